@@ -1,0 +1,90 @@
+// How a Kovaline document is held in a QTextDocument: the one model that the editor, the RTF
+// reader and writer, the plain-text codec and the clipboard all share.
+//
+// Characters (QTextCharFormat)
+//   font name      fontFamilies().first()        size    fontPointSize() (whole points)
+//   bold           fontWeight() >= QFont::Bold   italic  fontItalic()
+//   underline      fontUnderline()               strike  fontStrikeOut()
+//   colour         foreground() when set (explicit colour); no foreground property at all means
+//                  the automatic colour (the window-text colour, following the system).
+// Paragraphs (QTextBlockFormat), lengths in document pixels (1 px = 15 twips = 3/4 point)
+//   alignment      alignment(): AlignLeft, AlignHCenter, AlignRight, AlignJustify
+//   indents        leftMargin() (RTF \li), textIndent() (\fi, may be negative), rightMargin() (\ri)
+//   bullet         the block belongs to a QTextList of style ListDisc with indent() 0; its hanging
+//                  indent (bullet to text) is leftMargin(), textIndent() is 0.
+// Pictures: a QTextImageFormat whose name() is pictureResourceName(bytes); the original file bytes
+//   and their kind ride on the format (PictureBytes, PictureKindProperty) so that saving writes
+//   them back unchanged; width()/height() are the display size in document pixels. The decoded
+//   image is registered as the document's image resource under that name (insertPicture does it).
+// Embedded objects: an object replacement character U+FFFC whose QTextCharFormat has
+//   objectType() EmbeddedObjectType and the Object* properties below; drawn by the handler that
+//   registerEmbeddedObjectHandler() installs on the document.
+//
+// RTF form of an embedded object (writer and reader agree on this exactly):
+//   {\object\objemb\objw<twips>\objh<twips>{\*\objclass <type name>}
+//    {\*\kovaobject{\*\kovafile <file name>}{\*\kovalink <linked path>}\kovaicon<0|1>
+//     {\*\kovadata <hex of the embedded bytes>}}
+//    {\result {\pict\pngblip\picwgoal<twips>\pichgoal<twips> <hex of the shown PNG>}}}
+//   \objlink instead of \objemb for a link (then \kovadata is absent). Other programs skip the
+//   unknown \* destination and show the \result picture. Texts are written with \uN escapes.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QTextFormat>
+
+#include <optional>
+
+class QTextCursor;
+class QTextDocument;
+class QTextImageFormat;
+
+namespace kova::platform {
+
+enum DocumentProperty {
+    PictureBytes = QTextFormat::UserProperty + 1, // QByteArray: the file's own bytes
+    PictureKindProperty,                          // int: PictureKind
+    ObjectBytes,                                  // QByteArray: embedded file content
+    ObjectFileName,                               // QString: name of the embedded/linked file
+    ObjectTypeName,                               // QString: full type name, e.g. "Documento PDF"
+    ObjectLinkPath,                               // QString: linked file path; empty if embedded
+    ObjectDisplayAsIcon,                          // bool
+    ObjectDisplaySize,                            // QSizeF: display size in document pixels
+};
+
+constexpr int EmbeddedObjectType = QTextFormat::UserObject + 1;
+
+enum class PictureKind { Png, Jpeg, Bitmap, Icon, Emf, Wmf };
+
+struct Picture {
+    QByteArray bytes; // as read from the file or the RTF
+    PictureKind kind = PictureKind::Png;
+    QSizeF displaySize; // document pixels; empty = natural size
+};
+
+struct EmbeddedObject {
+    QString typeName;
+    QString fileName;
+    QString linkPath; // non-empty: a link, bytes empty
+    QByteArray bytes; // embedded copy
+    bool displayAsIcon = true;
+    QSizeF displaySize; // document pixels; empty = natural size
+};
+
+// Pictures (pictures.cpp)
+QString pictureResourceName(const QByteArray& bytes);
+QImage decodePicture(const QByteArray& bytes, PictureKind kind); // null image if undecodable
+QSizeF naturalPictureSize(const QImage& image);                  // document pixels
+// Registers the decoded image on the cursor's document and inserts it. False if undecodable.
+bool insertPicture(QTextCursor& cursor, const Picture& picture);
+std::optional<Picture> pictureFromFormat(const QTextFormat& format);
+
+// Embedded objects (embedded_object.cpp)
+void registerEmbeddedObjectHandler(QTextDocument* document);
+void insertEmbeddedObject(QTextCursor& cursor, const EmbeddedObject& object);
+std::optional<EmbeddedObject> embeddedObjectFromFormat(const QTextFormat& format);
+QImage embeddedObjectImage(const EmbeddedObject& object); // what the document shows
+
+} // namespace kova::platform

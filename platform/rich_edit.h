@@ -1,0 +1,82 @@
+// RichEdit: the rich-text editor control of the main window, a QTextEdit that reads and writes
+// RTF and plain text, holds pictures and embedded objects, and appends report lines.
+#pragma once
+
+#include <QColor>
+#include <QTextEdit>
+
+#include <optional>
+#include <stdexcept>
+
+class QPrinter;
+
+namespace kova::platform {
+
+// Raised by the file operations with the message the user sees ("Cannot open file %s", ...).
+class DocumentError : public std::runtime_error {
+public:
+    explicit DocumentError(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    QString message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+class RichEdit;
+
+// The editor's line-oriented operations, reached as RichEdit2->Lines.Add(...).
+class RichEditLines {
+public:
+    explicit RichEditLines(RichEdit& edit) : edit_(edit) {}
+    // Appends one paragraph after everything else, outside the undo history; caret after it.
+    void Add(const QString& text);
+    // Writer chosen by the extension: "txt" plain text, anything else RTF. Throws DocumentError.
+    void SaveToFile(const QString& fileName);
+    // Reader chosen by the extension with fallback to the other; caret to 0. Throws DocumentError.
+    void LoadFromFile(const QString& fileName);
+
+private:
+    RichEdit& edit_;
+};
+
+class RichEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichEdit(QWidget* parent = nullptr);
+
+    RichEditLines Lines{*this};
+
+    void Clear(); // text, formats, pictures, objects; clears Modified
+    bool Modified() const;
+    void setModified(bool modified);
+    // One print job titled title; the page is the printer's whole printable area.
+    void Print(const QString& title, QPrinter& printer);
+
+    // Selection character format (empty selection: the format of the text typed next).
+    QString selFontName() const;
+    void setSelFontName(const QString& name);
+    int selSize() const; // whole points
+    void setSelSize(int points);
+    bool selBold() const;
+    bool selItalic() const;
+    bool selUnderline() const;
+    bool selStrikeOut() const;
+    // All four styles at once, like the toolkit's style set.
+    void setSelStyle(bool bold, bool italic, bool underline, bool strikeOut);
+    std::optional<QColor> selColor() const; // nullopt: automatic colour
+    void setSelColor(const std::optional<QColor>& color);
+    // Paragraph format of the paragraphs the selection touches.
+    Qt::Alignment paragraphAlignment() const;
+    void setParagraphAlignment(Qt::Alignment alignment);
+    bool paragraphBullet() const;
+    void setParagraphBullet(bool bullet);
+    int paragraphLeftIndent() const; // hanging indent, whole points
+    void setParagraphLeftIndent(int points);
+
+signals:
+    // After each change of the content.
+    void OnChange();
+};
+
+} // namespace kova::platform

@@ -1,0 +1,36 @@
+# Installs the Debian packages the build and the tests need, once, and only what is missing.
+# Sourced by run.sh and test.sh.
+
+KOVA_BUILD_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libqt6svgwidgets6
+    libgtest-dev libbenchmark-dev
+    libemf2svg-dev libwmf-dev
+    fonts-urw-base35 fonts-liberation2 fonts-liberation
+)
+
+# Peers the interop tests compare against; the tests skip with a note when they are absent.
+KOVA_TEST_PACKAGES=(xvfb xauth libreoffice-writer-nogui pandoc poppler-utils)
+
+kova_missing_packages() {
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    echo "${missing[@]:-}"
+}
+
+kova_ensure_packages() {
+    local missing
+    missing=$(kova_missing_packages "$@")
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Faltan paquetes de Debian: $missing (ejecute como root para instalarlos)" >&2
+        return 1
+    fi
+    echo "Installing: $missing"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing
+}

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test headless.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/packages.sh
+source scripts/build.sh
+kova_ensure_packages "${KOVA_BUILD_PACKAGES[@]}" "${KOVA_TEST_PACKAGES[@]}"
+kova_build
+export QT_QPA_PLATFORM=offscreen
+cd build && ctest --output-on-failure -j "$(nproc)"
