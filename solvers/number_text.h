@@ -1,4 +1,15 @@
 // Text <-> number conversion of cell texts and report values, in the user's decimal notation.
+//
+// Text to number accepts, with optional blanks (space, tab) around: a sign (+, - or the minus
+// sign U+2212), digits with an optional decimal separator of the locale and fraction (".5" and
+// "5." too), an optional exponent (e or E, optionally signed), or a fraction a/b of two such
+// numbers (each converted, then divided once). Anything else fails: the empty text, blanks
+// only, digit grouping, a point where the locale uses a comma (and the reverse), values beyond
+// the double range, b = 0. Values below the smallest subnormal become zero.
+//
+// Number to text writes up to 15 significant digits with trailing zeros dropped, the locale's
+// separator, no grouping, "-" for negatives, and d.dddE+XX when the value rounded to 15 digits
+// is below 1E-04 or at least 1E+15; a negative zero is written 0.
 #pragma once
 
 #include <optional>
@@ -18,5 +29,8 @@ struct NumberFormat {
 // a fraction a/b with b = 0).
 std::optional<double> textToNumber(std::string_view text, const NumberFormat& format);
 std::string numberToText(double value, const NumberFormat& format);
+
+// textToNumber() for the solve commands: a text that is not a number raises SolveFailure.
+double convertCellText(std::string_view text, const NumberFormat& format);
 
 } // namespace kova

@@ -1,0 +1,23 @@
+// The command frame.
+#include "solvers/command_frame.h"
+
+namespace kova {
+
+CommandOutcome runInCommandFrame(Providers& providers,
+                                 const std::function<void()>& protectedRegion) {
+    providers.setBusy(true);
+    try {
+        protectedRegion();
+        // Still inside the protected region: a failure here is reported like any other.
+        providers.setBusy(false);
+        return CommandOutcome::Succeeded;
+    } catch (...) {
+        // Every failure, the line sink's own included, ends here; which one it was is never
+        // shown, the error dialog's text is fixed.
+        providers.reportError();
+        providers.setBusy(false);
+        return CommandOutcome::Failed;
+    }
+}
+
+} // namespace kova

@@ -1,0 +1,31 @@
+// Gauss-Jordan elimination without row exchanges on the system typed into the system grid.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace kova {
+
+// Up to 30 x 30 doubles addressed like the grid, (column, row) from 1. A fixed array: the
+// elimination allocates nothing.
+class WorkingMatrix {
+public:
+    static constexpr int kSize = 30;
+
+    double& at(int column, int row) { return elements_[index(column, row)]; }
+    double at(int column, int row) const { return elements_[index(column, row)]; }
+
+private:
+    static std::size_t index(int column, int row) {
+        return static_cast<std::size_t>(row - 1) * kSize + static_cast<std::size_t>(column - 1);
+    }
+    std::array<double, kSize * kSize> elements_{};
+};
+
+// Reduces the block of `rows` x `columns` in place: forward sweep, then backward sweep. Every
+// division and update is formed at extended precision and stored as a double. Raises
+// SolveFailure on a pivot that is exactly zero, on a value beyond the double range, and when
+// there are fewer columns than rows (the later pivots would lie outside the block).
+void eliminateGaussJordan(WorkingMatrix& matrix, int rows, int columns);
+
+} // namespace kova
