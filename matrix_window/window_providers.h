@@ -22,5 +22,5 @@ private:
     MainWindowLink& mainWindow_;
 };
 
-// The user's decimal separator (QLocale::system()).
+// The user's decimal separator: QLocale(), the system locale unless a default was set.
 kova::NumberFormat userNumberFormat();

@@ -1,0 +1,33 @@
+// Cell editor delegate that commits each change of the editor's text at once.
+#include "matrix_window/live_edit_delegate.h"
+
+#include <QLineEdit>
+
+LiveEditDelegate::LiveEditDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+QWidget* LiveEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
+                                        const QModelIndex& /*index*/) const {
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    // commitData is the view's own path into setModelData; emitting it on every change keeps
+    // the cell in step with the editor.
+    connect(editor, &QLineEdit::textChanged, this,
+            [this, editor] { emit const_cast<LiveEditDelegate*>(this)->commitData(editor); });
+    return editor;
+}
+
+void LiveEditDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* lineEdit = static_cast<QLineEdit*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    // Each commit comes back here through the model's dataChanged; setting the same text
+    // again would move the caret to the end in the middle of typing.
+    if (lineEdit->text() != text)
+        lineEdit->setText(text);
+}
+
+void LiveEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+    const QString text = static_cast<QLineEdit*>(editor)->text();
+    if (index.data(Qt::EditRole).toString() != text)
+        model->setData(index, text, Qt::EditRole);
+}

@@ -1,0 +1,17 @@
+// Cell editor delegate that writes the editor's text into the cell at every change, so that a
+// command started while a cell is still being edited reads what the user has typed so far.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class LiveEditDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    explicit LiveEditDelegate(QObject* parent = nullptr);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override;
+};

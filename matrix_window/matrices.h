@@ -1,0 +1,68 @@
+// TMatrices: the matrix window, where matrices and systems are typed into two grids and the
+// solve commands are started; the reports go to the main window's document.
+#pragma once
+
+#include <QWidget>
+
+class CellGrid;
+class MainWindowLink;
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+
+class TMatrices : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMatrices(MainWindowLink& mainWindow, QWidget* parent = nullptr);
+
+    // Upper part: the two pages and the tool bar.
+    QFrame* Panel2;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;    // "Determinantes"
+    CellGrid* StringGrid1; // determinant grid, 7 x 7 with the headers
+    QPushButton* BitBtn2;  // "OK" over StringGrid1's corner: determinant command
+    QWidget* TabSheet2;    // "Matrices"
+    CellGrid* StringGrid2; // system grid, 31 x 31 with the headers
+    QPushButton* BitBtn1;  // "OK" over StringGrid2's corner: Gauss-Jordan command
+    QFrame* Panel3;
+    QToolBar* ToolBar1;
+    QToolButton* ToolButton1;  // "Leer Archivo", disabled for the whole run
+    QToolButton* ToolButton2;  // "Guardar Archivo", disabled for the whole run
+    QToolButton* ToolButton3;  // "Borrar": clears both grids
+    QAction* ToolButton4;      // separator
+    QToolButton* ToolButton5;  // determinant command on StringGrid1, whatever page is shown
+    QToolButton* ToolButton7;  // Gauss-Jordan command on StringGrid2, whatever page is shown
+    QAction* ToolButton8;      // separator
+    QToolButton* ToolButton10; // the main window's calculator
+
+    // Bottom bar.
+    QFrame* Panel1;
+    QLabel* RxLabel1;          // banner "Kovaline (KOVA)"
+    QToolButton* SpeedButton1; // "Regresar": hides the window
+
+    // The OK button of the page shown; Enter in a cell editor or on the tab strip clicks it.
+    QPushButton* shownOkButton() const;
+
+    void FormCreate(QObject* sender);
+    void SpeedButton1Click(QObject* sender);
+    void ToolButton3Click(QObject* sender);
+    void ToolButton10Click(QObject* sender);
+    void BitBtn2Click(QObject* sender);
+    void BitBtn1Click(QObject* sender);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void buildPages();
+    void buildToolBar();
+    void buildBottomBar();
+
+    MainWindowLink& mainWindow_;
+};
+
+extern TMatrices* Matrices;
