@@ -40,8 +40,8 @@ int kova_wmf_to_svg(const unsigned char* data, size_t length, char** svg, size_t
         goto done;
     if (wmf_scan(api, 0, &bbox) != wmf_E_None)
         goto done;
-    if (wmf_display_size(api, &w, &h, 96.0, 96.0) != wmf_E_None || w == 0 || h == 0 ||
-        w > 20000 || h > 20000)
+    if (wmf_display_size(api, &w, &h, 96.0, 96.0) != wmf_E_None || w == 0 || h == 0 || w > 20000 ||
+        h > 20000)
         goto done;
 
     out = open_memstream(&buffer, &bufferLength);
