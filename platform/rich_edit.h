@@ -8,7 +8,11 @@
 #include <optional>
 #include <stdexcept>
 
+class QMouseEvent;
 class QPrinter;
+class QResizeEvent;
+class QTextDocument;
+class QTimer;
 
 namespace kova::platform {
 
@@ -23,6 +27,7 @@ private:
     QString message_;
 };
 
+class EmbeddedObjectOpener;
 class RichEdit;
 
 // The editor's line-oriented operations, reached as RichEdit2->Lines.Add(...).
@@ -74,9 +79,34 @@ public:
     int paragraphLeftIndent() const; // hanging indent, whole points
     void setParagraphLeftIndent(int points);
 
+    // The document now shown: replaces the current one (the control takes ownership), keeps the
+    // modified state, installs the embedded-object drawing and puts the caret at 0.
+    void replaceDocument(QTextDocument* document);
+    // The "open" verb of embedded objects (a double click on an object runs it).
+    EmbeddedObjectOpener* objectOpener() const { return opener_; }
+
 signals:
     // After each change of the content.
     void OnChange();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void scheduleLinkMarks();
+    void markLinks();
+    bool inSelectionBar(const QPoint& widgetPos) const;
+
+    EmbeddedObjectOpener* opener_ = nullptr;
+    QTimer* linkTimer_ = nullptr;
+    bool selectingLines_ = false;
+    int lineAnchor_ = 0; // the line the press in the selection bar selected
+    int lineAnchorEnd_ = 0;
 };
 
 } // namespace kova::platform

@@ -1,0 +1,36 @@
+// The report-line append rule.
+#include "platform/document_append.h"
+
+#include "platform/document_file.h"
+#include "platform/rich_edit.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace kova::platform {
+
+QTextCursor appendLine(QTextDocument& document, const QString& text) {
+    // characterCount() includes the final paragraph separator, which is no character of ours.
+    if (document.characterCount() - 1 + text.size() + 1 > kMaxDocumentCharacters)
+        throw DocumentError(QStringLiteral("El documento ha llegado a su tamaño máximo"));
+
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    const bool lastParagraphEmpty = document.lastBlock().length() == 1;
+
+    // Qt cannot leave one edit out of the history; switching it off drops the earlier steps.
+    const bool undoWasOn = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    if (lastParagraphEmpty) {
+        cursor.insertText(text);
+        cursor.insertBlock();
+    } else {
+        cursor.insertBlock();
+        cursor.insertText(text);
+    }
+    document.setUndoRedoEnabled(undoWasOn);
+    document.setModified(true);
+    return cursor;
+}
+
+} // namespace kova::platform
