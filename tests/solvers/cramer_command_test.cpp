@@ -1,0 +1,123 @@
+// Cramer's rule on the determinant grid: the exact report of both sizes, and failures that
+// append nothing.
+#include "solvers/commands.h"
+
+#include "recording_providers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kova {
+namespace {
+
+using test::failureEvents;
+using test::RecordingProviders;
+using test::successEvents;
+
+const NumberFormat kPoint{".", false};
+const NumberFormat kExact{".", true};
+constexpr GridId kGrid = GridId::Determinant;
+
+struct CramerCase {
+    const char* name;
+    std::vector<std::vector<std::string>> rows;
+    NumberFormat format;
+    std::vector<std::string> expectedLines; // empty: the command fails
+};
+
+void PrintTo(const CramerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SolversCramerReport : public testing::TestWithParam<CramerCase> {};
+
+// Through the grid's "OK", so that the shape detection is part of what is checked.
+TEST_P(SolversCramerReport, AppendsExactLinesInFrame) {
+    const CramerCase& c = GetParam();
+    RecordingProviders providers;
+    for (std::size_t r = 0; r < c.rows.size(); ++r) {
+        for (std::size_t col = 0; col < c.rows[r].size(); ++col) {
+            providers.setCell(kGrid, static_cast<int>(col + 1), static_cast<int>(r + 1),
+                              c.rows[r][col]);
+        }
+    }
+    const CommandOutcome outcome = runDeterminantGrid(providers, c.format);
+    if (c.expectedLines.empty()) {
+        EXPECT_EQ(outcome, CommandOutcome::Failed);
+        EXPECT_EQ(providers.events(), failureEvents({}));
+    } else {
+        EXPECT_EQ(outcome, CommandOutcome::Succeeded);
+        EXPECT_EQ(providers.events(), successEvents(c.expectedLines));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolversCramerReport,
+    testing::Values(
+        CramerCase{"two_unknowns_2_3_8_1_m1_m1",
+                   {{"2", "3", "8"}, {"1", "-1", "-1"}},
+                   kPoint,
+                   {"[2x  3y  = 8", " 1x -1y  = -1]", "Delta =", "-5", "x =", "1", "y =", "2"}},
+        CramerCase{"three_unknowns_delta_7",
+                   {{"1", "1", "1", "6"}, {"2", "-1", "1", "3"}, {"1", "2", "-1", "2"}},
+                   kPoint,
+                   {"[1x 1y 1z  = 6", " 2x -1y 1z  = 3", " 1x 2y -1z  = 2]", "Delta =", "7",
+                    "x =", "1", "y =", "2", "z =", "3"}},
+        CramerCase{"negative_zero_written_0",
+                   {{"2", "3", "3"}, {"1", "-1", "-1"}},
+                   kPoint,
+                   {"[2x  3y  = 3", " 1x -1y  = -1]", "Delta =", "-5", "x =", "0", "y =", "1"}},
+        CramerCase{"negative_zero_exact",
+                   {{"2", "3", "3"}, {"1", "-1", "-1"}},
+                   kExact,
+                   {"[2x  3y  = 3", " 1x -1y  = -1]", "Delta =", "-5", "x =", "-0", "y =", "1"}},
+        CramerCase{"echo_keeps_plus_and_leading_zeros",
+                   {{"+2", "03", "8.0"}, {"1", "-1", "-1"}},
+                   kPoint,
+                   {"[+2x  03y  = 8.0", " 1x -1y  = -1]", "Delta =", "-5", "x =", "1", "y =", "2"}},
+        CramerCase{"zero_coefficient",
+                   {{"0", "2", "4"}, {"1", "0", "3"}},
+                   kPoint,
+                   {"[0x  2y  = 4", " 1x 0y  = 3]", "Delta =", "-2", "x =", "3", "y =", "2"}},
+        CramerCase{"third_written_in_15_digits",
+                   {{"3", "0", "1"}, {"0", "1", "0"}},
+                   kPoint,
+                   {"[3x  0y  = 1", " 0x 1y  = 0]", "Delta =", "3", "x =", "0.333333333333333",
+                    "y =", "0"}},
+        // Failures append nothing.
+        CramerCase{"two_unknowns_delta_zero", {{"1", "2", "3"}, {"2", "4", "5"}}, kPoint, {}},
+        CramerCase{"two_unknowns_zero_over_zero", {{"1", "2", "0"}, {"2", "4", "0"}}, kPoint, {}},
+        CramerCase{"three_unknowns_delta_zero",
+                   {{"1", "2", "3", "1"}, {"2", "4", "6", "2"}, {"1", "1", "1", "1"}},
+                   kPoint,
+                   {}},
+        CramerCase{"two_unknowns_empty_cell_2_2", {{"2", "3", "8"}, {"1", "", "-1"}}, kPoint, {}},
+        CramerCase{"three_unknowns_letter",
+                   {{"1", "1", "1", "6"}, {"2", "a", "1", "3"}, {"1", "2", "-1", "2"}},
+                   kPoint,
+                   {}},
+        CramerCase{
+            "quotient_beyond_range", {{"1e-300", "0", "1e300"}, {"0", "1", "1"}}, kPoint, {}},
+        CramerCase{"product_beyond_range", {{"1e200", "0", "1"}, {"0", "1e200", "1"}}, kPoint, {}}),
+    [](const testing::TestParamInfo<CramerCase>& info) { return std::string(info.param.name); });
+
+TEST(SolversCramerCommand, CellsOutsideTheBlockAreNeitherReadNorEchoed) {
+    RecordingProviders providers;
+    providers.setRow(kGrid, 1, {"2", "3", "8"});
+    providers.setRow(kGrid, 2, {"1", "-1", "-1", "junk"});
+    providers.setCell(kGrid, 6, 6, "junk");
+    EXPECT_EQ(cramerCommand(2, providers, kPoint), CommandOutcome::Succeeded);
+    EXPECT_EQ(providers.lines()[1], " 1x -1y  = -1]");
+
+    RecordingProviders three;
+    three.setRow(kGrid, 1, {"1", "1", "1", "6"});
+    three.setRow(kGrid, 2, {"2", "-1", "1", "3"});
+    three.setRow(kGrid, 3, {"1", "2", "-1", "2", "junk"});
+    EXPECT_EQ(cramerCommand(3, three, kPoint), CommandOutcome::Succeeded);
+    EXPECT_EQ(three.lines()[2], " 1x 2y -1z  = 2]");
+}
+
+} // namespace
+} // namespace kova

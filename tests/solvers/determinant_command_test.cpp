@@ -1,0 +1,224 @@
+// The determinant grid's "OK": which shape starts what, and the exact report of each order.
+#include "solvers/commands.h"
+
+#include "recording_providers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kova {
+namespace {
+
+using test::failureEvents;
+using test::RecordingProviders;
+using test::successEvents;
+
+const NumberFormat kPoint{".", false};
+const NumberFormat kComma{",", false};
+constexpr GridId kGrid = GridId::Determinant;
+
+struct ShapeCase {
+    const char* name;
+    std::vector<std::pair<int, int>> filled; // (column, row)
+    DeterminantGridCommand expected;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SolversDeterminantGridShape : public testing::TestWithParam<ShapeCase> {};
+
+TEST_P(SolversDeterminantGridShape, SelectsCommand) {
+    RecordingProviders providers;
+    for (const auto& [column, row] : GetParam().filled) {
+        providers.setCell(kGrid, column, row, "1");
+    }
+    EXPECT_EQ(detectDeterminantGridCommand(providers), GetParam().expected);
+}
+
+std::vector<std::pair<int, int>> square(int rows, int columns) {
+    std::vector<std::pair<int, int>> cells;
+    for (int row = 1; row <= rows; ++row) {
+        for (int column = 1; column <= columns; ++column) {
+            cells.emplace_back(column, row);
+        }
+    }
+    return cells;
+}
+
+std::vector<std::pair<int, int>> plus(std::vector<std::pair<int, int>> cells, int column, int row) {
+    cells.emplace_back(column, row);
+    return cells;
+}
+
+using C = DeterminantGridCommand;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolversDeterminantGridShape,
+    testing::Values(
+        ShapeCase{"empty_grid", {}, C::None}, ShapeCase{"only_first_cell", {{1, 1}}, C::None},
+        ShapeCase{"order2", square(2, 2), C::Determinant2},
+        ShapeCase{"order3", square(3, 3), C::Determinant3},
+        ShapeCase{"order4", square(4, 4), C::Determinant4},
+        ShapeCase{"order5", square(5, 5), C::Determinant5},
+        ShapeCase{"order6", square(6, 6), C::Determinant6},
+        ShapeCase{"two_by_three_is_cramer2", square(2, 3), C::Cramer2},
+        ShapeCase{"three_by_four_is_cramer3", square(3, 4), C::Cramer3},
+        ShapeCase{"order2_with_stray_text_right_of_row1", plus(square(2, 2), 3, 1), C::Cramer2},
+        ShapeCase{"order2_with_stray_text_at_5_5", plus(square(2, 2), 5, 5), C::Determinant2},
+        ShapeCase{"three_rows_two_columns", square(3, 2), C::None},
+        ShapeCase{"three_by_five", square(3, 5), C::None},
+        ShapeCase{"gap_in_column1_cuts_count", plus(square(2, 3), 1, 4), C::Cramer2},
+        ShapeCase{"only_column1_and_row1_matter", {{1, 1}, {2, 1}, {1, 2}}, C::Determinant2}),
+    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+
+struct ReportCase {
+    const char* name;
+    std::vector<std::vector<std::string>> rows;
+    NumberFormat format;
+    std::vector<std::string> expectedLines; // empty: the command fails
+};
+
+void PrintTo(const ReportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SolversDeterminantReport : public testing::TestWithParam<ReportCase> {};
+
+TEST_P(SolversDeterminantReport, AppendsExactLinesInFrame) {
+    const ReportCase& c = GetParam();
+    RecordingProviders providers;
+    for (std::size_t r = 0; r < c.rows.size(); ++r) {
+        for (std::size_t col = 0; col < c.rows[r].size(); ++col) {
+            providers.setCell(kGrid, static_cast<int>(col + 1), static_cast<int>(r + 1),
+                              c.rows[r][col]);
+        }
+    }
+    const CommandOutcome outcome = runDeterminantGrid(providers, c.format);
+    if (c.expectedLines.empty()) {
+        EXPECT_EQ(outcome, CommandOutcome::Failed);
+        EXPECT_EQ(providers.events(), failureEvents({}));
+    } else {
+        EXPECT_EQ(outcome, CommandOutcome::Succeeded);
+        EXPECT_EQ(providers.events(), successEvents(c.expectedLines));
+    }
+}
+
+std::vector<std::vector<std::string>> tridiagonalTexts(int order) {
+    std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(order),
+                                               std::vector<std::string>(order, "0"));
+    for (int i = 0; i < order; ++i) {
+        rows[i][i] = "2";
+        if (i + 1 < order) {
+            rows[i][i + 1] = "1";
+            rows[i + 1][i] = "1";
+        }
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SolversDeterminantReport,
+    testing::Values(
+        ReportCase{
+            "order2_1_2_3_4", {{"1", "2"}, {"3", "4"}}, kPoint, {"[1 2", "3 4]", "Det A = ", "-2"}},
+        ReportCase{"order3_2_0_1_1_3_2_1_1_4",
+                   {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "4"}},
+                   kPoint,
+                   {"[2 0 1", "1 3 2", "1 1 4]", "Det A = ", "18"}},
+        ReportCase{"order2_echo_keeps_typed_1_50",
+                   {{"1.50", "2"}, {"3", "4"}},
+                   kPoint,
+                   {"[1.50 2", "3 4]", "Det A = ", "0"}},
+        ReportCase{"order2_leading_blank_echoed",
+                   {{" 1", "2"}, {"3", "4"}},
+                   kPoint,
+                   {"[ 1 2", "3 4]", "Det A = ", "-2"}},
+        ReportCase{
+            "order3_tenths",
+            {{"0.1", "0.2", "0.3"}, {"0.4", "0.5", "0.6"}, {"0.7", "0.8", "0.9"}},
+            kPoint,
+            {"[0.1 0.2 0.3", "0.4 0.5 0.6", "0.7 0.8 0.9]", "Det A = ", "4.14707330975705E-18"}},
+        ReportCase{
+            "order3_tenths_exact",
+            {{"0.1", "0.2", "0.3"}, {"0.4", "0.5", "0.6"}, {"0.7", "0.8", "0.9"}},
+            NumberFormat{".", true},
+            {"[0.1 0.2 0.3", "0.4 0.5 0.6", "0.7 0.8 0.9]", "Det A = ", "4.1470733097570545e-18"}},
+        ReportCase{"order4_integers",
+                   {{"1", "2", "3", "4"},
+                    {"5", "6", "7", "8"},
+                    {"2", "6", "4", "8"},
+                    {"3", "1", "1", "2"}},
+                   kPoint,
+                   {"[1 2 3 4", "5 6 7 8", "2 6 4 8", "3 1 1 2]", "Det A = ", "72"}},
+        ReportCase{
+            "order5_tridiagonal",
+            tridiagonalTexts(5),
+            kPoint,
+            {"[2 1 0 0 0", "1 2 1 0 0", "0 1 2 1 0", "0 0 1 2 1", "0 0 0 1 2]", "Det A = ", "6"}},
+        ReportCase{"order6_tridiagonal",
+                   tridiagonalTexts(6),
+                   kPoint,
+                   {"[2 1 0 0 0 0", "1 2 1 0 0 0", "0 1 2 1 0 0", "0 0 1 2 1 0", "0 0 0 1 2 1",
+                    "0 0 0 0 1 2]", "Det A = ", "7"}},
+        ReportCase{"comma_locale_order2",
+                   {{"0,5", "0"}, {"0", "3"}},
+                   kComma,
+                   {"[0,5 0", "0 3]", "Det A = ", "1,5"}},
+        // Failures append nothing.
+        ReportCase{"order3_empty_centre_cell",
+                   {{"2", "0", "1"}, {"1", "", "2"}, {"1", "1", "4"}},
+                   kPoint,
+                   {}},
+        ReportCase{"order3_blank_only_centre_cell",
+                   {{"2", "0", "1"}, {"1", "  ", "2"}, {"1", "1", "4"}},
+                   kPoint,
+                   {}},
+        ReportCase{"order2_letter", {{"1", "2"}, {"3", "x"}}, kPoint, {}},
+        ReportCase{"point_locale_1_comma_5", {{"1,5", "2"}, {"3", "4"}}, kPoint, {}},
+        ReportCase{"order2_huge_products", {{"1e200", "1e200"}, {"1e200", "1e200"}}, kPoint, {}},
+        ReportCase{"order3_result_beyond_range",
+                   {{"1e200", "0", "0"}, {"0", "1e200", "0"}, {"0", "0", "1"}},
+                   kPoint,
+                   {}},
+        ReportCase{"order6_empty_last_cell",
+                   [] {
+                       auto rows = tridiagonalTexts(6);
+                       rows[5][5] = "";
+                       return rows;
+                   }(),
+                   kPoint,
+                   {}}),
+    [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+
+TEST(SolversDeterminantCommand, ShapeThatStartsNothingTouchesNothing) {
+    RecordingProviders providers;
+    providers.setRow(kGrid, 1, {"1", "2"});
+    providers.setRow(kGrid, 2, {"3"});
+    providers.setRow(kGrid, 3, {"4"});
+    EXPECT_EQ(runDeterminantGrid(providers, kPoint), CommandOutcome::NotStarted);
+    EXPECT_TRUE(providers.events().empty());
+}
+
+TEST(SolversDeterminantCommand, CellsOutsideTheBlockAreIgnored) {
+    RecordingProviders providers;
+    providers.setRow(kGrid, 1, {"1", "2"});
+    providers.setRow(kGrid, 2, {"3", "4"});
+    providers.setCell(kGrid, 5, 5, "not a number");
+    EXPECT_EQ(runDeterminantGrid(providers, kPoint), CommandOutcome::Succeeded);
+    EXPECT_EQ(providers.lines(), (std::vector<std::string>{"[1 2", "3 4]", "Det A = ", "-2"}));
+}
+
+TEST(SolversDeterminantCommand, CalledDirectlyReadsOnlyItsBlock) {
+    RecordingProviders providers;
+    providers.setRow(kGrid, 1, {"1", "2", "9"});
+    providers.setRow(kGrid, 2, {"3", "4", "9"});
+    EXPECT_EQ(determinantCommand(2, providers, kPoint), CommandOutcome::Succeeded);
+    EXPECT_EQ(providers.lines(), (std::vector<std::string>{"[1 2", "3 4]", "Det A = ", "-2"}));
+    EXPECT_EQ(determinantCommand(7, providers, kPoint), CommandOutcome::NotStarted);
+}
+
+} // namespace
+} // namespace kova
