@@ -1,0 +1,83 @@
+// The RTF control words the reader acts on, looked up once per word by name.
+#pragma once
+
+#include <QByteArrayView>
+
+namespace kova::platform {
+
+enum class RtfWord {
+    Unknown,
+    // Destinations
+    SkippedDestination,
+    FontTable,
+    ColourTable,
+    Picture,
+    Object,
+    ObjectClass,
+    ObjectResult,
+    KovaObject,
+    KovaFile,
+    KovaLink,
+    KovaData,
+    ShapePicture,
+    NonShapePicture,
+    BulletDefinition, // \pn
+    // Document
+    Ansi,
+    AnsiCodePage,
+    Mac,
+    Pc,
+    Pca,
+    DefaultFont,
+    // Font and colour tables
+    FontCharset,
+    FontCodePage,
+    Red,
+    Green,
+    Blue,
+    // Characters
+    Plain,
+    Font,
+    FontSize,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Strike,
+    Colour,
+    Hidden,
+    Unicode,
+    UnicodeSkip,
+    Character, // a special character, its code point in the entry
+    // Paragraphs
+    Pard,
+    Par,
+    SectionBreak, // \sect, \page, \column: a break only where the paragraph has text
+    AlignLeft,
+    AlignCentre,
+    AlignRight,
+    AlignJustify,
+    LeftIndent,
+    FirstIndent,
+    RightIndent,
+    ListItem, // \ls
+    BulletLevel,
+    BulletContinue,
+    Cell,
+    Row,
+    // Objects
+    ObjectEmbedded,
+    ObjectLinked,
+    ObjectWidth,
+    ObjectHeight,
+    KovaIcon,
+};
+
+struct RtfWordEntry {
+    RtfWord word = RtfWord::Unknown;
+    char16_t character = 0;
+};
+
+RtfWordEntry lookUpRtfWord(QByteArrayView name);
+
+} // namespace kova::platform

@@ -1,0 +1,788 @@
+// The RTF reader: an iterative state machine over the tokenizer's output. Each '{' pushes a copy
+// of the current state and each '}' pops it, so group depth costs a vector entry, never a stack
+// frame; destinations the document does not show are skipped by counting braces.
+#include "platform/rtf_reader.h"
+
+#include "platform/document_codecs.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <algorithm>
+
+namespace kova::platform {
+
+namespace {
+
+constexpr int kMaxIndentTwips = 31680; // 22 inches, the widest page a word processor allows
+
+// Characters that would break the document's structure (paragraph and frame marks, object
+// marks without an object) or are not characters at all become U+FFFD or are dropped.
+void appendSanitized(QString& out, const QString& text) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+                out.append(text[i]);
+                out.append(text[++i]);
+            } else {
+                out.append(QChar::ReplacementCharacter);
+            }
+        } else if (QChar::isLowSurrogate(c)) {
+            out.append(QChar::ReplacementCharacter);
+        } else if (c < 0x20 && c != u'\t') {
+            continue;
+        } else if (c == 0x2029) {
+            out.append(QChar::LineSeparator);
+        } else if (c == 0xFFFC || c == 0xFFFE || c == 0xFFFF || (c >= 0xFDD0 && c <= 0xFDEF)) {
+            out.append(QChar::ReplacementCharacter);
+        } else {
+            out.append(QChar(c));
+        }
+    }
+}
+
+bool on(const RtfToken& token) {
+    return !token.hasParam || token.param != 0;
+}
+
+} // namespace
+
+RtfReader::RtfReader(QTextDocument& document) : cursor_(&document) {}
+
+bool RtfReader::fail(const QString& message) {
+    if (error_.isEmpty())
+        error_ = message;
+    return false;
+}
+
+bool RtfReader::read(QByteArrayView data, QString* error) {
+    auto done = [&](bool ok) {
+        if (error)
+            *error = ok ? QString() : error_;
+        return ok;
+    };
+    if (!data.startsWith("{\\rtf")) {
+        fail(QStringLiteral("El archivo no es RTF"));
+        return done(false);
+    }
+    RtfTokenizer tokenizer(data);
+    while (!finished_) {
+        const RtfToken token = tokenizer.next();
+        bool ok = true;
+        switch (token.kind) {
+        case RtfToken::End:
+            // A file cut short keeps what was read, as word processors do with a truncated
+            // file; the open groups are simply taken as closed.
+            finished_ = true;
+            break;
+        case RtfToken::Error:
+            ok = fail(QStringLiteral("Un dato binario se sale del archivo"));
+            break;
+        case RtfToken::GroupOpen:
+            ok = openGroup();
+            break;
+        case RtfToken::GroupClose:
+            ok = closeGroup();
+            break;
+        case RtfToken::ControlWord:
+            ok = controlWord(token);
+            break;
+        case RtfToken::ControlSymbol:
+            ok = controlSymbol(token);
+            break;
+        case RtfToken::Text:
+            ok = text(token.word);
+            break;
+        case RtfToken::Binary:
+            ok = binary(token.word);
+            break;
+        }
+        if (!ok)
+            return done(false);
+    }
+    if (!stack_.empty())
+        last_ = stack_.front();
+    flushBytes();
+    if (pictureDepth_ > 0 && !finishPicture())
+        return done(false);
+    if (objectDepth_ > 0)
+        finishObject();
+    flushRun();
+    if (!error_.isEmpty())
+        return done(false);
+    // The last paragraph mark of the file closes the last paragraph; only text after it makes
+    // one more.
+    if (!needBlock_)
+        applyParagraph(last_.para, last_.chr);
+    return done(true);
+}
+
+bool RtfReader::openGroup() {
+    flushBytes();
+    ucSkip_ = 0;
+    starPending_ = false;
+    if (qsizetype(stack_.size()) + skipDepth_ >= kMaxDepth)
+        return fail(QStringLiteral("Demasiados grupos anidados"));
+    if (skipDepth_ > 0) {
+        ++skipDepth_;
+        return true;
+    }
+    Group group = stack_.empty() ? Group{} : top();
+    group.alternative = Alternative::None;
+    group.lastChild = Alternative::None;
+    stack_.push_back(group);
+    return true;
+}
+
+bool RtfReader::closeGroup() {
+    flushBytes();
+    ucSkip_ = 0;
+    starPending_ = false;
+    if (skipDepth_ > 0) {
+        --skipDepth_;
+        return true;
+    }
+    if (stack_.empty()) // a stray brace before the first group cannot happen past the header
+        return true;
+    const qsizetype depth = stack_.size();
+    if (top().dest == Dest::FontTable)
+        commitFont();
+    if (depth == pictureDepth_ && !finishPicture())
+        return false;
+    if (depth == objectDepth_)
+        finishObject();
+    if (depth == 1) {
+        // Whatever follows the outermost group is not part of the document.
+        last_ = top();
+        stack_.pop_back();
+        finished_ = true;
+        return true;
+    }
+    const Group closing = top();
+    stack_.pop_back();
+    top().lastChild = closing.alternative;
+    if (closing.dest == Dest::BulletDefinition && top().dest == Dest::Normal)
+        top().para.bullet = closing.para.bullet;
+    return true;
+}
+
+void RtfReader::skipGroup() {
+    // The group was pushed at its '{'; from here on only its braces are counted.
+    stack_.pop_back();
+    skipDepth_ = 1;
+}
+
+bool RtfReader::controlWord(const RtfToken& token) {
+    if (skipDepth_ > 0 || stack_.empty())
+        return true;
+    if (ucSkip_ > 0) {
+        --ucSkip_;
+        return true;
+    }
+    const RtfWordEntry entry = lookUpRtfWord(token.word);
+    const bool starred = starPending_;
+    starPending_ = false;
+    if (entry.word == RtfWord::Unknown) {
+        if (starred) // an optional destination we do not know
+            skipGroup();
+        return true;
+    }
+    if (entry.word <= RtfWord::BulletDefinition)
+        return destination(entry);
+    flushBytes();
+    const int value = token.hasParam ? token.param : 0;
+    Group& g = top();
+    switch (g.dest) {
+    case Dest::FontTable:
+        if (entry.word == RtfWord::Font)
+            startFont(value);
+        else if (entry.word == RtfWord::FontCharset && fonts_.contains(currentFont_))
+            fonts_[currentFont_].charset = value;
+        else if (entry.word == RtfWord::FontCodePage && fonts_.contains(currentFont_))
+            fonts_[currentFont_].codePage = value;
+        return true;
+    case Dest::ColourTable:
+        if (entry.word == RtfWord::Red)
+            red_ = std::clamp(value, 0, 255);
+        else if (entry.word == RtfWord::Green)
+            green_ = std::clamp(value, 0, 255);
+        else if (entry.word == RtfWord::Blue)
+            blue_ = std::clamp(value, 0, 255);
+        return true;
+    case Dest::Picture:
+        picture_.controlWord(token.word, token.hasParam, value);
+        return true;
+    case Dest::Object:
+        if (entry.word == RtfWord::ObjectLinked)
+            object_.linked = true;
+        else if (entry.word == RtfWord::ObjectWidth)
+            object_.width = value;
+        else if (entry.word == RtfWord::ObjectHeight)
+            object_.height = value;
+        return true;
+    case Dest::KovaObject:
+        if (entry.word == RtfWord::KovaIcon)
+            object_.object.displayAsIcon = on(token);
+        return true;
+    case Dest::BulletDefinition:
+        if (entry.word == RtfWord::BulletLevel)
+            g.para.bullet = true;
+        else if (entry.word == RtfWord::BulletContinue)
+            g.para.bullet = false;
+        return true;
+    case Dest::KovaData:
+        return true;
+    case Dest::ObjectText:
+    case Dest::Normal:
+        break;
+    }
+    switch (entry.word) {
+    case RtfWord::Ansi:
+        ansiCodePage_ = 1252;
+        break;
+    case RtfWord::AnsiCodePage:
+        if (value > 0)
+            ansiCodePage_ = value;
+        break;
+    case RtfWord::Mac:
+        ansiCodePage_ = 10000;
+        break;
+    case RtfWord::Pc:
+        ansiCodePage_ = 437;
+        break;
+    case RtfWord::Pca:
+        ansiCodePage_ = 850;
+        break;
+    case RtfWord::DefaultFont:
+        defaultFont_ = value;
+        break;
+    case RtfWord::Unicode: {
+        // \uN is a signed 16-bit value; some writers give code points above the BMP directly.
+        const qint64 code = value < 0 ? qint64(value) + 65536 : value;
+        if (code >= 0 && code <= 0xFFFF) {
+            addText(QString(QChar(char16_t(code))));
+        } else if (code <= 0x10FFFF) {
+            const char32_t c = char32_t(code);
+            addText(QString::fromUcs4(&c, 1));
+        } else {
+            addText(QString(QChar::ReplacementCharacter));
+        }
+        ucSkip_ = g.uc;
+        break;
+    }
+    case RtfWord::UnicodeSkip:
+        g.uc = std::clamp(value, 0, 255);
+        break;
+    case RtfWord::Character:
+        addText(QString(QChar(entry.character)));
+        break;
+    default:
+        if (g.dest == Dest::Normal) {
+            characterWord(entry, token);
+            paragraphWord(entry, token);
+        }
+        break;
+    }
+    return true;
+}
+
+bool RtfReader::destination(const RtfWordEntry& entry) {
+    flushBytes();
+    Group& g = top();
+    const Dest dest = g.dest;
+    switch (entry.word) {
+    case RtfWord::FontTable:
+        if (dest != Dest::Normal)
+            break;
+        g.dest = Dest::FontTable;
+        currentFont_ = -1;
+        fontName_.clear();
+        return true;
+    case RtfWord::ColourTable:
+        if (dest != Dest::Normal)
+            break;
+        g.dest = Dest::ColourTable;
+        colours_.clear();
+        red_ = green_ = blue_ = -1;
+        return true;
+    case RtfWord::Picture:
+        if (dest != Dest::Normal || pictureDepth_ > 0)
+            break;
+        g.dest = Dest::Picture;
+        picture_ = RtfPictureBuilder();
+        pictureDepth_ = stack_.size();
+        return true;
+    case RtfWord::Object:
+        if (dest != Dest::Normal || objectDepth_ > 0)
+            break;
+        g.dest = Dest::Object;
+        object_ = ObjectState();
+        objectDepth_ = stack_.size();
+        return true;
+    case RtfWord::ObjectClass:
+        if (dest != Dest::Object)
+            break;
+        g.dest = Dest::ObjectText;
+        g.text = &object_.object.typeName;
+        return true;
+    case RtfWord::ObjectResult:
+        // Our own object draws itself; another program's is shown by its result.
+        if (dest == Dest::Object && !object_.ours) {
+            g.dest = Dest::Normal;
+            return true;
+        }
+        if (dest == Dest::Normal)
+            return true;
+        break;
+    case RtfWord::KovaObject:
+        if (dest != Dest::Object)
+            break;
+        g.dest = Dest::KovaObject;
+        object_.ours = true;
+        return true;
+    case RtfWord::KovaFile:
+    case RtfWord::KovaLink:
+        if (dest != Dest::KovaObject)
+            break;
+        g.dest = Dest::ObjectText;
+        g.text =
+            entry.word == RtfWord::KovaFile ? &object_.object.fileName : &object_.object.linkPath;
+        return true;
+    case RtfWord::KovaData:
+        if (dest != Dest::KovaObject)
+            break;
+        g.dest = Dest::KovaData;
+        return true;
+    case RtfWord::ShapePicture:
+    case RtfWord::NonShapePicture: {
+        // A picture comes twice, for new and old readers; the first of the pair is shown.
+        const Alternative mine =
+            entry.word == RtfWord::ShapePicture ? Alternative::Shape : Alternative::NonShape;
+        const Alternative sibling =
+            stack_.size() >= 2 ? stack_[stack_.size() - 2].lastChild : Alternative::None;
+        if (dest != Dest::Normal || (sibling != Alternative::None && sibling != mine))
+            break;
+        g.alternative = mine;
+        return true;
+    }
+    case RtfWord::BulletDefinition:
+        if (dest != Dest::Normal)
+            break;
+        g.dest = Dest::BulletDefinition;
+        g.para.bullet = false;
+        return true;
+    default:
+        break;
+    }
+    skipGroup();
+    return true;
+}
+
+void RtfReader::characterWord(const RtfWordEntry& entry, const RtfToken& token) {
+    CharState& c = top().chr;
+    const int value = token.hasParam ? token.param : 0;
+    switch (entry.word) {
+    case RtfWord::Plain:
+        c = CharState();
+        break;
+    case RtfWord::Font:
+        if (value >= 0)
+            c.font = value;
+        break;
+    case RtfWord::FontSize:
+        if (token.hasParam && value > 0)
+            c.halfPoints = std::clamp(value, 2, 3276); // 1 to 1638 points
+        break;
+    case RtfWord::Bold:
+        c.bold = on(token);
+        break;
+    case RtfWord::Italic:
+        c.italic = on(token);
+        break;
+    case RtfWord::Underline:
+        c.underline = on(token);
+        break;
+    case RtfWord::UnderlineNone:
+        c.underline = false;
+        break;
+    case RtfWord::Strike:
+        c.strike = on(token);
+        break;
+    case RtfWord::Colour:
+        c.colour = value;
+        break;
+    case RtfWord::Hidden:
+        c.hidden = on(token);
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) {
+    ParaState& p = top().para;
+    const int value =
+        token.hasParam ? std::clamp(token.param, -kMaxIndentTwips, kMaxIndentTwips) : 0;
+    switch (entry.word) {
+    case RtfWord::Pard:
+        p = ParaState();
+        break;
+    case RtfWord::Par:
+    case RtfWord::Row:
+        endParagraph();
+        break;
+    case RtfWord::SectionBreak:
+        if (paragraphHasContent_)
+            endParagraph();
+        break;
+    case RtfWord::AlignLeft:
+        p.alignment = Qt::AlignLeft;
+        break;
+    case RtfWord::AlignCentre:
+        p.alignment = Qt::AlignHCenter;
+        break;
+    case RtfWord::AlignRight:
+        p.alignment = Qt::AlignRight;
+        break;
+    case RtfWord::AlignJustify:
+        p.alignment = Qt::AlignJustify;
+        break;
+    case RtfWord::LeftIndent:
+        p.left = value;
+        break;
+    case RtfWord::FirstIndent:
+        p.first = value;
+        break;
+    case RtfWord::RightIndent:
+        p.right = value;
+        break;
+    case RtfWord::ListItem:
+        p.bullet = value > 0;
+        break;
+    case RtfWord::Cell:
+        // Tables are flattened: cells of a row become tab-separated text of one paragraph.
+        if (cellPending_)
+            addText(QString());
+        cellPending_ = true;
+        break;
+    default:
+        break;
+    }
+}
+
+bool RtfReader::controlSymbol(const RtfToken& token) {
+    if (skipDepth_ > 0 || stack_.empty())
+        return true;
+    if (ucSkip_ > 0) {
+        --ucSkip_;
+        return true;
+    }
+    if (token.symbol == '\'') {
+        const char byte = char(token.param);
+        if (top().dest == Dest::FontTable)
+            fontName_.append(byte);
+        else
+            addBytes(QByteArrayView(&byte, 1));
+        return true;
+    }
+    flushBytes();
+    switch (token.symbol) {
+    case '*':
+        starPending_ = true;
+        return true;
+    case '~':
+        addText(QString(QChar(0x00A0)));
+        return true;
+    case '-':
+        addText(QString(QChar(0x00AD)));
+        return true;
+    case '_':
+        addText(QString(QChar(0x2011)));
+        return true;
+    case '{':
+    case '}':
+    case '\\':
+        if (top().dest == Dest::FontTable)
+            fontName_.append(token.symbol);
+        else
+            addBytes(QByteArrayView(&token.symbol, 1));
+        return true;
+    case '\n':
+        if (top().dest == Dest::Normal)
+            endParagraph();
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool RtfReader::text(QByteArrayView bytes) {
+    if (skipDepth_ > 0 || stack_.empty())
+        return true;
+    if (ucSkip_ > 0) {
+        const qsizetype skipped = std::min<qsizetype>(ucSkip_, bytes.size());
+        ucSkip_ -= int(skipped);
+        bytes = bytes.sliced(skipped);
+    }
+    starPending_ = false;
+    switch (top().dest) {
+    case Dest::Normal:
+    case Dest::ObjectText:
+        addBytes(bytes);
+        return true;
+    case Dest::FontTable:
+        for (const char c : bytes) {
+            if (c == ';')
+                commitFont();
+            else
+                fontName_.append(c);
+        }
+        return true;
+    case Dest::ColourTable:
+        for (const char c : bytes)
+            if (c == ';')
+                commitColour();
+        return true;
+    case Dest::Picture:
+        if (!picture_.appendHex(bytes))
+            return fail(QStringLiteral("Una imagen es demasiado grande"));
+        return true;
+    case Dest::KovaData:
+        if (!object_.bad && !appendHexBytes(bytes, object_.object.bytes, object_.pendingNibble,
+                                            RtfPictureBuilder::kMaxBytes)) {
+            if (object_.object.bytes.size() >= RtfPictureBuilder::kMaxBytes)
+                return fail(QStringLiteral("Un objeto es demasiado grande"));
+            object_.bad = true;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool RtfReader::binary(QByteArrayView bytes) {
+    if (skipDepth_ > 0 || stack_.empty())
+        return true;
+    if (ucSkip_ > 0) {
+        --ucSkip_;
+        return true;
+    }
+    if (top().dest == Dest::Picture && !picture_.appendBinary(bytes))
+        return fail(QStringLiteral("Una imagen es demasiado grande"));
+    if (top().dest == Dest::KovaData && !object_.bad) {
+        if (object_.object.bytes.size() + bytes.size() > RtfPictureBuilder::kMaxBytes)
+            return fail(QStringLiteral("Un objeto es demasiado grande"));
+        object_.object.bytes.append(bytes);
+    }
+    return true;
+}
+
+void RtfReader::addBytes(QByteArrayView bytes) {
+    if (!bytes.isEmpty())
+        pendingBytes_.append(bytes);
+}
+
+void RtfReader::flushBytes() {
+    if (pendingBytes_.isEmpty() || stack_.empty())
+        return;
+    const QString decoded = codePages_.decode(codePage(top().chr), pendingBytes_);
+    pendingBytes_.clear();
+    addText(decoded);
+}
+
+void RtfReader::addText(const QString& text) {
+    Group& g = top();
+    if (g.dest == Dest::ObjectText) {
+        if (g.text && g.text->size() < 32768)
+            g.text->append(text);
+        return;
+    }
+    if (g.dest != Dest::Normal || g.chr.hidden)
+        return;
+    openContent();
+    if (!run_.isEmpty() && !(runState_ == g.chr))
+        flushRun();
+    runState_ = g.chr;
+    if (cellPending_) {
+        cellPending_ = false;
+        run_.append(u'\t');
+    }
+    appendSanitized(run_, text);
+    if (run_.size() > 65536)
+        flushRun();
+}
+
+void RtfReader::openContent() {
+    if (needBlock_) {
+        flushRun();
+        if (!countCharacters(1))
+            return;
+        cursor_.insertBlock(QTextBlockFormat(), charFormat(top().chr));
+        needBlock_ = false;
+    }
+    paragraphHasContent_ = true;
+}
+
+bool RtfReader::countCharacters(qint64 count) {
+    characters_ += count;
+    if (characters_ > kMaxCharacters)
+        return fail(QStringLiteral("El documento es demasiado largo"));
+    return true;
+}
+
+void RtfReader::flushRun() {
+    if (run_.isEmpty())
+        return;
+    if (countCharacters(run_.size()))
+        cursor_.insertText(run_, charFormat(runState_));
+    run_.clear();
+}
+
+void RtfReader::endParagraph() {
+    flushBytes();
+    if (needBlock_)
+        openContent(); // an empty paragraph
+    cellPending_ = false;
+    flushRun();
+    applyParagraph(top().para, top().chr);
+    needBlock_ = true;
+    paragraphHasContent_ = false;
+}
+
+void RtfReader::applyParagraph(const ParaState& para, const CharState& chr) {
+    QTextBlockFormat format;
+    format.setAlignment(para.alignment);
+    format.setRightMargin(std::max(0, para.right) / 15.0);
+    if (para.bullet) {
+        format.setLeftMargin(std::max(0, para.left) / 15.0);
+        format.setTextIndent(0);
+    } else {
+        format.setLeftMargin(std::max(0, para.left) / 15.0);
+        format.setTextIndent(para.first / 15.0);
+    }
+    cursor_.setBlockFormat(format);
+    cursor_.setBlockCharFormat(charFormat(chr));
+    if (!para.bullet) {
+        lastBlockBulleted_ = false;
+        return;
+    }
+    if (list_ && lastBlockBulleted_) {
+        list_->add(cursor_.block());
+    } else {
+        QTextListFormat listFormat;
+        listFormat.setStyle(QTextListFormat::ListDisc);
+        listFormat.setIndent(0);
+        list_ = cursor_.createList(listFormat);
+    }
+    lastBlockBulleted_ = true;
+}
+
+QTextCharFormat RtfReader::charFormat(const CharState& chr) const {
+    QTextCharFormat format;
+    const auto font = fonts_.constFind(chr.font >= 0 ? chr.font : defaultFont_);
+    if (font != fonts_.constEnd() && !font->name.isEmpty())
+        format.setFontFamilies(QStringList{font->name});
+    format.setFontPointSize(chr.halfPoints / 2.0);
+    format.setFontWeight(chr.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(chr.italic);
+    format.setFontUnderline(chr.underline);
+    format.setFontStrikeOut(chr.strike);
+    if (chr.colour >= 0 && size_t(chr.colour) < colours_.size() && colours_[chr.colour].isValid())
+        format.setForeground(colours_[chr.colour]);
+    return format;
+}
+
+int RtfReader::codePage(const CharState& chr) const {
+    if (stack_.back().dest != Dest::Normal)
+        return ansiCodePage_;
+    const auto font = fonts_.constFind(chr.font >= 0 ? chr.font : defaultFont_);
+    if (font == fonts_.constEnd())
+        return ansiCodePage_;
+    if (font->codePage > 0)
+        return font->codePage;
+    return codePageForCharset(font->charset, ansiCodePage_);
+}
+
+void RtfReader::startFont(int number) {
+    commitFont();
+    currentFont_ = number;
+    fonts_[number] = FontEntry();
+}
+
+void RtfReader::commitFont() {
+    if (fontName_.isEmpty() || !fonts_.contains(currentFont_)) {
+        fontName_.clear();
+        return;
+    }
+    FontEntry& font = fonts_[currentFont_];
+    const int page =
+        font.codePage > 0 ? font.codePage : codePageForCharset(font.charset, ansiCodePage_);
+    font.name = codePages_.decode(page, fontName_.trimmed()).left(256);
+    fontName_.clear();
+}
+
+void RtfReader::commitColour() {
+    colours_.push_back(red_ < 0 && green_ < 0 && blue_ < 0
+                           ? QColor()
+                           : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
+    red_ = green_ = blue_ = -1;
+}
+
+bool RtfReader::finishPicture() {
+    pictureDepth_ = 0;
+    const std::optional<Picture> picture = picture_.finish();
+    picture_ = RtfPictureBuilder();
+    if (!picture || stack_.size() < 2)
+        return true;
+    // The picture belongs to the text around its group.
+    const Group saved = top();
+    stack_.pop_back();
+    const bool shown = top().dest == Dest::Normal && !top().chr.hidden;
+    if (shown) {
+        openContent();
+        if (cellPending_)
+            addText(QString());
+        flushRun();
+        if (countCharacters(1))
+            insertPicture(cursor_, *picture);
+    }
+    stack_.push_back(saved);
+    return error_.isEmpty();
+}
+
+void RtfReader::finishObject() {
+    objectDepth_ = 0;
+    if (!object_.ours || object_.bad || stack_.size() < 2)
+        return;
+    EmbeddedObject object = object_.object;
+    if (object_.linked)
+        object.bytes.clear();
+    else
+        object.linkPath.clear();
+    if (object_.width > 0 && object_.height > 0)
+        object.displaySize = QSizeF(std::min(object_.width / 15.0, 20000.0),
+                                    std::min(object_.height / 15.0, 20000.0));
+    const Group saved = top();
+    stack_.pop_back();
+    openContent();
+    if (cellPending_)
+        addText(QString());
+    flushRun();
+    if (countCharacters(1))
+        insertEmbeddedObject(cursor_, object);
+    stack_.push_back(saved);
+}
+
+bool readRtf(const QByteArray& data, QTextDocument& document, QString* error) {
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false); // a load is not an edit; the history would double memory
+    RtfReader reader(document);
+    const bool ok = reader.read(QByteArrayView(data), error);
+    document.setUndoRedoEnabled(undo);
+    return ok;
+}
+
+} // namespace kova::platform
