@@ -1,0 +1,305 @@
+// kova-solve end to end: the built program on the fixtures in tests/data/solve, its output
+// byte for byte, its standard error and its exit code.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kData = std::string(KOVA_TEST_DATA) + "/solve/";
+
+struct ProcessResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs kova-solve with `arguments`, standard input from `stdinPath` (or /dev/null).
+ProcessResult runKovaSolve(const std::vector<std::string>& arguments,
+                           const std::string& stdinPath) {
+    // Per test process: CTest may run the cases in parallel.
+    const std::string stem = testing::TempDir() + "kova_solve_" + std::to_string(getpid());
+    const std::string outPath = stem + ".out";
+    const std::string errPath = stem + ".err";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int in = open(stdinPath.empty() ? "/dev/null" : stdinPath.c_str(), O_RDONLY);
+        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0) {
+            _exit(127);
+        }
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(KOVA_SOLVE_BINARY));
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(KOVA_SOLVE_BINARY, argv.data());
+        _exit(127);
+    }
+    ProcessResult result;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    result.out = readFile(outPath);
+    result.err = readFile(errPath);
+    std::remove(outPath.c_str());
+    std::remove(errPath.c_str());
+    return result;
+}
+
+const std::string kErrorText = "Error de sintaxis\n"
+                               "Unicamente se pueden usar valores \n"
+                               "numericos sin dejar ninguna casilla \n"
+                               "vacia.\n"
+                               "\n"
+                               "Posiblemente\n"
+                               "div/0\n"
+                               "\n"
+                               "R = t.\n";
+const std::string kGaussHeading = "La solución despues de aplicar el metodo de Gauss-Jordan\n";
+
+struct RunCase {
+    const char* name;
+    std::vector<std::string> arguments; // a fixture name ending in .tsv becomes its path
+    std::string stdinFixture;           // empty: /dev/null
+    int exitCode;
+    std::string out;
+    std::string err;           // exact, unless errContains is set
+    std::string errContains{}; // for free-form messages
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KovaSolveRun : public testing::TestWithParam<RunCase> {};
+
+TEST_P(KovaSolveRun, WritesLinesAndExits) {
+    const RunCase& c = GetParam();
+    std::vector<std::string> arguments;
+    for (const std::string& argument : c.arguments) {
+        const bool fixture = argument.size() > 4 && argument.substr(argument.size() - 4) == ".tsv";
+        arguments.push_back(fixture ? kData + argument : argument);
+    }
+    const ProcessResult result =
+        runKovaSolve(arguments, c.stdinFixture.empty() ? "" : kData + c.stdinFixture);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.out, c.out);
+    if (c.errContains.empty()) {
+        EXPECT_EQ(result.err, c.err);
+    } else {
+        EXPECT_NE(result.err.find(c.errContains), std::string::npos) << result.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Determinant, KovaSolveRun,
+    testing::Values(
+        RunCase{
+            "order2_from_file", {"det", "det_order2.tsv"}, "", 0, "[1 2\n3 4]\nDet A = \n-2\n", ""},
+        RunCase{
+            "order2_from_stdin", {"det"}, "det_order2.tsv", 0, "[1 2\n3 4]\nDet A = \n-2\n", ""},
+        RunCase{"order2_from_stdin_dash",
+                {"det", "-"},
+                "det_order2.tsv",
+                0,
+                "[1 2\n3 4]\nDet A = \n-2\n",
+                ""},
+        RunCase{"order2_exact",
+                {"det", "--exact", "det_order2.tsv"},
+                "",
+                0,
+                "[1 2\n3 4]\nDet A = \n-2\n",
+                ""},
+        RunCase{"order3",
+                {"det", "det_order3.tsv"},
+                "",
+                0,
+                "[2 0 1\n1 3 2\n1 1 4]\nDet A = \n18\n",
+                ""},
+        RunCase{"order3_exact",
+                {"det", "det_order3.tsv", "--exact"},
+                "",
+                0,
+                "[2 0 1\n1 3 2\n1 1 4]\nDet A = \n18\n",
+                ""},
+        RunCase{"order2_typed_1_50",
+                {"det", "det_order2_typed_1_50.tsv"},
+                "",
+                0,
+                "[1.50 2\n3 4]\nDet A = \n0\n",
+                ""},
+        RunCase{"leading_blank_echoed",
+                {"det", "det_leading_blank.tsv"},
+                "",
+                0,
+                "[ 1 2\n3 4]\nDet A = \n-2\n",
+                ""},
+        RunCase{"tenths",
+                {"det", "det_tenths.tsv"},
+                "",
+                0,
+                "[0.1 0.2 0.3\n0.4 0.5 0.6\n0.7 0.8 0.9]\nDet A = \n4.14707330975705E-18\n",
+                ""},
+        RunCase{"tenths_exact",
+                {"det", "--exact", "det_tenths.tsv"},
+                "",
+                0,
+                "[0.1 0.2 0.3\n0.4 0.5 0.6\n0.7 0.8 0.9]\nDet A = \n4.1470733097570545e-18\n",
+                ""},
+        RunCase{"decimal_comma",
+                {"det", "--decimal-comma", "det_comma.tsv"},
+                "",
+                0,
+                "[1,5 2\n3 4]\nDet A = \n0\n",
+                ""},
+        RunCase{"comma_with_point_locale_fails", {"det", "det_comma.tsv"}, "", 1, "", kErrorText},
+        RunCase{"beyond_grid_ignored",
+                {"det", "det_beyond_grid.tsv"},
+                "",
+                0,
+                "[1 0 0 0 0 0\n0 1 0 0 0 0\n0 0 1 0 0 0\n0 0 0 1 0 0\n0 0 0 0 1 0\n"
+                "0 0 0 0 0 1]\nDet A = \n1\n",
+                ""},
+        RunCase{"empty_centre_fails", {"det", "det_empty_centre.tsv"}, "", 1, "", kErrorText},
+        RunCase{"shape_starts_nothing",
+                {"det", "det_shape_none.tsv"},
+                "",
+                3,
+                "",
+                "",
+                "no inicia ningún cálculo"},
+        RunCase{"empty_input_starts_nothing", {"det"}, "", 3, "", "", "(filas: 0, columnas: 0)"}),
+    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Cramer, KovaSolveRun,
+    testing::Values(
+        RunCase{"two_unknowns",
+                {"det", "cramer2.tsv"},
+                "",
+                0,
+                "[2x  3y  = 8\n 1x -1y  = -1]\nDelta =\n-5\nx =\n1\ny =\n2\n",
+                ""},
+        RunCase{"two_unknowns_exact",
+                {"det", "--exact", "cramer2.tsv"},
+                "",
+                0,
+                "[2x  3y  = 8\n 1x -1y  = -1]\nDelta =\n-5\nx =\n1\ny =\n2\n",
+                ""},
+        RunCase{"three_unknowns",
+                {"det", "cramer3.tsv"},
+                "",
+                0,
+                "[1x 1y 1z  = 6\n 2x -1y 1z  = 3\n 1x 2y -1z  = 2]\nDelta =\n7\nx =\n1\ny =\n"
+                "2\nz =\n3\n",
+                ""},
+        RunCase{"three_unknowns_exact",
+                {"det", "cramer3.tsv", "--exact"},
+                "",
+                0,
+                "[1x 1y 1z  = 6\n 2x -1y 1z  = 3\n 1x 2y -1z  = 2]\nDelta =\n7\nx =\n1\ny =\n"
+                "2\nz =\n3\n",
+                ""},
+        RunCase{"negative_zero",
+                {"det", "cramer2_negative_zero.tsv"},
+                "",
+                0,
+                "[2x  3y  = 3\n 1x -1y  = -1]\nDelta =\n-5\nx =\n0\ny =\n1\n",
+                ""},
+        RunCase{"negative_zero_exact",
+                {"det", "--exact", "cramer2_negative_zero.tsv"},
+                "",
+                0,
+                "[2x  3y  = 3\n 1x -1y  = -1]\nDelta =\n-5\nx =\n-0\ny =\n1\n",
+                ""}),
+    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+const std::string kGauss2x3 =
+    "[\n2 1 5 \n1 3 10 \n]\n" + kGaussHeading + "[\n1 0 1 \n0 1 3 \n]\nx[1] =\n1\nx[2] =\n3\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    GaussJordan, KovaSolveRun,
+    testing::Values(
+        RunCase{"two_unknowns", {"gauss", "gauss_2x3.tsv"}, "", 0, kGauss2x3, ""},
+        RunCase{"two_unknowns_exact", {"gauss", "--exact", "gauss_2x3.tsv"}, "", 0, kGauss2x3, ""},
+        RunCase{"crlf_input", {"gauss", "gauss_crlf.tsv"}, "", 0, kGauss2x3, ""},
+        RunCase{"negative_zero",
+                {"gauss", "gauss_negative_zero.tsv"},
+                "",
+                0,
+                "[\n1 2 3 \n1 1 1 \n]\n" + kGaussHeading +
+                    "[\n1 0 -1 \n0 1 2 \n]\nx[1] =\n-1\nx[2] =\n2\n",
+                ""},
+        RunCase{"negative_zero_exact",
+                {"gauss", "--exact", "gauss_negative_zero.tsv"},
+                "",
+                0,
+                "[\n1 2 3 \n1 1 1 \n]\n" + kGaussHeading +
+                    "[\n1 0 -1 \n-0 1 2 \n]\nx[1] =\n-1\nx[2] =\n2\n",
+                ""},
+        RunCase{"empty_input", {"gauss"}, "", 0, "[\n]\n" + kGaussHeading + "[\n]\n", ""},
+        RunCase{"first_pivot_zero_keeps_echo",
+                {"gauss", "gauss_first_pivot_zero.tsv"},
+                "",
+                1,
+                "[\n0 1 2 \n1 1 3 \n]\n",
+                kErrorText}),
+    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    BadInput, KovaSolveRun,
+    testing::Values(
+        RunCase{"invalid_utf8", {"det", "invalid_utf8.tsv"}, "", 2, "", "", "UTF-8"},
+        RunCase{"nul_byte", {"gauss"}, "nul_byte.tsv", 2, "", "", "NUL"},
+        RunCase{"missing_file",
+                {"det", "no_such_file.tsv"},
+                "",
+                2,
+                "",
+                "",
+                "no se puede leer el archivo"},
+        RunCase{"directory_as_file", {"det", "."}, "", 2, "", "", "no se puede leer"},
+        RunCase{"no_arguments", {}, "", 2, "", "", "Uso: kova-solve det|gauss"},
+        RunCase{"unknown_command", {"solve", "det_order2.tsv"}, "", 2, "", "", "Uso:"},
+        RunCase{"unknown_option", {"det", "--fast", "det_order2.tsv"}, "", 2, "", "", "Uso:"},
+        RunCase{"two_files", {"det", "det_order2.tsv", "det_order3.tsv"}, "", 2, "", "", "Uso:"}),
+    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+
+TEST(KovaSolveHelp, HelpGoesToStandardOutput) {
+    const ProcessResult result = runKovaSolve({"--help"}, "");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(
+        result.out.rfind("Uso: kova-solve det|gauss [--exact] [--decimal-comma] [ARCHIVO]", 0), 0u);
+    EXPECT_EQ(result.err, "");
+}
+
+// The note for a shape that starts nothing is one line.
+TEST(KovaSolveShapeNote, IsOneSpanishLine) {
+    const ProcessResult result = runKovaSolve({"det", kData + "det_shape_none.tsv"}, "");
+    EXPECT_EQ(result.exitCode, 3);
+    ASSERT_FALSE(result.err.empty());
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - 1);
+}
+
+} // namespace

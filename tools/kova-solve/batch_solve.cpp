@@ -1,0 +1,152 @@
+// The batch solver.
+#include "tools/kova-solve/batch_solve.h"
+
+#include "solvers/cell_grid.h"
+#include "solvers/commands.h"
+#include "solvers/error_text.h"
+#include "tools/kova-solve/grid_reader.h"
+
+#include <charconv>
+
+namespace kova {
+
+namespace {
+
+class BatchProviders : public Providers {
+public:
+    BatchProviders(GridId grid, const CellGrid& cells, BatchResult& result)
+        : grid_(grid), cells_(cells), result_(result) {}
+
+    std::string cellText(GridId grid, int column, int row) const override {
+        return grid == grid_ ? cells_.text(column, row) : std::string();
+    }
+    void appendLine(const std::string& line) override {
+        result_.output += line;
+        result_.output += '\n';
+    }
+    void setBusy(bool) override {}
+    void reportError() override {
+        result_.errors += kErrorTitle;
+        result_.errors += '\n';
+        // The dialog's CR LF line breaks become the terminal's.
+        std::string_view message = kErrorMessage;
+        for (std::size_t pos; (pos = message.find("\r\n")) != std::string_view::npos;) {
+            result_.errors += message.substr(0, pos);
+            result_.errors += '\n';
+            message.remove_prefix(pos + 2);
+        }
+        result_.errors += message;
+        result_.errors += '\n';
+    }
+
+private:
+    GridId grid_;
+    const CellGrid& cells_;
+    BatchResult& result_;
+};
+
+std::string decimal(int value) {
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, result.ptr);
+}
+
+std::string malformedInputMessage(GridReadError error, int line) {
+    const std::string where = " (línea " + decimal(line) + ")";
+    if (error == GridReadError::NulByte) {
+        return "kova-solve: la entrada contiene un byte NUL" + where + "\n";
+    }
+    return "kova-solve: la entrada no es texto UTF-8 válido" + where + "\n";
+}
+
+} // namespace
+
+BatchResult solveBatch(BatchCommand command, std::string_view input, const NumberFormat& format) {
+    BatchResult result;
+    const GridId grid = command == BatchCommand::Determinant ? GridId::Determinant : GridId::System;
+    const GridReadResult read = readGrid(input, grid);
+    if (read.error != GridReadError::None) {
+        result.exitCode = exit_code::kMalformedInput;
+        result.errors = malformedInputMessage(read.error, read.errorLine);
+        return result;
+    }
+    BatchProviders providers(grid, read.grid, result);
+    const CommandOutcome outcome = command == BatchCommand::Determinant
+                                       ? runDeterminantGrid(providers, format)
+                                       : gaussJordanCommand(providers, format);
+    switch (outcome) {
+    case CommandOutcome::Succeeded:
+        result.exitCode = exit_code::kSucceeded;
+        break;
+    case CommandOutcome::Failed:
+        result.exitCode = exit_code::kCommandFailed;
+        break;
+    case CommandOutcome::NotStarted: {
+        const int rows = countFilledDown(providers, grid, 1, 6);
+        const int columns = countFilledRight(providers, grid, 1, 6);
+        result.exitCode = exit_code::kNothingStarted;
+        result.errors = "kova-solve: la forma escrita (filas: " + decimal(rows) +
+                        ", columnas: " + decimal(columns) +
+                        ") no inicia ningún cálculo: se necesita una matriz de n x n "
+                        "con n de 2 a 6, o un sistema de 2 x 3 o de 3 x 4\n";
+        break;
+    }
+    }
+    return result;
+}
+
+std::optional<BatchArguments> parseBatchArguments(std::span<const std::string_view> arguments) {
+    BatchArguments parsed;
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        parsed.help = true;
+        return parsed;
+    }
+    if (arguments.empty()) {
+        return std::nullopt;
+    }
+    if (arguments[0] == "det") {
+        parsed.command = BatchCommand::Determinant;
+    } else if (arguments[0] == "gauss") {
+        parsed.command = BatchCommand::GaussJordan;
+    } else {
+        return std::nullopt;
+    }
+    for (const std::string_view argument : arguments.subspan(1)) {
+        if (argument == "--exact") {
+            parsed.format.exact = true;
+        } else if (argument == "--decimal-comma") {
+            parsed.format.decimalSeparator = ",";
+        } else if (argument == "--help" || argument == "-h") {
+            parsed.help = true;
+        } else if ((argument.size() > 1 && argument[0] == '-') || parsed.file) {
+            return std::nullopt; // an unknown option, or a second file
+        } else {
+            parsed.file = std::string(argument);
+        }
+    }
+    if (parsed.file == "-") {
+        parsed.file.reset();
+    }
+    return parsed;
+}
+
+std::string batchUsage() {
+    return "Uso: kova-solve det|gauss [--exact] [--decimal-comma] [ARCHIVO]\n"
+           "\n"
+           "Lee una cuadrícula de ARCHIVO (o de la entrada estándar si falta o es \"-\"):\n"
+           "texto UTF-8, una fila por línea empezando por la fila 1, celdas separadas por\n"
+           "tabuladores, cada texto tal como se escribió.\n"
+           "\n"
+           "  det     lo que hace \"OK\" en la cuadrícula de determinantes (6 x 6 datos):\n"
+           "          determinante de orden 2 a 6 o regla de Cramer (2 x 3, 3 x 4)\n"
+           "  gauss   lo que hace \"OK\" en la cuadrícula de sistemas (30 x 30 datos):\n"
+           "          método de Gauss-Jordan\n"
+           "  --exact          cada valor como el decimal más corto que da el mismo double\n"
+           "  --decimal-comma  la coma como separador decimal (por omisión, el punto)\n"
+           "\n"
+           "Escribe las líneas que el cálculo añade al documento. Salida: 0 correcto;\n"
+           "1 el cálculo falló (el texto del diálogo de error va a la salida de errores);\n"
+           "2 entrada o argumentos no válidos; 3 la forma escrita no inicia ningún cálculo.\n";
+}
+
+} // namespace kova

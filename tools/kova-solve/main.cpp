@@ -1,0 +1,60 @@
+// kova-solve: the solve commands from the command line, for scripting and checking results.
+#include "tools/kova-solve/batch_solve.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// The whole input as bytes; false where it cannot be read.
+bool readAll(std::FILE* file, std::string& bytes) {
+    char buffer[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        bytes.append(buffer, count);
+    }
+    return std::ferror(file) == 0;
+}
+
+void write(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const auto parsed = kova::parseBatchArguments(arguments);
+    if (!parsed) {
+        write(stderr, kova::batchUsage());
+        return kova::exit_code::kMalformedInput;
+    }
+    if (parsed->help) {
+        write(stdout, kova::batchUsage());
+        return kova::exit_code::kSucceeded;
+    }
+
+    std::string input;
+    if (parsed->file) {
+        std::FILE* file = std::fopen(parsed->file->c_str(), "rb");
+        const bool read = file != nullptr && readAll(file, input);
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+        if (!read) {
+            write(stderr, "kova-solve: no se puede leer el archivo \"" + *parsed->file + "\"\n");
+            return kova::exit_code::kMalformedInput;
+        }
+    } else if (!readAll(stdin, input)) {
+        write(stderr, std::string("kova-solve: no se puede leer la entrada estándar\n"));
+        return kova::exit_code::kMalformedInput;
+    }
+
+    const kova::BatchResult result = kova::solveBatch(parsed->command, input, parsed->format);
+    write(stdout, result.output);
+    std::fflush(stdout);
+    write(stderr, result.errors);
+    return result.exitCode;
+}
