@@ -1,0 +1,142 @@
+// Speed of the numeric core: the largest determinant, Cramer's rule, the largest Gauss-Jordan
+// system with its report text, and the text conversions.
+#include "solvers/cell_grid.h"
+#include "solvers/commands.h"
+#include "solvers/determinants.h"
+#include "solvers/gauss_jordan.h"
+#include "solvers/number_text.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace kova;
+
+// Grids in memory; lines are counted, not kept, so that only the command is measured.
+class BenchProviders : public Providers {
+public:
+    explicit BenchProviders(GridId grid) : grid_(grid), cells_(grid) {}
+    std::string cellText(GridId grid, int column, int row) const override {
+        return grid == grid_ ? cells_.text(column, row) : std::string();
+    }
+    void appendLine(const std::string& line) override { bytes_ += line.size(); }
+    void setBusy(bool) override {}
+    void reportError() override { failed_ = true; }
+
+    CellGrid& cells() { return cells_; }
+    std::size_t bytes() const { return bytes_; }
+    bool failed() const { return failed_; }
+
+private:
+    GridId grid_;
+    CellGrid cells_;
+    std::size_t bytes_ = 0;
+    bool failed_ = false;
+};
+
+// Diagonally dominant, with non-terminating decimals so that every value line has 15 digits.
+double element(int column, int row) {
+    return column == row ? 40.0 + row : 1.0 / (column + 2.0 * row + 1.0);
+}
+
+void BM_D6x6(benchmark::State& state) {
+    std::array<double, 36> a{};
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            a[static_cast<std::size_t>(r * 6 + c)] = element(c + 1, r + 1);
+        }
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(D6x6(a));
+    }
+}
+BENCHMARK(BM_D6x6);
+
+void BM_Cramer3x3Command(benchmark::State& state) {
+    BenchProviders providers(GridId::Determinant);
+    const char* rows[3][4] = {
+        {"1.5", "1", "1", "6"}, {"2", "-1", "1/3", "3"}, {"1", "2", "-1", "2.25"}};
+    for (int r = 1; r <= 3; ++r) {
+        for (int c = 1; c <= 4; ++c) {
+            providers.cells().setText(c, r, rows[r - 1][c - 1]);
+        }
+    }
+    const NumberFormat format;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cramerCommand(3, providers, format));
+    }
+    if (providers.failed()) {
+        state.SkipWithError("the system failed");
+    }
+}
+BENCHMARK(BM_Cramer3x3Command);
+
+void fillSystem(BenchProviders& providers, int n) {
+    const NumberFormat format;
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n + 1; ++c) {
+            providers.cells().setText(c, r, numberToText(element(c, r), format));
+        }
+    }
+}
+
+// n = 29 unknowns, m = 30 columns: the largest system, with echo, conversion and report text.
+void BM_GaussJordan29Command(benchmark::State& state) {
+    BenchProviders providers(GridId::System);
+    fillSystem(providers, 29);
+    const NumberFormat format;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gaussJordanCommand(providers, format));
+    }
+    if (providers.failed()) {
+        state.SkipWithError("the system failed");
+    }
+}
+BENCHMARK(BM_GaussJordan29Command);
+
+void BM_GaussJordan29EliminationOnly(benchmark::State& state) {
+    WorkingMatrix start;
+    for (int r = 1; r <= 29; ++r) {
+        for (int c = 1; c <= 30; ++c) {
+            start.at(c, r) = element(c, r);
+        }
+    }
+    for (auto _ : state) {
+        WorkingMatrix a = start;
+        eliminateGaussJordan(a, 29, 30);
+        benchmark::DoNotOptimize(a);
+    }
+}
+BENCHMARK(BM_GaussJordan29EliminationOnly);
+
+void BM_TextToNumber(benchmark::State& state) {
+    const std::vector<std::string> texts = {"18",      "-2.5",  "0.333333333333333",
+                                            "1.5E-07", " 1/3 ", "6.02214076e23"};
+    const NumberFormat format;
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            benchmark::DoNotOptimize(textToNumber(text, format));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.size()));
+}
+BENCHMARK(BM_TextToNumber);
+
+void BM_NumberToText(benchmark::State& state) {
+    const std::vector<double> values = {18.0, -2.5, 1.0 / 3.0, 1.5e-7, 4.1470733097570545e-18};
+    const NumberFormat format;
+    for (auto _ : state) {
+        for (const double value : values) {
+            benchmark::DoNotOptimize(numberToText(value, format));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(values.size()));
+}
+BENCHMARK(BM_NumberToText);
+
+} // namespace
