@@ -1,17 +1,22 @@
 // Cell editor delegate that commits each change of the editor's text at once.
 #include "matrix_window/live_edit_delegate.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+
+static const char* const OriginalTextProperty = "kovaOriginalText";
 
 LiveEditDelegate::LiveEditDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
 QWidget* LiveEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& /*option*/,
-                                        const QModelIndex& /*index*/) const {
+                                        const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
-    // commitData is the view's own path into setModelData; emitting it on every change keeps
-    // the cell in step with the editor.
-    connect(editor, &QLineEdit::textChanged, this,
+    editor->setProperty(OriginalTextProperty, index.data(Qt::EditRole).toString());
+    // commitData is the view's own path into setModelData; emitting it on every change the
+    // user makes keeps the cell in step with the editor. (textChanged would also fire for the
+    // editor's first text, before the view knows the editor.)
+    connect(editor, &QLineEdit::textEdited, this,
             [this, editor] { emit const_cast<LiveEditDelegate*>(this)->commitData(editor); });
     return editor;
 }
@@ -30,4 +35,16 @@ void LiveEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
     const QString text = static_cast<QLineEdit*>(editor)->text();
     if (index.data(Qt::EditRole).toString() != text)
         model->setData(index, text, Qt::EditRole);
+}
+
+bool LiveEditDelegate::eventFilter(QObject* object, QEvent* event) {
+    // Escape still cancels the edit: the cell gets back the text it had when the editor opened.
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (auto* editor = qobject_cast<QLineEdit*>(object)) {
+            editor->setText(editor->property(OriginalTextProperty).toString());
+            emit commitData(editor);
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }

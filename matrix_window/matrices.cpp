@@ -167,6 +167,9 @@ void TMatrices::buildToolBar() {
     ToolButton8 = ToolBar1->addSeparator();
     ToolButton8->setObjectName("ToolButton8");
     ToolButton10 = button("ToolButton10", "calculadora", "Calculadora\r\nCientifica");
+    // The tool bar's own button for the buttons that do not fit when the window is narrow.
+    if (auto* more = ToolBar1->findChild<QToolButton*>("qt_toolbar_ext_button"))
+        more->setAccessibleName("Más botones");
 
     connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(ToolButton3); });
     connect(ToolButton5, &QToolButton::clicked, this, [this] { BitBtn2Click(ToolButton5); });

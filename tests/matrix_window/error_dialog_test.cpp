@@ -1,0 +1,114 @@
+// The error dialog on its own: its fixed texts, and which keys and buttons close it.
+#include "matrix_window/ok_bottom_dlg.h"
+#include "matrix_window/window_driver.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+using namespace kova::testing;
+
+namespace {
+
+TEST(ErrorDialog, FixedTextsAndLayout) {
+    TOKBottomDlg dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Error");
+    EXPECT_EQ(dialog.size(), QSize(210, 207));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+
+    EXPECT_EQ(dialog.Error->text(), "Error de sintaxis");
+    EXPECT_EQ(dialog.Error->font().pixelSize(), 24);
+    const QString expected = "Unicamente se pueden usar valores \n"
+                             "numericos sin dejar ninguna casilla \n"
+                             "vacia.\n"
+                             "\n"
+                             "Posiblemente\n"
+                             "div/0\n"
+                             "\n"
+                             "R = t.";
+    EXPECT_EQ(dialog.Label1->text(), expected);
+    EXPECT_EQ(dialog.Label1->text().split('\n').size(), 8);
+    EXPECT_EQ(dialog.Bevel1->geometry(), QRect(8, 8, 196, 161));
+    EXPECT_EQ(dialog.Image1->geometry(), QRect(96, 80, 97, 81));
+    ASSERT_NE(dialog.Image1->pixmap().isNull(), true);
+    EXPECT_EQ(dialog.OKBtn->text(), "OK");
+    EXPECT_EQ(dialog.OKBtn->geometry(), QRect(79, 180, 75, 25));
+    EXPECT_TRUE(dialog.OKBtn->isDefault());
+    // The picture lies over the label's short lines.
+    const QObjectList& children = dialog.children();
+    EXPECT_GT(children.indexOf(dialog.Image1), children.indexOf(dialog.Label1));
+}
+
+struct CloseCase {
+    const char* name;
+    ModalAnswerer::Answer answer;
+    int expectedResult;
+};
+
+class ErrorDialogClose : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(ErrorDialogClose, ClosesAndReturns) {
+    TOKBottomDlg dialog;
+    ModalAnswerer answerer(GetParam().answer);
+    bool focusOnOk = false;
+    answerer.onOpen = [&](QWidget*) { focusOnOk = dialog.focusWidget() == dialog.OKBtn; };
+    EXPECT_EQ(dialog.exec(), GetParam().expectedResult);
+    EXPECT_EQ(answerer.seen().size(), 1u);
+    EXPECT_TRUE(focusOnOk);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ErrorDialogWays, ErrorDialogClose,
+    ::testing::Values(CloseCase{"Enter", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Return); },
+                                QDialog::Accepted},
+                      CloseCase{
+                          "KeypadEnter",
+                          [](QWidget* d) { QTest::keyClick(d, Qt::Key_Enter, Qt::KeypadModifier); },
+                          QDialog::Accepted},
+                      CloseCase{"OkClick",
+                                [](QWidget* d) {
+                                    QTest::mouseClick(static_cast<TOKBottomDlg*>(d)->OKBtn,
+                                                      Qt::LeftButton);
+                                },
+                                QDialog::Accepted},
+                      CloseCase{"CloseBox", [](QWidget* d) { d->close(); }, QDialog::Rejected}),
+    [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+
+TEST(ErrorDialog, EscapeDoesNotCloseIt) {
+    TOKBottomDlg dialog;
+    bool stillOpenAfterEscape = false;
+    ModalAnswerer answerer([&](QWidget* d) {
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTest::keyClick(static_cast<TOKBottomDlg*>(d)->OKBtn, Qt::Key_Escape);
+        stillOpenAfterEscape = d->isVisible();
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_TRUE(stillOpenAfterEscape);
+}
+
+TEST(ErrorDialog, CentredOnTheScreenEachTimeItIsShown) {
+    TOKBottomDlg dialog;
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    QPoint centreWhileOpen[2];
+    for (QPoint& centre : centreWhileOpen) {
+        ModalAnswerer answerer([&](QWidget* d) {
+            centre = d->frameGeometry().center();
+            QTest::keyClick(d, Qt::Key_Return);
+        });
+        dialog.exec();
+        dialog.move(3, 4); // somewhere else before the next showing
+    }
+    for (const QPoint& centre : centreWhileOpen) {
+        EXPECT_LE(std::abs(centre.x() - screenCentre.x()), 1);
+        EXPECT_LE(std::abs(centre.y() - screenCentre.y()), 1);
+    }
+}
+
+} // namespace

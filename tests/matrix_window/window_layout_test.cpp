@@ -1,0 +1,153 @@
+// What the matrix window shows before anything is typed: captions, hints, header numbers,
+// the tool bar's state and the names a screen reader announces.
+#include "matrix_window/matrix_window_fixture.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace kova::testing;
+
+namespace {
+
+class MatrixWindowLayout : public MatrixWindowFixture, public ::testing::Test {};
+
+TEST_F(MatrixWindowLayout, HeadersAreNumberedAndDataCellsStartEmpty) {
+    for (CellGrid* grid : {window->StringGrid1, window->StringGrid2}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_EQ(grid->cellText(0, 0), "");
+        for (int n = 1; n <= grid->dataColumns(); ++n) {
+            EXPECT_EQ(grid->cellText(n, 0), QString::number(n));
+            EXPECT_EQ(grid->cellText(0, n), QString::number(n));
+        }
+        for (int c = 1; c <= grid->dataColumns(); ++c)
+            for (int r = 1; r <= grid->dataRows(); ++r)
+                ASSERT_EQ(grid->cellText(c, r), "") << c << "," << r;
+    }
+    EXPECT_EQ(window->StringGrid1->dataColumns(), 6);
+    EXPECT_EQ(window->StringGrid1->dataRows(), 6);
+    EXPECT_EQ(window->StringGrid2->dataColumns(), 30);
+    EXPECT_EQ(window->StringGrid2->dataRows(), 30);
+}
+
+TEST_F(MatrixWindowLayout, CellsOutsideTheGridReadEmpty) {
+    window->StringGrid1->setCellText(6, 6, "9");
+    EXPECT_EQ(window->StringGrid1->cellText(6, 6), "9");
+    EXPECT_EQ(window->StringGrid1->cellText(7, 1), "");
+    EXPECT_EQ(window->StringGrid1->cellText(1, 7), "");
+    EXPECT_EQ(window->StringGrid1->cellText(-1, 1), "");
+    EXPECT_EQ(window->StringGrid2->cellText(31, 31), "");
+}
+
+TEST_F(MatrixWindowLayout, CaptionPagesAndCellSizes) {
+    EXPECT_EQ(window->windowTitle(), "Matrices");
+    EXPECT_EQ(window->PageControl1->tabPosition(), QTabWidget::South);
+    ASSERT_EQ(window->PageControl1->count(), 2);
+    EXPECT_EQ(window->PageControl1->tabText(0), "Determinantes");
+    EXPECT_EQ(window->PageControl1->tabText(1), "Matrices");
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet1);
+
+    EXPECT_EQ(window->StringGrid1->columnWidth(0), 64);
+    EXPECT_EQ(window->StringGrid1->rowHeight(0), 24);
+    EXPECT_EQ(window->StringGrid2->columnWidth(0), 60);
+    EXPECT_EQ(window->StringGrid2->rowHeight(0), 18);
+    EXPECT_EQ(window->BitBtn2->size(), QSize(64, 24));
+    EXPECT_EQ(window->BitBtn1->size(), QSize(60, 19));
+    // The OK buttons take the corner cell's place.
+    EXPECT_EQ(window->BitBtn2->parentWidget(), window->StringGrid1);
+    EXPECT_EQ(window->BitBtn1->parentWidget(), window->StringGrid2);
+    EXPECT_LE(window->BitBtn2->x(), window->StringGrid1->frameWidth());
+    EXPECT_TRUE(window->BitBtn2->isDefault());
+    EXPECT_TRUE(window->BitBtn1->isDefault());
+    EXPECT_EQ(window->BitBtn2->text(), "OK");
+    EXPECT_EQ(window->BitBtn1->text(), "OK");
+    EXPECT_EQ(window->BitBtn2->toolTip(), "Resolver    la\nDeterminante");
+    EXPECT_EQ(window->BitBtn1->toolTip(), "Resolver la\n   Matriz");
+}
+
+TEST_F(MatrixWindowLayout, GridOptions) {
+    for (CellGrid* grid : {window->StringGrid1, window->StringGrid2}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_TRUE(grid->horizontalHeader()->sectionsMovable());
+        EXPECT_TRUE(grid->verticalHeader()->sectionsMovable());
+        EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+        EXPECT_EQ(grid->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+        EXPECT_EQ(grid->selectionMode(), QAbstractItemView::ContiguousSelection);
+        EXPECT_FALSE(grid->tabKeyNavigation());
+    }
+}
+
+struct ToolButtonCase {
+    const char* name;
+    const char* hint;
+    bool enabled;
+};
+
+class MatrixWindowToolBar : public MatrixWindowFixture,
+                            public ::testing::TestWithParam<ToolButtonCase> {};
+
+TEST_P(MatrixWindowToolBar, ShowsPictureWithItsHint) {
+    const ToolButtonCase& c = GetParam();
+    auto* button = window->findChild<QToolButton*>(c.name);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), c.hint);
+    EXPECT_EQ(button->isEnabled(), c.enabled);
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_FALSE(button->icon().pixmap(16, 16).isNull());
+    EXPECT_EQ(button->width(), 50);
+    // A picture-only button is announced by its hint.
+    EXPECT_EQ(button->accessibleName(), QString(c.hint).simplified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MatrixWindowButtons, MatrixWindowToolBar,
+    ::testing::Values(ToolButtonCase{"ToolButton1", "Leer Archivo", false},
+                      ToolButtonCase{"ToolButton2", "Guardar Archivo", false},
+                      ToolButtonCase{"ToolButton3", "Borrar", true},
+                      ToolButtonCase{"ToolButton5", "Resolver \nDeterminante", true},
+                      ToolButtonCase{"ToolButton7", "Resolver\nMatriz", true},
+                      ToolButtonCase{"ToolButton10", "Calculadora\nCientifica", true}),
+    [](const ::testing::TestParamInfo<ToolButtonCase>& info) { return info.param.name; });
+
+TEST_F(MatrixWindowLayout, ToolBarOrderWithSeparators) {
+    const QList<QAction*> actions = window->ToolBar1->actions();
+    QStringList order;
+    for (QAction* action : actions) {
+        if (action->isSeparator())
+            order << action->objectName();
+        else if (QWidget* widget = window->ToolBar1->widgetForAction(action))
+            order << widget->objectName();
+    }
+    EXPECT_EQ(order, QStringList({"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4",
+                                  "ToolButton5", "ToolButton7", "ToolButton8", "ToolButton10"}));
+}
+
+TEST_F(MatrixWindowLayout, BottomBar) {
+    EXPECT_EQ(window->RxLabel1->text(), "Kovaline (KOVA)");
+    EXPECT_EQ(window->RxLabel1->font().pixelSize(), 24);
+    EXPECT_EQ(window->RxLabel1->font().family(), "Times New Roman");
+    EXPECT_EQ(window->RxLabel1->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_NE(window->RxLabel1->graphicsEffect(), nullptr);
+    EXPECT_EQ(window->SpeedButton1->text(), "Regresar");
+    EXPECT_FALSE(window->SpeedButton1->icon().isNull());
+    EXPECT_FALSE(window->windowIcon().isNull());
+}
+
+TEST_F(MatrixWindowLayout, EveryButtonGridAndTabHasAnAccessibleName) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->objectName().isEmpty())
+            continue; // the toolkit's own parts, such as the tab strip's scroll arrows
+        EXPECT_FALSE(button->accessibleName().isEmpty()) << button->objectName().toStdString();
+    }
+    EXPECT_FALSE(window->StringGrid1->accessibleName().isEmpty());
+    EXPECT_FALSE(window->StringGrid2->accessibleName().isEmpty());
+    EXPECT_NE(window->StringGrid1->accessibleName(), window->StringGrid2->accessibleName());
+    for (int i = 0; i < window->PageControl1->count(); ++i)
+        EXPECT_FALSE(window->PageControl1->tabText(i).isEmpty());
+}
+
+} // namespace
