@@ -113,8 +113,11 @@ bool RtfReader::read(QByteArrayView data, QString* error) {
     flushRun();
     if (!error_.isEmpty())
         return done(false);
-    // The last paragraph mark of the file closes the last paragraph; only text after it makes
-    // one more.
+    // The last paragraph mark of a file usually just closes the last paragraph (as other word
+    // processors write and read it); only text after it, or a new paragraph opened with \pard
+    // (as this program writes an empty last paragraph), makes one more.
+    if (needBlock_ && pardAfterPar_)
+        openContent();
     if (!needBlock_)
         applyParagraph(last_.para, last_.chr);
     return done(true);
@@ -142,7 +145,8 @@ bool RtfReader::closeGroup() {
     ucSkip_ = 0;
     starPending_ = false;
     if (skipDepth_ > 0) {
-        --skipDepth_;
+        if (--skipDepth_ == 0 && !stack_.empty())
+            top().lastChild = Alternative::None;
         return true;
     }
     if (stack_.empty()) // a stray brace before the first group cannot happen past the header
@@ -185,6 +189,10 @@ bool RtfReader::controlWord(const RtfToken& token) {
     const RtfWordEntry entry = lookUpRtfWord(token.word);
     const bool starred = starPending_;
     starPending_ = false;
+    if (top().dest == Dest::Picture && entry.word == RtfWord::Unknown && !starred) {
+        picture_.controlWord(token.word, token.hasParam, token.param);
+        return true;
+    }
     if (entry.word == RtfWord::Unknown) {
         if (starred) // an optional destination we do not know
             skipGroup();
@@ -429,6 +437,7 @@ void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) 
     switch (entry.word) {
     case RtfWord::Pard:
         p = ParaState();
+        pardAfterPar_ = needBlock_;
         break;
     case RtfWord::Par:
     case RtfWord::Row:
@@ -610,8 +619,8 @@ void RtfReader::addText(const QString& text) {
         cellPending_ = false;
         run_.append(u'\t');
     }
-    appendSanitized(run_, text);
-    if (run_.size() > 65536)
+    run_.append(text);
+    if (run_.size() > 65536 && !run_.back().isHighSurrogate())
         flushRun();
 }
 
@@ -636,9 +645,11 @@ bool RtfReader::countCharacters(qint64 count) {
 void RtfReader::flushRun() {
     if (run_.isEmpty())
         return;
-    if (countCharacters(run_.size()))
-        cursor_.insertText(run_, charFormat(runState_));
+    QString text;
+    appendSanitized(text, run_);
     run_.clear();
+    if (countCharacters(text.size()))
+        cursor_.insertText(text, charFormat(runState_));
 }
 
 void RtfReader::endParagraph() {
@@ -649,6 +660,7 @@ void RtfReader::endParagraph() {
     flushRun();
     applyParagraph(top().para, top().chr);
     needBlock_ = true;
+    pardAfterPar_ = false;
     paragraphHasContent_ = false;
 }
 

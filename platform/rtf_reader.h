@@ -123,7 +123,8 @@ private:
     QByteArray pendingBytes_;
     QString run_;
     CharState runState_;
-    bool needBlock_ = false;
+    bool needBlock_ = false; // a \par was read; the next content opens a new block
+    bool pardAfterPar_ = false;
     bool paragraphHasContent_ = false;
     bool cellPending_ = false;
     QTextList* list_ = nullptr;
