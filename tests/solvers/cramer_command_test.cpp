@@ -54,7 +54,7 @@ TEST_P(SolversCramerReport, AppendsExactLinesInFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SolversCramerReport,
+    Solvers, SolversCramerReport,
     testing::Values(
         CramerCase{"two_unknowns_2_3_8_1_m1_m1",
                    {{"2", "3", "8"}, {"1", "-1", "-1"}},

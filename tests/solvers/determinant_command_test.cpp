@@ -56,7 +56,7 @@ std::vector<std::pair<int, int>> plus(std::vector<std::pair<int, int>> cells, in
 
 using C = DeterminantGridCommand;
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SolversDeterminantGridShape,
+    Solvers, SolversDeterminantGridShape,
     testing::Values(
         ShapeCase{"empty_grid", {}, C::None}, ShapeCase{"only_first_cell", {{1, 1}}, C::None},
         ShapeCase{"order2", square(2, 2), C::Determinant2},
@@ -120,7 +120,7 @@ std::vector<std::vector<std::string>> tridiagonalTexts(int order) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SolversDeterminantReport,
+    Solvers, SolversDeterminantReport,
     testing::Values(
         ReportCase{
             "order2_1_2_3_4", {{"1", "2"}, {"3", "4"}}, kPoint, {"[1 2", "3 4]", "Det A = ", "-2"}},

@@ -82,7 +82,7 @@ std::vector<double> tenthsInOrder4() {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SolversDeterminantValue,
+    Solvers, SolversDeterminantValue,
     testing::Values(
         DeterminantCase{"order3_integers", {2, 0, 1, 1, 3, 2, 1, 1, 4}, 18.0},
         DeterminantCase{"order3_first_rows_exchanged", {1, 3, 2, 2, 0, 1, 1, 1, 4}, -18.0},

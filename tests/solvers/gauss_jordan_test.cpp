@@ -53,7 +53,7 @@ TEST_P(SolversGaussJordanReport, AppendsExactLinesInFrame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SolversGaussJordanReport,
+    Solvers, SolversGaussJordanReport,
     testing::Values(
         GaussCase{"two_unknowns_2_1_5_1_3_10",
                   {{"2", "1", "5"}, {"1", "3", "10"}},

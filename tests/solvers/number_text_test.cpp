@@ -43,7 +43,7 @@ constexpr double kMaxDouble = std::numeric_limits<double>::max();
 constexpr double kMinSubnormal = std::numeric_limits<double>::denorm_min();
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SolversTextToNumber,
+    Solvers, SolversTextToNumber,
     testing::Values(
         ParseCase{"integer", "18", kPoint, 18.0}, ParseCase{"minus", "-2", kPoint, -2.0},
         ParseCase{"plus", "+3", kPoint, 3.0},
@@ -137,7 +137,7 @@ const NumberFormat kExact{".", true};
 const NumberFormat kExactComma{",", true};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, SolversNumberToText,
+    Solvers, SolversNumberToText,
     testing::Values(
         FormatCase{"integer", 18.0, kPoint, "18"},
         FormatCase{"negative_integer", -2.0, kPoint, "-2"}, FormatCase{"zero", 0.0, kPoint, "0"},

@@ -38,7 +38,7 @@ TEST_P(KovaSolveGridReader, PlacesTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, KovaSolveGridReader,
+    KovaSolve, KovaSolveGridReader,
     testing::Values(
         ReadCase{"two_rows",
                  "1\t2\n3\t4\n",
@@ -103,7 +103,7 @@ TEST_P(KovaSolveGridReaderRefuses, NamesErrorAndLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, KovaSolveGridReaderRefuses,
+    KovaSolve, KovaSolveGridReaderRefuses,
     testing::Values(
         RefusedCase{"nul_byte", std::string("1\n2\0", 4), GridReadError::NulByte, 2},
         RefusedCase{"lone_continuation_byte", "1\n\x80\n", GridReadError::InvalidUtf8, 2},

@@ -29,8 +29,8 @@ std::string readFile(const std::string& path) {
 }
 
 // Runs kova-solve with `arguments`, standard input from `stdinPath` (or /dev/null).
-ProcessResult runKovaSolve(const std::vector<std::string>& arguments,
-                           const std::string& stdinPath) {
+ProcessResult runKovaSolve(const std::vector<std::string>& arguments, const std::string& stdinPath,
+                           const std::string& stdoutPath = "") {
     // Per test process: CTest may run the cases in parallel.
     const std::string stem = testing::TempDir() + "kova_solve_" + std::to_string(getpid());
     const std::string outPath = stem + ".out";
@@ -38,7 +38,8 @@ ProcessResult runKovaSolve(const std::vector<std::string>& arguments,
     const pid_t pid = fork();
     if (pid == 0) {
         const int in = open(stdinPath.empty() ? "/dev/null" : stdinPath.c_str(), O_RDONLY);
-        const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = open(stdoutPath.empty() ? outPath.c_str() : stdoutPath.c_str(),
+                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (in < 0 || out < 0 || err < 0) {
             _exit(127);
@@ -113,7 +114,7 @@ TEST_P(KovaSolveRun, WritesLinesAndExits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Determinant, KovaSolveRun,
+    KovaSolveDeterminant, KovaSolveRun,
     testing::Values(
         RunCase{
             "order2_from_file", {"det", "det_order2.tsv"}, "", 0, "[1 2\n3 4]\nDet A = \n-2\n", ""},
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Cramer, KovaSolveRun,
+    KovaSolveCramer, KovaSolveRun,
     testing::Values(
         RunCase{"two_unknowns",
                 {"det", "cramer2.tsv"},
@@ -239,7 +240,7 @@ const std::string kGauss2x3 =
     "[\n2 1 5 \n1 3 10 \n]\n" + kGaussHeading + "[\n1 0 1 \n0 1 3 \n]\nx[1] =\n1\nx[2] =\n3\n";
 
 INSTANTIATE_TEST_SUITE_P(
-    GaussJordan, KovaSolveRun,
+    KovaSolveGaussJordan, KovaSolveRun,
     testing::Values(
         RunCase{"two_unknowns", {"gauss", "gauss_2x3.tsv"}, "", 0, kGauss2x3, ""},
         RunCase{"two_unknowns_exact", {"gauss", "--exact", "gauss_2x3.tsv"}, "", 0, kGauss2x3, ""},
@@ -268,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    BadInput, KovaSolveRun,
+    KovaSolveBadInput, KovaSolveRun,
     testing::Values(
         RunCase{"invalid_utf8", {"det", "invalid_utf8.tsv"}, "", 2, "", "", "UTF-8"},
         RunCase{"nul_byte", {"gauss"}, "nul_byte.tsv", 2, "", "", "NUL"},
@@ -300,6 +301,13 @@ TEST(KovaSolveShapeNote, IsOneSpanishLine) {
     EXPECT_EQ(result.exitCode, 3);
     ASSERT_FALSE(result.err.empty());
     EXPECT_EQ(result.err.find('\n'), result.err.size() - 1);
+}
+
+// A full disk must not pass for a success.
+TEST(KovaSolveOutput, UnwritableOutputExitsWithError) {
+    const ProcessResult result = runKovaSolve({"det", kData + "det_order2.tsv"}, "", "/dev/full");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("no se puede escribir"), std::string::npos) << result.err;
 }
 
 } // namespace

@@ -54,7 +54,11 @@ int main(int argc, char** argv) {
 
     const kova::BatchResult result = kova::solveBatch(parsed->command, input, parsed->format);
     write(stdout, result.output);
-    std::fflush(stdout);
+    // Lines that never arrived must not look like a success to a script.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        write(stderr, std::string("kova-solve: no se puede escribir la salida\n"));
+        return kova::exit_code::kMalformedInput;
+    }
     write(stderr, result.errors);
     return result.exitCode;
 }

@@ -1,0 +1,56 @@
+// Fuzzes the batch solver from its input bytes on: the grid reader, then the command the grid
+// starts. The first byte picks det or gauss and the decimal separator.
+#include "tools/kova-solve/batch_solve.h"
+#include "tools/kova-solve/grid_reader.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const bool gauss = (data[0] & 1) != 0;
+    kova::NumberFormat format;
+    format.decimalSeparator = (data[0] & 2) != 0 ? "," : ".";
+    format.exact = (data[0] & 4) != 0;
+    const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const kova::GridId grid = gauss ? kova::GridId::System : kova::GridId::Determinant;
+    const kova::GridReadResult read = kova::readGrid(input, grid);
+    const kova::BatchResult result = kova::solveBatch(
+        gauss ? kova::BatchCommand::GaussJordan : kova::BatchCommand::Determinant, input, format);
+
+    if (read.error != kova::GridReadError::None) {
+        check(result.exitCode == kova::exit_code::kMalformedInput && result.output.empty());
+        return 0;
+    }
+    switch (result.exitCode) {
+    case kova::exit_code::kSucceeded:
+        check(result.errors.empty() && !result.output.empty());
+        break;
+    case kova::exit_code::kCommandFailed:
+        check(result.errors.rfind("Error de sintaxis\n", 0) == 0);
+        // Only Gauss-Jordan appends before it can fail: its echo lines.
+        check(gauss ? result.output.rfind("[\n", 0) == 0 : result.output.empty());
+        break;
+    case kova::exit_code::kNothingStarted:
+        check(!gauss && result.output.empty());
+        break;
+    default:
+        check(false);
+    }
+    check(result.output.find('\0') == std::string_view::npos);
+    return 0;
+}
