@@ -1,5 +1,4 @@
-/* Windows metafile to SVG through libwmf's SVG device, written into a glibc memory stream. */
-#define _GNU_SOURCE
+/* Windows metafile to SVG through libwmf's SVG device, written into libwmf's memory stream. */
 #include "platform/metafile_wmf.h"
 
 #include <libwmf/api.h>
@@ -30,9 +29,6 @@ int kova_wmf_to_svg(const unsigned char* data, size_t length, char** svg, size_t
     }
 
     int ok = 0;
-    char* buffer = NULL;
-    size_t bufferLength = 0;
-    FILE* out = NULL;
     wmfD_Rect bbox;
     unsigned int w = 0, h = 0;
     /* libwmf only reads the buffer; its API takes a non-const pointer. */
@@ -44,34 +40,48 @@ int kova_wmf_to_svg(const unsigned char* data, size_t length, char** svg, size_t
         h > 20000)
         goto done;
 
-    out = open_memstream(&buffer, &bufferLength);
-    if (out == NULL)
-        goto done;
+    /* A null FILE makes libwmf's own memory stream; its buffer belongs to the API and dies
+     * with it, so it is copied out before wmf_api_destroy. */
     wmf_svg_t* device = WMF_SVG_GetData(api);
-    device->out = wmf_stream_create(api, out);
+    device->out = wmf_stream_create(api, NULL);
+    if (device->out == NULL)
+        goto done;
     device->Description = (char*)"Kovaline";
+    /* A placeable file names its own frame; without one the drawing's extent is the frame. */
+    if (length >= 22 && data[0] == 0xD7 && data[1] == 0xCD && data[2] == 0xC6 && data[3] == 0x9A) {
+        const short left = (short)(data[6] | data[7] << 8), top = (short)(data[8] | data[9] << 8);
+        const short right = (short)(data[10] | data[11] << 8);
+        const short bottom = (short)(data[12] | data[13] << 8);
+        const unsigned inch = data[14] | data[15] << 8;
+        if (right > left && bottom > top && inch > 0) {
+            /* libwmf's device rectangle is in points */
+            const float scale = 72.0f / (float)inch;
+            bbox.TL.x = left * scale;
+            bbox.TL.y = top * scale;
+            bbox.BR.x = right * scale;
+            bbox.BR.y = bottom * scale;
+        }
+    }
     device->bbox = bbox;
     device->width = w;
     device->height = h;
-    if (device->out != NULL && wmf_play(api, 0, &bbox) == wmf_E_None)
-        ok = 1;
-    if (device->out != NULL) {
-        char* unused = NULL; /* only set for libwmf's own memory streams */
-        unsigned long unusedLength = 0;
-        wmf_stream_destroy(api, device->out, &unused, &unusedLength);
+    const int played = wmf_play(api, 0, &bbox) == wmf_E_None;
+    char* buffer = NULL;
+    unsigned long bufferLength = 0;
+    wmf_stream_destroy(api, device->out, &buffer, &bufferLength);
+    device->out = NULL;
+    if (played && buffer != NULL && bufferLength > 0) {
+        *svg = malloc(bufferLength);
+        if (*svg != NULL) {
+            memcpy(*svg, buffer, bufferLength);
+            *svgLength = bufferLength;
+            *width = w;
+            *height = h;
+            ok = 1;
+        }
     }
 
 done:
     wmf_api_destroy(api);
-    if (out != NULL)
-        fclose(out);
-    if (ok && bufferLength > 0) {
-        *svg = buffer;
-        *svgLength = bufferLength;
-        *width = w;
-        *height = h;
-        return 1;
-    }
-    free(buffer);
-    return 0;
+    return ok;
 }

@@ -1,0 +1,23 @@
+// The picture files under tests/data/pictures, one of each kind the document holds.
+#pragma once
+
+#include "platform/document_model.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace kova::test {
+
+struct PictureFixture {
+    const char* name; // test row name
+    const char* file; // under tests/data/pictures
+    platform::PictureKind kind;
+};
+
+const std::vector<PictureFixture>& pictureFixtures();
+QByteArray readPictureFixture(const char* file);
+QByteArray readTestData(const QString& relativePath);
+
+} // namespace kova::test
