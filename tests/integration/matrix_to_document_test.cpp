@@ -1,0 +1,204 @@
+// From the grid to the document with the windows start-up creates: typed cells, Enter or OK,
+// and the report lines in the main window's document; the error dialog and the busy indicator
+// on failure.
+#include "editor/form1.h"
+#include "editor/startup.h"
+#include "matrix_window/matrices.h"
+#include "matrix_window/ok_bottom_dlg.h"
+#include "matrix_window/window_driver.h"
+#include "platform/busy_animation.h"
+#include "platform/rich_edit.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace kova::testing;
+
+namespace {
+
+using Rows = std::vector<std::vector<QString>>;
+
+class IntegrationFixture {
+protected:
+    IntegrationFixture() {
+        createWindows();
+        Form1->show();
+        Form1->SpeedButton21->click(); // "KOVA" opens the matrix window
+        (void)QTest::qWaitForWindowExposed(Matrices);
+    }
+    ~IntegrationFixture() {
+        QLocale::setDefault(QLocale::system());
+        destroyWindows();
+    }
+
+    // The document's lines; the empty line the last append leaves for the next is not one.
+    static QStringList documentLines() {
+        QStringList lines = Form1->RichEdit2->toPlainText().split('\n');
+        if (!lines.isEmpty() && lines.last().isEmpty())
+            lines.removeLast();
+        return lines;
+    }
+
+    static bool busyShown() { return Form1->Label5->text() == "Calculando..."; }
+
+    // Types the rows into the grid of the page shown and presses Enter in the last cell.
+    static void typeAndPressEnter(CellGrid& grid, const Rows& rows) {
+        int lastRow = 0, lastColumn = 0;
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = 0; c < rows[r].size(); ++c)
+                if (!rows[r][c].isEmpty()) {
+                    if (lastColumn)
+                        typeCell(grid, lastColumn, lastRow, rows[lastRow - 1][lastColumn - 1]);
+                    lastRow = int(r) + 1, lastColumn = int(c) + 1;
+                }
+        QLineEdit* editor =
+            startTyping(grid, lastColumn, lastRow, rows[lastRow - 1][lastColumn - 1]);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+};
+
+struct DocumentCase {
+    const char* name;
+    bool comma;
+    bool systemGrid;
+    Rows rows;
+    QStringList lines;
+};
+
+void PrintTo(const DocumentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const QStringList gaussJordanLines = {
+    "[", "2 1 5 ", "1 3 10 ", "]", "La solución despues de aplicar el metodo de Gauss-Jordan",
+    "[", "1 0 1 ", "0 1 3 ",  "]", "x[1] =",
+    "1", "x[2] =", "3"};
+const QStringList cramer3Lines = {"[1x 1y 1z  = 6",
+                                  " 2x -1y 1z  = 3",
+                                  " 1x 2y -1z  = 2]",
+                                  "Delta =",
+                                  "7",
+                                  "x =",
+                                  "1",
+                                  "y =",
+                                  "2",
+                                  "z =",
+                                  "3"};
+
+const DocumentCase documentCases[] = {
+    {"Determinant3Point",
+     false,
+     false,
+     {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "4"}},
+     {"[2 0 1", "1 3 2", "1 1 4]", "Det A = ", "18"}},
+    {"Determinant2TypedDecimalPoint",
+     false,
+     false,
+     {{"1.50", "2"}, {"3", "4"}},
+     {"[1.50 2", "3 4]", "Det A = ", "0"}},
+    {"Cramer2Point",
+     false,
+     false,
+     {{"2", "3", "8"}, {"1", "-1", "-1"}},
+     {"[2x  3y  = 8", " 1x -1y  = -1]", "Delta =", "-5", "x =", "1", "y =", "2"}},
+    {"Cramer3Point",
+     false,
+     false,
+     {{"1", "1", "1", "6"}, {"2", "-1", "1", "3"}, {"1", "2", "-1", "2"}},
+     cramer3Lines},
+    {"GaussJordanPoint", false, true, {{"2", "1", "5"}, {"1", "3", "10"}}, gaussJordanLines},
+    {"Determinant2Comma",
+     true,
+     false,
+     {{"1", "2"}, {"3", "4"}},
+     {"[1 2", "3 4]", "Det A = ", "-2"}},
+    {"Determinant2TypedDecimalComma",
+     true,
+     false,
+     {{"0,5", "0"}, {"0", "3"}},
+     {"[0,5 0", "0 3]", "Det A = ", "1,5"}},
+    {"Cramer3Comma",
+     true,
+     false,
+     {{"1", "1", "1", "6"}, {"2", "-1", "1", "3"}, {"1", "2", "-1", "2"}},
+     cramer3Lines},
+    {"GaussJordanComma", true, true, {{"2", "1", "5"}, {"1", "3", "10"}}, gaussJordanLines},
+};
+
+class IntegrationDocument : public IntegrationFixture,
+                            public ::testing::TestWithParam<DocumentCase> {};
+
+TEST_P(IntegrationDocument, TypedExampleEndsUpInTheDocument) {
+    const DocumentCase& c = GetParam();
+    QLocale::setDefault(c.comma ? QLocale(QLocale::German, QLocale::Germany)
+                                : QLocale(QLocale::Spanish, QLocale::Mexico));
+    if (c.systemGrid)
+        Matrices->PageControl1->setCurrentWidget(Matrices->TabSheet2);
+    ModalAnswerer answerer;
+    typeAndPressEnter(c.systemGrid ? *Matrices->StringGrid2 : *Matrices->StringGrid1, c.rows);
+    EXPECT_EQ(documentLines(), c.lines);
+    EXPECT_TRUE(answerer.seen().empty());
+    EXPECT_FALSE(busyShown());
+    EXPECT_TRUE(Form1->unsavedText());
+    EXPECT_TRUE(Matrices->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(IntegrationExamples, IntegrationDocument,
+                         ::testing::ValuesIn(documentCases),
+                         [](const ::testing::TestParamInfo<DocumentCase>& info) {
+                             return info.param.name;
+                         });
+
+class Integration : public IntegrationFixture, public ::testing::Test {};
+
+TEST_F(Integration, EmptyCellShowsTheErrorDialogWhileBusyAndLeavesTheDocument) {
+    Form1->RichEdit2->Lines.Add("Notas");
+    ModalAnswerer answerer;
+    bool busyWhileOpen = false;
+    answerer.onOpen = [&](QWidget*) { busyWhileOpen = busyShown(); };
+    typeAndPressEnter(*Matrices->StringGrid1, {{"1", "2", "3"}, {"4", "", "6"}, {"7", "8", "9"}});
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0], OKBottomDlg);
+    EXPECT_TRUE(busyWhileOpen);
+    EXPECT_FALSE(busyShown());
+    EXPECT_EQ(documentLines(), QStringList({"Notas"}));
+}
+
+TEST_F(Integration, GaussJordanFailureKeepsItsEchoLines) {
+    Matrices->PageControl1->setCurrentWidget(Matrices->TabSheet2);
+    ModalAnswerer answerer([](QWidget* dialog) { dialog->close(); });
+    typeAndPressEnter(*Matrices->StringGrid2, {{"0", "1", "2"}, {"1", "1", "3"}});
+    EXPECT_EQ(answerer.seen().size(), 1u);
+    EXPECT_FALSE(busyShown());
+    EXPECT_EQ(documentLines(), QStringList({"[", "0 1 2 ", "1 1 3 ", "]"}));
+}
+
+TEST_F(Integration, ReportsFollowWhatIsAlreadyInTheDocument) {
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));
+    Form1->RichEdit2->Lines.Add("Ejercicio 1");
+    Matrices->StringGrid1->setCellText(1, 1, "1");
+    Matrices->StringGrid1->setCellText(2, 1, "2");
+    Matrices->StringGrid1->setCellText(1, 2, "3");
+    Matrices->StringGrid1->setCellText(2, 2, "4");
+    Matrices->PageControl1->setCurrentWidget(Matrices->TabSheet2);
+    Matrices->ToolButton5->click(); // the determinant, from the other page
+    EXPECT_EQ(documentLines(), QStringList({"Ejercicio 1", "[1 2", "3 4]", "Det A = ", "-2"}));
+}
+
+TEST_F(Integration, RegresarHidesAndKovaShowsTheSameCells) {
+    Matrices->PageControl1->setCurrentWidget(Matrices->TabSheet2);
+    typeCell(*Matrices->StringGrid2, 1, 1, "7");
+    Matrices->SpeedButton1->click();
+    EXPECT_FALSE(Matrices->isVisible());
+    Form1->SpeedButton21->click();
+    EXPECT_TRUE(Matrices->isVisible());
+    EXPECT_EQ(Matrices->PageControl1->currentWidget(), Matrices->TabSheet2);
+    EXPECT_EQ(Matrices->StringGrid2->cellText(1, 1), "7");
+}
+
+} // namespace
