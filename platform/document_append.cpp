@@ -21,6 +21,8 @@ QTextCursor appendLine(QTextDocument& document, const QString& text) {
     // Qt cannot leave one edit out of the history; switching it off drops the earlier steps.
     const bool undoWasOn = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
+    // One edit: the layout and the change notification run once, not once per piece.
+    cursor.beginEditBlock();
     if (lastParagraphEmpty) {
         cursor.insertText(text);
         cursor.insertBlock();
@@ -28,6 +30,7 @@ QTextCursor appendLine(QTextDocument& document, const QString& text) {
         cursor.insertBlock();
         cursor.insertText(text);
     }
+    cursor.endEditBlock();
     document.setUndoRedoEnabled(undoWasOn);
     document.setModified(true);
     return cursor;

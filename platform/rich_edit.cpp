@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -25,7 +26,10 @@ constexpr int kSelectionBarWidth = 8;
 } // namespace
 
 void RichEditLines::Add(const QString& text) {
-    edit_.setTextCursor(appendLine(*edit_.document(), text));
+    const QTextCursor after = appendLine(*edit_.document(), text);
+    edit_.appending_ = true;
+    edit_.setTextCursor(after);
+    edit_.appending_ = false;
 }
 
 void RichEditLines::SaveToFile(const QString& fileName) {
@@ -48,6 +52,9 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setAcceptRichText(true);
     registerEmbeddedObjectHandler(document());
+    // Setting the margin is itself an undoable format change; the empty document starts clean.
+    document()->clearUndoRedoStacks();
+    document()->setModified(false);
 
     // The selection is hidden while another control has the focus.
     QPalette colours = palette();
@@ -69,6 +76,7 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
 void RichEdit::Clear() {
     clear();
     document()->setDocumentMargin(kSelectionBarWidth);
+    document()->clearUndoRedoStacks();
     document()->setModified(false);
 }
 
@@ -85,15 +93,18 @@ void RichEdit::Print(const QString& title, QPrinter& printer) {
 }
 
 void RichEdit::replaceDocument(QTextDocument* replacement) {
-    QTextDocument* old = document();
+    // The first document belongs to QTextEdit's text control, which deletes it itself when it is
+    // replaced; the ones swapped in later belong to this control.
+    QPointer<QTextDocument> old = document();
     const bool modified = old->isModified();
     replacement->setParent(this);
     replacement->setDocumentMargin(kSelectionBarWidth);
+    replacement->clearUndoRedoStacks();
     setDocument(replacement);
     registerEmbeddedObjectHandler(replacement);
     replacement->setModified(modified);
-    if (old->parent() == this)
-        old->deleteLater();
+    if (old && old->parent() == this)
+        delete old;
     QTextCursor start(replacement);
     setTextCursor(start);
     ensureCursorVisible();
@@ -108,7 +119,12 @@ void RichEdit::scheduleLinkMarks() {
 }
 
 void RichEdit::scrollContentsBy(int dx, int dy) {
-    QTextEdit::scrollContentsBy(dx, dy);
+    // Each appended line scrolls by one line; moving the viewport's pixels every time cost more
+    // than the insertion itself, so a run of appends repaints once at the next paint.
+    if (appending_)
+        viewport()->update();
+    else
+        QTextEdit::scrollContentsBy(dx, dy);
     scheduleLinkMarks();
 }
 

@@ -98,6 +98,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    friend class RichEditLines;
     void scheduleLinkMarks();
     void markLinks();
     bool inSelectionBar(const QPoint& widgetPos) const;
@@ -105,7 +106,8 @@ private:
     EmbeddedObjectOpener* opener_ = nullptr;
     QTimer* linkTimer_ = nullptr;
     bool selectingLines_ = false;
-    int lineAnchor_ = 0; // the line the press in the selection bar selected
+    bool appending_ = false; // scrolling repaints later instead of moving pixels now
+    int lineAnchor_ = 0;     // the line the press in the selection bar selected
     int lineAnchorEnd_ = 0;
 };
 

@@ -1,0 +1,3 @@
+# Document load/save throughput and the cost of appending report lines.
+add_executable(DocumentBench ${CMAKE_CURRENT_LIST_DIR}/document_bench.cpp)
+target_link_libraries(DocumentBench PRIVATE kova_platform benchmark::benchmark Qt6::Widgets)

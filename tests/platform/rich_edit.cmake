@@ -1,0 +1,7 @@
+kova_add_test(RichEditTests
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/rich_edit_append_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/rich_edit_file_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/rich_edit_format_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/rich_edit_print_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/rich_edit_links_test.cpp
+    LIBS kova_platform QT)

@@ -1,0 +1,83 @@
+// Web addresses shown as links, and the selection bar.
+#include "platform/rich_edit.h"
+#include "platform/rich_edit_links.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include "platform/rich_edit_test_support.h"
+
+using kova::platform::findWebAddresses;
+using kova::platform::RichEdit;
+using kova::platform::TextSpan;
+
+namespace {
+
+struct LinkCase {
+    const char* name;
+    QString text;
+    QStringList addresses;
+};
+KOVA_PRINTS_AS_NAME(LinkCase)
+
+class RichEditLinks : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(RichEditLinks, FindsTheAddressesWithoutTheSurroundingPunctuation) {
+    QStringList found;
+    for (const TextSpan& span : findWebAddresses(GetParam().text))
+        found << GetParam().text.mid(span.start, span.length);
+    EXPECT_EQ(found, GetParam().addresses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RichEditLinks,
+    ::testing::Values(
+        LinkCase{"HttpsAtSentenceEnd",
+                 "Vea https://kova.example/a?b=1.",
+                 {"https://kova.example/a?b=1"}},
+        LinkCase{"WwwInBrackets", "(www.kova.example)", {"www.kova.example"}},
+        LinkCase{"BalancedBracketInside", "http://w.example/A_(b) fin", {"http://w.example/A_(b)"}},
+        LinkCase{
+            "Mailto", "escriba a mailto:ana@kova.example, gracias", {"mailto:ana@kova.example"}},
+        LinkCase{"UpperCaseScheme", "HTTP://KOVA.EXAMPLE", {"HTTP://KOVA.EXAMPLE"}},
+        LinkCase{"TwoAddresses",
+                 "ftp://a.example y www.b.example",
+                 {"ftp://a.example", "www.b.example"}},
+        LinkCase{"PrefixAlone", "termina en www.", {}},
+        LinkCase{"WwwInsideAWord", "awww.example", {}},
+        LinkCase{"BareMailAddress", "ana@kova.example", {}},
+        LinkCase{"NoAddress", "Det A = 18", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RichEditLinkMarks, ShownWithoutChangingTheDocument) {
+    RichEdit edit;
+    edit.resize(400, 300);
+    edit.show();
+    edit.Lines.Add("Vea www.kova.example hoy");
+    edit.setModified(false);
+    const QString before = edit.document()->toHtml();
+    QTRY_COMPARE(edit.extraSelections().size(), 1);
+    const auto mark = edit.extraSelections().first();
+    EXPECT_EQ(mark.cursor.selectedText(), "www.kova.example");
+    EXPECT_TRUE(mark.format.fontUnderline());
+    EXPECT_EQ(edit.document()->toHtml(), before);
+    EXPECT_FALSE(edit.Modified());
+}
+
+TEST(RichEditSelectionBar, ClickLeftOfTheTextSelectsTheLine) {
+    RichEdit edit;
+    edit.resize(400, 300);
+    edit.show();
+    edit.Lines.Add("primera");
+    edit.Lines.Add("segunda");
+    const QRect second = edit.cursorRect(QTextCursor(edit.document()->findBlockByNumber(1)));
+    QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, QPoint(2, second.center().y()));
+    EXPECT_EQ(edit.textCursor().selectedText(), QString("segunda") + QChar(0x2029));
+    // A click on the text itself only places the caret.
+    QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, QPoint(30, second.center().y()));
+    EXPECT_FALSE(edit.textCursor().hasSelection());
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+// Printing: one job with the title, pages of the printable area, a blank page when empty.
+#include "platform/rich_edit.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/rich_edit_test_support.h"
+
+using kova::platform::RichEdit;
+
+namespace {
+
+struct Printed {
+    int pages = 0;
+    QByteArray pdf;
+};
+
+Printed printToPdf(RichEdit& edit, const QString& path) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_4); // uncompressed page tree
+    edit.Print("Documento KOVA", printer);
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    Printed printed;
+    printed.pdf = file.readAll();
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    printed.pages = static_cast<int>(QString::fromLatin1(printed.pdf).count(page));
+    return printed;
+}
+
+struct PrintCase {
+    const char* name;
+    int lines;
+    int minPages;
+    int maxPages;
+};
+KOVA_PRINTS_AS_NAME(PrintCase)
+
+class RichEditPrint : public ::testing::TestWithParam<PrintCase> {};
+
+TEST_P(RichEditPrint, PagesFollowUntilTheTextEnds) {
+    QTemporaryDir dir;
+    RichEdit edit;
+    for (int i = 0; i < GetParam().lines; ++i)
+        edit.Lines.Add(QStringLiteral("línea %1").arg(i));
+    const Printed printed = printToPdf(edit, dir.filePath("p.pdf"));
+    EXPECT_GE(printed.pages, GetParam().minPages);
+    EXPECT_LE(printed.pages, GetParam().maxPages);
+}
+
+// Arial 8 pt is about 12 points a line: an A4 page without margins holds about 70 lines
+// (with margins of 2 cm it would be nearer 57).
+INSTANTIATE_TEST_SUITE_P(Documents, RichEditPrint,
+                         ::testing::Values(PrintCase{"EmptyDocument", 0, 1, 1},
+                                           PrintCase{"OneLine", 1, 1, 1},
+                                           PrintCase{"SixtyLinesFitOnePage", 60, 1, 1},
+                                           PrintCase{"TwoHundredLines", 200, 3, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RichEditPrintJob, TheJobCarriesTheTitleAndTheDocumentStaysUntouched) {
+    QTemporaryDir dir;
+    RichEdit edit;
+    edit.Lines.Add("Det A = ");
+    edit.setModified(false);
+    const QString before = edit.document()->toHtml();
+    const Printed printed = printToPdf(edit, dir.filePath("t.pdf"));
+    // The information dictionary holds the title as UTF-16 with a byte-order mark.
+    QByteArray utf16 = "\xfe\xff";
+    for (const QChar c : QStringLiteral("Documento KOVA")) {
+        utf16 += char(c.unicode() >> 8);
+        utf16 += char(c.unicode() & 0xff);
+    }
+    EXPECT_TRUE(printed.pdf.contains("/Title (" + utf16 + ")"))
+        << "title in the document information";
+    EXPECT_EQ(edit.document()->toHtml(), before);
+    EXPECT_FALSE(edit.Modified());
+}
+
+} // namespace
