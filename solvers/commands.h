@@ -26,13 +26,14 @@ DeterminantGridCommand detectDeterminantGridCommand(const Providers& providers);
 // Outcome of one command, for callers that care (the batch solver's exit code).
 enum class CommandOutcome { Succeeded, Failed, NotStarted };
 
-// order 2..6
+// order 2..6 (NotStarted for any other order)
 CommandOutcome determinantCommand(int order, Providers& providers, const NumberFormat& format);
-// unknowns 2 or 3
+// unknowns 2 or 3 (NotStarted otherwise)
 CommandOutcome cramerCommand(int unknowns, Providers& providers, const NumberFormat& format);
 // Runs what detectDeterminantGridCommand() selects; NotStarted for any other shape.
 CommandOutcome runDeterminantGrid(Providers& providers, const NumberFormat& format);
-// Gauss-Jordan on the system grid.
+// Gauss-Jordan on the system grid. With fewer columns than rows it fails after the echo lines,
+// like a zero pivot: the later pivots would lie outside the block.
 CommandOutcome gaussJordanCommand(Providers& providers, const NumberFormat& format);
 
 } // namespace kova
