@@ -629,7 +629,7 @@ void RtfReader::openContent() {
         flushRun();
         if (!countCharacters(1))
             return;
-        cursor_.insertBlock(QTextBlockFormat(), charFormat(top().chr));
+        cursor_.insertBlock(QTextBlockFormat(), charFormat(currentChar()));
         needBlock_ = false;
     }
     paragraphHasContent_ = true;

@@ -74,6 +74,8 @@ private:
 
     bool fail(const QString& message);
     Group& top() { return stack_.back(); }
+    // The outermost group may have closed already when the document is finished.
+    const CharState& currentChar() const { return stack_.empty() ? last_.chr : stack_.back().chr; }
 
     bool openGroup();
     bool closeGroup();

@@ -1,0 +1,38 @@
+// Fuzzes the RTF reader: any bytes must give a result (a document or a reason) without a crash,
+// a hang or unbounded memory, and an accepted document stays within the character limit.
+#include "platform/document_codecs.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // Fonts and images need a GUI application; the offscreen platform needs no display.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QTextDocument document;
+    QString error;
+    const bool ok = kova::platform::readRtf(bytes, document, &error);
+    check(ok == error.isEmpty());
+    if (ok)
+        check(document.characterCount() <= 16777216);
+    return 0;
+}
