@@ -36,6 +36,7 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent)
     Error->setObjectName("Error");
     Error->setFont(msSansSerif(24));
     Error->setGeometry(17, 14, 173, 29);
+    shrinkFontToFit(Error);
 
     Label1 = new QLabel(multiLineText("Unicamente se pueden usar valores \r\n"
                                       "numericos sin dejar ninguna casilla \r\n"
@@ -44,6 +45,7 @@ TOKBottomDlg::TOKBottomDlg(QWidget* parent)
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(19, 48, 173, 104);
+    shrinkFontToFit(Label1);
 
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");

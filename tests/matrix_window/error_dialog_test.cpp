@@ -2,6 +2,7 @@
 #include "matrix_window/ok_bottom_dlg.h"
 #include "matrix_window/window_driver.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +23,16 @@ TEST(ErrorDialog, FixedTextsAndLayout) {
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
 
     EXPECT_EQ(dialog.Error->text(), "Error de sintaxis");
-    EXPECT_EQ(dialog.Error->font().pixelSize(), 24);
+    // 24 pixels high, or less where the desktop's face would not fit the text in the label.
+    EXPECT_LE(dialog.Error->font().pixelSize(), 24);
+    EXPECT_GE(dialog.Error->font().pixelSize(), 18);
+    // No line of either label is cut off at its fixed width.
+    for (QLabel* label : {dialog.Error, dialog.Label1})
+        EXPECT_LE(QFontMetrics(label->font())
+                      .boundingRect(QRect(0, 0, 1000, 1000), Qt::AlignLeft, label->text())
+                      .width(),
+                  label->width())
+            << label->objectName().toStdString();
     const QString expected = "Unicamente se pueden usar valores \n"
                              "numericos sin dejar ninguna casilla \n"
                              "vacia.\n"
@@ -35,7 +45,7 @@ TEST(ErrorDialog, FixedTextsAndLayout) {
     EXPECT_EQ(dialog.Label1->text().split('\n').size(), 8);
     EXPECT_EQ(dialog.Bevel1->geometry(), QRect(8, 8, 196, 161));
     EXPECT_EQ(dialog.Image1->geometry(), QRect(96, 80, 97, 81));
-    ASSERT_NE(dialog.Image1->pixmap().isNull(), true);
+    EXPECT_FALSE(dialog.Image1->pixmap().isNull());
     EXPECT_EQ(dialog.OKBtn->text(), "OK");
     EXPECT_EQ(dialog.OKBtn->geometry(), QRect(79, 180, 75, 25));
     EXPECT_TRUE(dialog.OKBtn->isDefault());
