@@ -133,6 +133,25 @@ TEST_F(MatrixWindowEditing, AMovedRowTakesItsHeaderAndCellsAlong) {
     EXPECT_EQ(grid.cellText(1, 2), "e");
 }
 
+TEST_F(MatrixWindowEditing, DraggingARowHeaderWithTheMouseMovesTheRow) {
+    CellGrid& grid = *window->StringGrid1;
+    typeRows(grid, {{"1", "2"}, {"3", "4"}, {"5", "6"}});
+    QHeaderView* rows = grid.verticalHeader();
+    QWidget* strip = rows->viewport();
+    const int x = rows->width() / 2;
+    const QPoint from(x, rows->sectionViewportPosition(rows->logicalIndex(0)) + 5);
+    const QPoint to(x, rows->sectionViewportPosition(rows->logicalIndex(2)) + 20);
+    QTest::mousePress(strip, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(strip, from + (to - from) * step / 4);
+    QTest::mouseRelease(strip, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_EQ(grid.cellText(0, 3), "1");
+    EXPECT_EQ(grid.cellText(1, 3), "1");
+    EXPECT_EQ(grid.cellText(1, 1), "3");
+    // A press on a header moves; it does not select the whole row.
+    EXPECT_FALSE(grid.selectionModel()->isRowSelected(0, {}));
+}
+
 TEST_F(MatrixWindowEditing, AMovedColumnTakesItsHeaderAndCellsAlong) {
     CellGrid& grid = *window->StringGrid1;
     typeRows(grid, {{"a", "b", "c"}});
