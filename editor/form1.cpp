@@ -1,0 +1,277 @@
+// TForm1: construction of the window, the header with the busy indicator, the editor, the
+// status bar with its clock, and the main window's own commands.
+#include "editor/form1.h"
+
+#include "editor/clock_text.h"
+#include "editor/error_report.h"
+#include "editor/resources.h"
+#include "editor/shortcut_router.h"
+#include "editor/size_spin_box.h"
+#include "info_windows/creditos.h"
+#include "matrix_window/matrices.h"
+#include "platform/busy_animation.h"
+#include "platform/help_viewer.h"
+#include "platform/rich_edit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontComboBox>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The windows' "MS Sans Serif": the desktop's sans face at the same pixel height.
+QFont sansSerif(int pixelHeight) {
+    QFont font;
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+QFrame* panel(QWidget* parent, const char* name, int frameStyle) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameStyle(frameStyle);
+    return frame;
+}
+
+const int MainWindowHelpContext = 1;
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    initKovalineResources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("KOVA"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kovaline.svg")));
+    setFont(sansSerif(11));
+    kova::platform::setHelpContext(this, MainWindowHelpContext);
+
+    Panel1 = panel(this, "Panel1", QFrame::NoFrame);
+    setCentralWidget(Panel1);
+    auto* layout = new QVBoxLayout(Panel1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildHeader();
+    buildEditor();
+    buildToolRows();
+    layout->addWidget(Panel3);
+    layout->addWidget(Panel4, 1);
+    buildStatusBar();
+
+    setupActions();
+    setupFileMenu();
+    setupEditMenu();
+    setupInsertMenu();
+    setupOptionsMenu();
+    setupCreditsMenu();
+    setupPopupMenu();
+    setupShortcuts();
+    setDefaultDialogs();
+
+    move(170, 77);
+    resize(432, 466);
+
+    FormCreate(this);
+    connectHandlers();
+    Timer1->start();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildHeader() {
+    Panel3 = panel(Panel1, "Panel3", QFrame::NoFrame);
+    Panel3->setFixedHeight(65);
+
+    Panel2 = panel(Panel3, "Panel2", QFrame::Panel | QFrame::Raised);
+    Panel2->setGeometry(1, 1, 143, 63);
+    Image1 = new QLabel(Panel2);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(2, 2, 139, 59);
+    Image1->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(139, 59));
+    Image1->setScaledContents(true);
+    Image1->setToolTip(QStringLiteral("ITSR\nInstituto Técnico\nSuperior Regional"));
+    Image1->setAccessibleName(QStringLiteral("Logotipo del ITSR, Instituto Técnico Superior "
+                                             "Regional"));
+    Image1->installEventFilter(this);
+
+    QFont nameFont = sansSerif(16);
+    const auto nameLabel = [&](const char* name, const QString& text, int top, int width) {
+        auto* label = new QLabel(text, Panel3);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(nameFont);
+        label->setStyleSheet(QStringLiteral("color: navy"));
+        label->setGeometry(148, top, width, 20);
+        label->setAccessibleName(text);
+        return label;
+    };
+    Label1 = nameLabel("Label1", QStringLiteral("Instituto Técnico"), 10, 147);
+    Label2 = nameLabel("Label2", QStringLiteral("Superior Regional"), 32, 150);
+
+    SpeedButton21 = new QToolButton(Panel3);
+    SpeedButton21->setObjectName(QStringLiteral("SpeedButton21"));
+    SpeedButton21->setText(QStringLiteral("KOVA"));
+    SpeedButton21->setFont(sansSerif(8));
+    SpeedButton21->setIcon(QIcon(QStringLiteral(":/icons/kova.svg")));
+    SpeedButton21->setIconSize(QSize(24, 24));
+    SpeedButton21->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    SpeedButton21->setAutoRaise(true);
+    SpeedButton21->setAutoFillBackground(true);
+    SpeedButton21->setToolTip(QStringLiteral("Solución de Matrices \ny Determinantes"));
+    SpeedButton21->setAccessibleName(QStringLiteral("KOVA"));
+    SpeedButton21->setAccessibleDescription(QStringLiteral("Solución de Matrices y Determinantes"));
+    SpeedButton21->setGeometry(301, 3, 74, 40);
+
+    Label5 = new QLabel(Panel3);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    Label5->move(312, 46);
+    Label5->setAccessibleName(QStringLiteral("Estado del cálculo"));
+    Label5->adjustSize();
+
+    Animate1 = new kova::platform::BusyAnimation(Panel3);
+    Animate1->setObjectName(QStringLiteral("Animate1"));
+    Animate1->setAccessibleName(QStringLiteral("Calculando"));
+    Animate1->move(377, 6);
+    Animate1->hide();
+}
+
+void TForm1::buildEditor() {
+    Panel4 = panel(Panel1, "Panel4", QFrame::Panel | QFrame::Sunken);
+    Panel11 = panel(Panel4, "Panel11", QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(Panel4);
+    outer->setContentsMargins(1, 1, 1, 1);
+    outer->addWidget(Panel11);
+
+    RichEdit2 = new kova::platform::RichEdit(Panel11);
+    RichEdit2->setObjectName(QStringLiteral("RichEdit2"));
+    RichEdit2->setAccessibleName(QStringLiteral("Documento"));
+    RichEdit2->setContextMenuPolicy(Qt::CustomContextMenu);
+    RichEdit2->installEventFilter(this);
+}
+
+void TForm1::buildStatusBar() {
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(19);
+    StatusBar1->setSizeGripEnabled(true);
+    setStatusBar(StatusBar1);
+
+    StatusPanel0 = new QLabel(QStringLiteral("Kovaline 1.00 - Hecho para el ITSR"), StatusBar1);
+    StatusPanel0->setObjectName(QStringLiteral("StatusPanel0"));
+    StatusPanel0->setFixedWidth(330);
+    StatusPanel0->setAccessibleName(QStringLiteral("Autoría"));
+    StatusPanel1 = new QLabel(StatusBar1);
+    StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
+    StatusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    StatusPanel1->setAccessibleName(QStringLiteral("Hora"));
+    StatusBar1->addWidget(StatusPanel0);
+    StatusBar1->addWidget(StatusPanel1, 1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+}
+
+QPrinter& TForm1::printer() {
+    // Made on first use: asking the print system for its printers costs start-up time.
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TForm1::routeShortcutsFrom(QWidget* window) {
+    shortcuts_->attachWindow(window);
+}
+
+void TForm1::runCommand(const std::function<void()>& command) {
+    runReportingErrors(command, dialogs.reportError);
+}
+
+void TForm1::FormCreate(QObject*) {
+    // The size box shows the editor's size without applying it to the document.
+    const QSignalBlocker blockSize(RxSpinEdit1);
+    RxSpinEdit1->setValue(8);
+    unsavedText_ = false;
+    FontDialog1Font = QFont(QStringLiteral("Arial"));
+    FontDialog1Font.setPointSize(8);
+    if (!FontComboBox1->currentText().isEmpty())
+        FontDialog1Font.setFamily(FontComboBox1->currentText());
+    FontDialog1Font.setPointSize(8);
+}
+
+void TForm1::Work(bool on) {
+    if (on) {
+        Animate1->show();
+        Animate1->start();
+        Label5->setText(QStringLiteral("Calculando..."));
+    } else {
+        Animate1->hide();
+        Animate1->stop();
+        Label5->clear();
+    }
+    Label5->adjustSize();
+}
+
+void TForm1::addReportLine(const QString& line) {
+    RichEdit2->Lines.Add(line);
+}
+
+void TForm1::SpeedButton21Click(QObject*) {
+    Matrices->show();
+    Matrices->raise();
+    Matrices->activateWindow();
+}
+
+void TForm1::Image1DblClick(QObject*) {
+    Creditos->exec();
+}
+
+void TForm1::Action7Execute(QObject*) {
+    Creditos->exec();
+}
+
+void TForm1::Action4Execute(QObject*) {
+    close();
+}
+
+void TForm1::BarradeHerramientas1Click(QObject*) {
+    const bool show = !BarradeHerramientas1->isChecked();
+    BarradeHerramientas1->setChecked(show);
+    CoolBar1->setVisible(show);
+}
+
+void TForm1::Timer1Timer(QObject*) {
+    StatusPanel1->setText(clockText(QLocale::system(), QTime::currentTime()));
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    TCloseAction action = TCloseAction::Free;
+    FormClose(this, action);
+    if (action == TCloseAction::None) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Closing the main window ends the program, whatever other window is still shown.
+    QCoreApplication::exit(0);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Image1 && event->type() == QEvent::MouseButtonDblClick) {
+        runCommand([this] { Image1DblClick(Image1); });
+        return true;
+    }
+    if (watched == RichEdit2 && event->type() == QEvent::FocusIn)
+        RichEdit2Enter(RichEdit2);
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,266 @@
+// TForm1: the main window. A header with the "KOVA" button and the busy indicator, two tool
+// rows, the document editor RichEdit2, a status bar with a clock, the main menu, the editor's
+// context menu and the actions behind them; the document commands (save, load, print, clear,
+// close confirmation) and the determinant and Cramer commands started from the matrix window.
+#pragma once
+
+#include "matrix_window/main_window_link.h"
+
+#include <QFont>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QFileDialog;
+class QFontComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QStatusBar;
+class QTimer;
+class QToolButton;
+class ShortcutRouter;
+class SizeSpinBox;
+
+namespace kova::platform {
+class BusyAnimation;
+class RichEdit;
+} // namespace kova::platform
+
+// What a window's close handler may decide (the toolkit's close actions).
+enum class TCloseAction { None, Hide, Free, Minimize };
+
+// Every dialog the document commands show, as replaceable functions: the defaults show the real
+// dialogs; tests put answers in their place and drive the same command code.
+struct DocumentDialogs {
+    std::function<QString()> askSaveFileName;                // SaveDialog1; empty when cancelled
+    std::function<QString()> askOpenFileName;                // OpenDialog1; empty when cancelled
+    std::function<bool(const QString& question)> confirm;    // Yes / No / Cancel; true only for Yes
+    std::function<bool(QPrinter& printer)> askPrint;         // PrintDialog1; true on OK
+    std::function<bool(QPrinter& printer)> askPrinterSetup;  // PrinterSetupDialog1; true on OK
+    std::function<void(const QString& message)> reportError; // the default error report
+};
+
+class TForm1 : public QMainWindow, public MainWindowLink {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // MainWindowLink
+    void Work(bool on) override;
+    void addReportLine(const QString& line) override;
+    void runDeterminantGridCommand(kova::DeterminantGridCommand command, QObject* sender) override;
+    void runCalculator() override;
+
+    DocumentDialogs dialogs;
+    bool unsavedText() const { return unsavedText_; }
+    QPrinter& printer(); // the printer the program prints on; made on first use
+    // Lets the keys of the menus work in another window of the program as well (the matrix
+    // window): Ctrl+C, Ctrl+V and Ctrl+Z there act on the document, Ctrl+X exits, Ctrl+F finds.
+    void routeShortcutsFrom(QWidget* window);
+    // Runs a command; an error it does not handle itself goes to the default error report.
+    void runCommand(const std::function<void()>& command);
+
+    // Header
+    QFrame* Panel1;             // everything above the status bar
+    QFrame* Panel3;             // the header
+    QFrame* Panel2;             // frame of the logo
+    QLabel* Image1;             // the institution's logo; double-click opens the credits window
+    QLabel* Label1;             // first half of the institution's name
+    QLabel* Label2;             // second half of the institution's name
+    QToolButton* SpeedButton21; // "KOVA": opens the matrix window
+    QLabel* Label5;             // text of the busy indicator
+    kova::platform::BusyAnimation* Animate1; // picture of the busy indicator
+
+    // Tool rows and editor
+    QFrame* Panel4;
+    QFrame* Panel11;
+    QWidget* CoolBar1; // both tool rows; shown and hidden together
+    QWidget* Panel6;   // first row: file buttons and character format boxes
+    QWidget* Panel10;  // second row: clear, find, undo, clipboard, styles, calculator, alignment
+    QToolButton* SpeedButton4; // save
+    QToolButton* SpeedButton5; // load
+    QToolButton* SpeedButton6; // print
+    QFontComboBox* FontComboBox1;
+    SizeSpinBox* RxSpinEdit1;
+    QComboBox* ColorComboBox1;
+    QToolButton* SpeedButton2;           // clear the document
+    QToolButton* SpeedButton29;          // find
+    QToolButton* SpeedButton30;          // undo
+    QToolButton* SpeedButton26;          // cut
+    QToolButton* SpeedButton27;          // copy
+    QToolButton* SpeedButton28;          // paste
+    QToolButton* SpeedButton33;          // bold (toggle)
+    QToolButton* SpeedButton34;          // italic (toggle)
+    QToolButton* SpeedButton35;          // underline (toggle)
+    QToolButton* SpeedButton8;           // bullets (toggle)
+    QToolButton* SpeedButton7;           // calculator
+    QToolButton* SpeedButton22;          // align left (group 5)
+    QToolButton* SpeedButton24;          // centre (group 5)
+    QToolButton* SpeedButton25;          // align right (group 5)
+    QButtonGroup* AlignmentGroup;        // group 5: exactly one of the three down
+    kova::platform::RichEdit* RichEdit2; // the document
+
+    // Status bar
+    QStatusBar* StatusBar1;
+    QLabel* StatusPanel0; // authorship notice
+    QLabel* StatusPanel1; // the clock
+    QTimer* Timer1;
+
+    // Actions (ActionList1)
+    QObject* ActionList1;
+    QAction* Action1;  // save
+    QAction* Action2;  // load
+    QAction* Action3;  // print
+    QAction* Action4;  // exit
+    QAction* Action5;  // font dialog
+    QAction* Action6;  // printer set-up
+    QAction* Action7;  // credits window
+    QAction* Action15; // cut
+    QAction* Action16; // copy
+    QAction* Action17; // paste
+    QAction* Action18; // clear the document
+    QAction* Action19; // find
+    QAction* Action20; // undo
+
+    // Main menu (MainMenu1)
+    QMenu* Archivo1;
+    QAction* GuardarArchivo1;
+    QAction* LeerArchivo1;
+    QAction* N4;
+    QAction* Imprimir1;
+    QAction* N2;
+    QAction* Salir1;
+    QMenu* Edicin1;
+    QAction* Buscar1;
+    QAction* Cortar2;
+    QAction* Copiar1;
+    QAction* Pegar2;
+    QAction* Deshacer2;
+    QAction* SeleccionarTodo1;
+    QAction* N6;
+    QAction* PropiedadesdelObjeto1;
+    QMenu* Insetar1;
+    QAction* Objeto1;
+    QAction* Imagen1;
+    QMenu* Opciones1;
+    QAction* Fonts2;
+    QAction* SelecionarImpresora1;
+    QAction* N3;
+    QAction* BarradeHerramientas1;
+    QAction* N5;
+    QMenu* Editor1;
+    QAction* WordWarp1;
+    QAction* Colordefondodeedicin1;
+    QMenu* Creditos1;
+    QAction* Creditos2;
+
+    // Context menu of the editor (PopupMenu1)
+    QMenu* PopupMenu1;
+    QAction* Resolver1; // "Copiar"
+    QAction* Pegar1;
+    QAction* Cortar1;
+    QAction* Borrar1;
+    QAction* Deshacer1;
+    QAction* N1;
+    QAction* Fonts1;
+    QAction* N7;
+    QAction* InsertarImagen1;
+
+    // The font dialog's own font (FontDialog1.Font): its first choice each time it opens.
+    QFont FontDialog1Font;
+
+    // Start-up
+    void FormCreate(QObject* sender);
+    // Main window commands
+    void SpeedButton21Click(QObject* sender);
+    void Image1DblClick(QObject* sender);
+    void Action7Execute(QObject* sender);
+    void Action4Execute(QObject* sender);
+    void BarradeHerramientas1Click(QObject* sender);
+    void Timer1Timer(QObject* sender);
+    // Document commands
+    void Action1Execute(QObject* sender);
+    void Action2Execute(QObject* sender);
+    void Action3Execute(QObject* sender);
+    void Action6Execute(QObject* sender);
+    void Action18Execute(QObject* sender);
+    void FormClose(QObject* sender, TCloseAction& action);
+    void RichEdit2Change(QObject* sender);
+    void RichEdit2Enter(QObject* sender);
+    // Determinant and Cramer commands, started from the matrix window
+    void SpeedButton1Click(QObject* sender);
+    void SpeedButton10Click(QObject* sender);
+    void SpeedButton17Click(QObject* sender);
+    void SpeedButton3Click(QObject* sender);
+    void SpeedButton31Click(QObject* sender);
+    void SpeedButton18Click(QObject* sender);
+    void SpeedButton19Click(QObject* sender);
+    // Character and paragraph formatting
+    void Action5Execute(QObject* sender);
+    void Fonts1Click(QObject* sender);
+    void FontComboBox1Change(QObject* sender);
+    void RxSpinEdit1Change(QObject* sender);
+    void RxSpinEdit1TopClick(QObject* sender);
+    void RxSpinEdit1BottomClick(QObject* sender);
+    void ColorComboBox1Change(QObject* sender);
+    void SpeedButton33Click(QObject* sender);
+    void SpeedButton34Click(QObject* sender);
+    void SpeedButton35Click(QObject* sender);
+    void SpeedButton22Click(QObject* sender);
+    void SpeedButton24Click(QObject* sender);
+    void SpeedButton25Click(QObject* sender);
+    void SpeedButton8Click(QObject* sender);
+    void Colordefondodeedicin1Click(QObject* sender);
+    // Editing, search and insertion
+    void Action15Execute(QObject* sender);
+    void Action16Execute(QObject* sender);
+    void Action17Execute(QObject* sender);
+    void Action19Execute(QObject* sender);
+    void Action20Execute(QObject* sender);
+    void SeleccionarTodo1Click(QObject* sender);
+    void PropiedadesdelObjeto1Click(QObject* sender);
+    void Objeto1Click(QObject* sender);
+    void Imagen1Click(QObject* sender);
+    void WordWarp1Click(QObject* sender);
+    void SpeedButton7Click(QObject* sender);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHeader();
+    void buildToolRows();
+    void buildEditor();
+    void buildStatusBar();
+    void setupActions();
+    void setupFileMenu();
+    void setupEditMenu();
+    void setupInsertMenu();
+    void setupOptionsMenu();
+    void setupCreditsMenu();
+    void setupPopupMenu();
+    void setupShortcuts();
+    void connectHandlers();
+    void setDefaultDialogs();
+    QFileDialog* saveDialog();
+    QFileDialog* openDialog();
+    // Runs handler(sender) as a command (errors to the default error report).
+    void connectCommand(QAction* action, void (TForm1::*handler)(QObject*));
+    void connectCommand(QToolButton* button, void (TForm1::*handler)(QObject*));
+
+    bool unsavedText_ = false; // the unsaved-text flag
+    QFileDialog* SaveDialog1 = nullptr;
+    QFileDialog* OpenDialog1 = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    ShortcutRouter* shortcuts_ = nullptr;
+};
+
+extern TForm1* Form1;

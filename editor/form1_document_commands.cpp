@@ -1,0 +1,141 @@
+// TForm1: the document commands (save, load, print, printer set-up, clear), the close
+// confirmation, the change notification, and the real dialogs behind them.
+#include "editor/form1.h"
+
+#include "editor/error_report.h"
+#include "platform/rich_edit.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+// Qt shows a filter as "description (patterns)"; with the details hidden the list reads as
+// the descriptions alone.
+const QStringList DocumentFilters{
+    QStringLiteral("Kovaline *.KOVA (*.KOVA)"),
+    QStringLiteral("Archivos Ricos en Texto (*.RTF)"),
+    QStringLiteral("Todos lo Archivos (*)"),
+};
+
+QFileDialog* documentDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
+    auto* dialog = new QFileDialog(parent);
+    dialog->setObjectName(QLatin1String(name));
+    dialog->setAcceptMode(mode);
+    dialog->setNameFilters(DocumentFilters);
+    dialog->selectNameFilter(DocumentFilters.first());
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    return dialog;
+}
+
+QString askFileName(QFileDialog* dialog) {
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles().value(0);
+}
+
+const QString PrintJobTitle = QStringLiteral("Documento KOVA");
+
+} // namespace
+
+QFileDialog* TForm1::saveDialog() {
+    // Made on first use (it is slow to build) and kept, so it proposes the last name chosen.
+    if (!SaveDialog1) {
+        SaveDialog1 = documentDialog(this, "SaveDialog1", QFileDialog::AcceptSave);
+        SaveDialog1->setDefaultSuffix(QStringLiteral("KOVA"));
+        // The save command asks about an existing file itself.
+        SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    return SaveDialog1;
+}
+
+QFileDialog* TForm1::openDialog() {
+    if (!OpenDialog1) {
+        OpenDialog1 = documentDialog(this, "OpenDialog1", QFileDialog::AcceptOpen);
+        // A typed name of a file that does not exist is accepted; the load then reports it.
+        OpenDialog1->setFileMode(QFileDialog::AnyFile);
+    }
+    return OpenDialog1;
+}
+
+void TForm1::setDefaultDialogs() {
+    dialogs.askSaveFileName = [this] { return askFileName(saveDialog()); };
+    dialogs.askOpenFileName = [this] { return askFileName(openDialog()); };
+    dialogs.confirm = [this](const QString& question) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmar"), question,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+        box.setObjectName(QStringLiteral("ConfirmationBox"));
+        return box.exec() == QMessageBox::Yes;
+    };
+    dialogs.askPrint = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, this);
+        dialog.setObjectName(QStringLiteral("PrintDialog1"));
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    dialogs.askPrinterSetup = [this](QPrinter& printer) {
+        QPageSetupDialog dialog(&printer, this);
+        dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+        return dialog.exec() == QDialog::Accepted;
+    };
+    dialogs.reportError = [this](const QString& message) { showErrorReport(this, message); };
+}
+
+void TForm1::Action1Execute(QObject*) {
+    const QString fileName = dialogs.askSaveFileName();
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo::exists(fileName) &&
+        !dialogs.confirm(QStringLiteral("OK para sobreescribir %1").arg(fileName)))
+        return;
+    RichEdit2->Lines.SaveToFile(fileName);
+    setWindowTitle(QStringLiteral("KOVA   ") + fileName);
+    RichEdit2->setModified(false);
+    unsavedText_ = false;
+}
+
+void TForm1::Action2Execute(QObject*) {
+    const QString fileName = dialogs.askOpenFileName();
+    if (fileName.isEmpty())
+        return;
+    RichEdit2->Lines.LoadFromFile(fileName);
+    setWindowTitle(QStringLiteral("KOVA   ") + fileName);
+}
+
+void TForm1::Action3Execute(QObject*) {
+    if (!dialogs.askPrint(printer()))
+        return;
+    RichEdit2->Print(PrintJobTitle, printer());
+}
+
+void TForm1::Action6Execute(QObject*) {
+    dialogs.askPrinterSetup(printer());
+}
+
+void TForm1::Action18Execute(QObject*) {
+    if (unsavedText_ && !dialogs.confirm(QStringLiteral(
+                            "El texto no a sido guardado desea borrarlo de todas formas?")))
+        return;
+    RichEdit2->Clear();
+    unsavedText_ = false;
+}
+
+void TForm1::FormClose(QObject*, TCloseAction& action) {
+    if (unsavedText_ && !dialogs.confirm(QStringLiteral(
+                            "El texto no a sido guardado desea salir de todas formas?")))
+        action = TCloseAction::None;
+}
+
+void TForm1::RichEdit2Change(QObject*) {
+    if (RichEdit2->Modified())
+        unsavedText_ = true;
+}
+
+void TForm1::RichEdit2Enter(QObject*) {}

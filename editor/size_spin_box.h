@@ -1,0 +1,22 @@
+// SizeSpinBox: the font-size box. Whole numbers 1 to 99 changed only by its arrows and the Up
+// and Down keys; typed characters, Backspace, Delete, cut and paste are refused with a beep.
+#pragma once
+
+#include <QSpinBox>
+
+class SizeSpinBox : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit SizeSpinBox(QWidget* parent = nullptr);
+
+    void stepBy(int steps) override;
+
+signals:
+    // After each step, also one that stayed at a bound and changed nothing.
+    void steppedUp();
+    void steppedDown();
+
+protected:
+    StepEnabled stepEnabled() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

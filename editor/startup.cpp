@@ -1,0 +1,58 @@
+#include "editor/startup.h"
+
+#include "editor/form1.h"
+#include "info_windows/creditos.h"
+#include "info_windows/obrin.h"
+#include "matrix_window/matrices.h"
+#include "matrix_window/ok_bottom_dlg.h"
+#include "platform/help_viewer.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void initApplication(QApplication& app) {
+    // The application's name is the title of message boxes; a display name would also be
+    // appended to every window caption on X11, so none is set.
+    QApplication::setApplicationName(QStringLiteral("Kovaline"));
+    QApplication::setDesktopFileName(QStringLiteral("kovaline"));
+    kova::platform::setHelpFileName(QStringLiteral("KOVA.HLP"));
+
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    kova::platform::installContextHelp();
+}
+
+void createWindows() {
+    Form1 = new TForm1;
+    Creditos = new TCreditos;
+    OKBottomDlg = new TOKBottomDlg;
+    OBRIN = new TOBRIN;
+    Matrices = new TMatrices(*Form1);
+
+    kova::platform::setHelpContext(OKBottomDlg, TOKBottomDlg::HelpContext);
+    Form1->routeShortcutsFrom(Matrices);
+
+    static bool destroyAtQuit = false;
+    if (!destroyAtQuit) {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &destroyWindows);
+        destroyAtQuit = true;
+    }
+}
+
+void destroyWindows() {
+    delete Matrices;
+    Matrices = nullptr;
+    delete OBRIN;
+    OBRIN = nullptr;
+    delete OKBottomDlg;
+    OKBottomDlg = nullptr;
+    delete Creditos;
+    Creditos = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}

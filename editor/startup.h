@@ -1,0 +1,13 @@
+// Start-up: the application's fixed settings and the five windows of the program.
+#pragma once
+
+class QApplication;
+
+// Application title "Kovaline", help file "KOVA.HLP", Qt's Spanish translations for the
+// standard dialogs and message boxes, and F1 context help.
+void initApplication(QApplication& app);
+
+// Creates, hidden and in this order, Form1, Creditos, OKBottomDlg, OBRIN and Matrices; each
+// lives until destroyWindows() (called by itself when the event loop ends).
+void createWindows();
+void destroyWindows();
