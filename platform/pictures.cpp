@@ -12,6 +12,8 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+#include <cmath>
+
 namespace kova::platform {
 namespace {
 
@@ -57,7 +59,8 @@ QImage decodeIcon(const QByteArray& bytes) {
 }
 
 double pixelsAt96(int pixels, int dotsPerMeter) {
-    const double dpi = dotsPerMeter * 0.0254;
+    // Files store whole dots per inch; dots per metre round them (96 dpi is 3780, 96.012).
+    const double dpi = std::round(dotsPerMeter * 0.0254);
     // Files without a resolution, or with an absurd one, are shown pixel for pixel.
     if (dpi < 10 || dpi > 10000)
         return pixels;

@@ -115,14 +115,22 @@ CharState RtfWriter::stateOf(const QTextCharFormat& format) {
 
 // The tables come first in the file, so one pass over the text fills them before writing.
 void RtfWriter::collectTables() {
-    fontIndex(document_.defaultFont().family()); // \deff0
+    // Fonts are numbered in order of use, so \deff0 is the font the text starts with.
+    bool bulleted = false;
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-        if (isBulleted(block) && bulletFont_ < 0)
-            bulletFont_ = fontIndex(QString::fromLatin1(kBulletFont));
-        stateOf(block.charFormat());
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            stateOf(it.fragment().charFormat());
+        bulleted = bulleted || isBulleted(block);
+        if (block.length() <= 1)
+            stateOf(block.charFormat());
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat() && format.objectType() != EmbeddedObjectType)
+                stateOf(format);
+        }
     }
+    if (fonts_.isEmpty())
+        fontIndex(document_.defaultFont().family());
+    if (bulleted)
+        bulletFont_ = fontIndex(QString::fromLatin1(kBulletFont));
 }
 
 void RtfWriter::writeHeader() {
@@ -246,7 +254,10 @@ void RtfWriter::writeObjectCharacter(const QTextCharFormat& format) {
 
 void RtfWriter::writeFragment(const QTextFragment& fragment) {
     const QTextCharFormat format = fragment.charFormat();
-    switchTo(stateOf(format));
+    // Pictures and objects show no font: switching to theirs would only add noise.
+    const bool objectsOnly = format.isImageFormat() || format.objectType() == EmbeddedObjectType;
+    if (!objectsOnly)
+        switchTo(stateOf(format));
     const QString text = fragment.text();
     qsizetype start = 0;
     // Identical adjacent pictures share one fragment: one object character each.

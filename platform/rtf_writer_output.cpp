@@ -39,8 +39,11 @@ void RtfOutput::destination(const char* word) {
     control(word);
 }
 
-void RtfOutput::beforeLiteral() {
-    if (delimit_)
+// Any character but a letter, a digit, a space or a minus sign would end the last control word
+// by itself; the space is kept before everything but list separators and fallbacks for
+// readers that are less sure of that rule.
+void RtfOutput::beforeLiteral(char next) {
+    if (delimit_ && next != ';' && next != '?' && next != '\\')
         out_ += ' ';
     delimit_ = false;
 }
@@ -56,7 +59,7 @@ void RtfOutput::text(QStringView text) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == '\\' || u == '{' || u == '}') {
-            beforeLiteral();
+            beforeLiteral('\\');
             out_ += '\\';
             out_ += char(u);
         } else if (u == '\t') {
@@ -64,7 +67,7 @@ void RtfOutput::text(QStringView text) {
         } else if (u == QChar::LineSeparator) {
             control("line");
         } else if (u >= 0x20 && u < 0x7F) {
-            beforeLiteral();
+            beforeLiteral(char(u));
             out_ += char(u);
         } else {
             // \uN takes a signed 16-bit value; each half of a surrogate pair gets its own.
@@ -72,7 +75,7 @@ void RtfOutput::text(QStringView text) {
             if (const auto byte = toWindows1252(c))
                 codePageByte(*byte);
             else {
-                beforeLiteral();
+                beforeLiteral('?');
                 out_ += '?';
             }
         }
@@ -80,7 +83,7 @@ void RtfOutput::text(QStringView text) {
 }
 
 void RtfOutput::hex(QByteArrayView bytes) {
-    beforeLiteral();
+    beforeLiteral('0');
     out_.reserve(out_.size() + bytes.size() * 2 + bytes.size() / kHexBytesPerLine * 2 + 4);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         if (i % kHexBytesPerLine == 0)

@@ -27,7 +27,7 @@ public:
     QByteArray take() { return std::move(out_); }
 
 private:
-    void beforeLiteral();
+    void beforeLiteral(char next);
     QByteArray out_;
     bool delimit_ = false; // the last control word needs a space before literal text
 };

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <ostream>
 #include <vector>
 
 namespace kova::test {
@@ -15,6 +16,10 @@ struct PictureFixture {
     const char* file; // under tests/data/pictures
     platform::PictureKind kind;
 };
+
+inline void PrintTo(const PictureFixture& fixture, std::ostream* os) {
+    *os << fixture.name;
+}
 
 const std::vector<PictureFixture>& pictureFixtures();
 QByteArray readPictureFixture(const char* file);

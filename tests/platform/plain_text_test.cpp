@@ -1,0 +1,132 @@
+// Plain text: line ends of every convention, UTF-8 with or without BOM, the Windows-1252
+// fallback, and what a picture or an object leaves behind when written.
+#include "platform/document_codecs.h"
+#include "platform/document_model.h"
+#include "platform/picture_fixtures.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace kova::platform {
+namespace {
+
+QStringList paragraphsOf(const QTextDocument& document) {
+    QStringList paragraphs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        paragraphs << block.text();
+    return paragraphs;
+}
+
+struct ReadCase {
+    const char* name;
+    QByteArray data;
+    QStringList paragraphs;
+};
+
+std::ostream& operator<<(std::ostream& os, const ReadCase& c) {
+    return os << c.name;
+}
+
+class PlainTextRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(PlainTextRead, GivesTheParagraphs) {
+    QTextDocument document;
+    ASSERT_TRUE(readPlainText(GetParam().data, document));
+    EXPECT_EQ(paragraphsOf(document).join(u'|').toStdString(),
+              GetParam().paragraphs.join(u'|').toStdString());
+}
+
+QStringList ps(std::initializer_list<const char16_t*> texts) {
+    QStringList list;
+    for (const char16_t* t : texts)
+        list << QString::fromUtf16(t);
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Data, PlainTextRead,
+    ::testing::Values(ReadCase{"Empty", "", ps({u""})},
+                      ReadCase{"CrLf", "a\r\nb", ps({u"a", u"b"})},
+                      ReadCase{"LoneCr", "a\rb", ps({u"a", u"b"})},
+                      ReadCase{"LoneLf", "a\nb", ps({u"a", u"b"})},
+                      ReadCase{"MixedEnds", "a\r\nb\rc\nd", ps({u"a", u"b", u"c", u"d"})},
+                      ReadCase{"LfCrIsTwoBreaks", "a\n\rb", ps({u"a", u"", u"b"})},
+                      ReadCase{"TrailingCrLf", "a\r\n", ps({u"a", u""})},
+                      ReadCase{"OnlyCrLfs", "\r\n\r\n", ps({u"", u"", u""})},
+                      ReadCase{"Utf8", "a\xc3\xb1o \xe2\x82\xac", ps({u"año €"})},
+                      ReadCase{"Utf8WithBom",
+                               "\xef\xbb\xbf"
+                               "a\xc3\xb1o",
+                               ps({u"año"})},
+                      ReadCase{"OnlyBom", "\xef\xbb\xbf", ps({u""})},
+                      ReadCase{"Windows1252", "a\xf1o \x80 \x93x\x94", ps({u"año € “x”"})},
+                      ReadCase{"Windows1252UndefinedByte",
+                               "a\x81"
+                               "b",
+                               ps({u"a\u0081b"})},
+                      ReadCase{"TruncatedUtf8IsWindows1252", "a\xc3", ps({u"aÃ"})},
+                      ReadCase{"Utf8OverlongIsWindows1252", "\xc0\xaf", ps({u"À¯"})},
+                      ReadCase{"TabsKept", "a\tb", ps({u"a\tb"})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlainTextRead, NulByteIsNoPlainText) {
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("kept"));
+    EXPECT_FALSE(readPlainText(QByteArray("a\0b", 3), document));
+}
+
+struct WriteCase {
+    const char* name;
+    const char16_t* text; // paragraphs separated by \n
+    QByteArray file;
+};
+
+std::ostream& operator<<(std::ostream& os, const WriteCase& c) {
+    return os << c.name;
+}
+
+class PlainTextWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(PlainTextWrite, WritesUtf8WithCrLf) {
+    QTextDocument document;
+    document.setPlainText(QString::fromUtf16(GetParam().text));
+    EXPECT_EQ(writePlainText(document).toStdString(), GetParam().file.toStdString());
+}
+
+TEST_P(PlainTextWrite, ReadsBackTheSameParagraphs) {
+    QTextDocument document;
+    document.setPlainText(QString::fromUtf16(GetParam().text));
+    QTextDocument back;
+    ASSERT_TRUE(readPlainText(writePlainText(document), back));
+    EXPECT_EQ(paragraphsOf(back), paragraphsOf(document));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, PlainTextWrite,
+    ::testing::Values(WriteCase{"Empty", u"", ""}, WriteCase{"OneLine", u"abc", "abc"},
+                      WriteCase{"ThreeLinesEmptyLast", u"a\nb\nc\n", "a\r\nb\r\nc\r\n"},
+                      WriteCase{"EmptyParagraphs", u"\n\n", "\r\n\r\n"},
+                      WriteCase{"NonAscii", u"año € 中", "a\xc3\xb1o \xe2\x82\xac \xe4\xb8\xad"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pictures and objects have no text: nothing stands in their place. A line break inside a
+// paragraph becomes a line end, as every text editor shows it.
+TEST(PlainTextWrite, PicturesObjectsAndLineBreaks) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("a"));
+    ASSERT_TRUE(
+        insertPicture(cursor, Picture{test::readPictureFixture("tiny.png"), PictureKind::Png, {}}));
+    EmbeddedObject object;
+    object.typeName = QStringLiteral("Documento");
+    object.fileName = QStringLiteral("x.txt");
+    object.bytes = "x";
+    insertEmbeddedObject(cursor, object);
+    cursor.insertText(QStringLiteral("b") + QChar(QChar::LineSeparator) + QStringLiteral("c"));
+    EXPECT_EQ(writePlainText(document).toStdString(), "ab\r\nc");
+}
+
+} // namespace
+} // namespace kova::platform

@@ -1,0 +1,261 @@
+// What the RTF writer puts in the file: the words other readers rely on, escaping, the code-page
+// fallback, pictures with their own bytes and the embedded-object group.
+#include "platform/document_codecs.h"
+#include "platform/document_model.h"
+#include "platform/picture_fixtures.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kova::platform {
+namespace {
+
+using test::readPictureFixture;
+
+QTextCharFormat plain() {
+    QTextCharFormat format;
+    format.setFontFamilies({QStringLiteral("Arial")});
+    format.setFontPointSize(8);
+    return format;
+}
+
+struct WriterCase {
+    const char* name;
+    std::function<void(QTextCursor&)> build;
+    std::vector<const char*> present; // substrings of the output
+    std::vector<const char*> absent;
+};
+
+std::ostream& operator<<(std::ostream& os, const WriterCase& c) {
+    return os << c.name;
+}
+
+class RtfWriterOutput : public ::testing::TestWithParam<WriterCase> {};
+
+TEST_P(RtfWriterOutput, HoldsTheExpectedWords) {
+    QTextDocument document;
+    document.setDefaultFont(QFont(QStringLiteral("Arial"), 8));
+    QTextCursor cursor(&document);
+    GetParam().build(cursor);
+    const QByteArray rtf = writeRtf(document);
+    ASSERT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252\\deff0")) << rtf.left(60).constData();
+    for (const char* word : GetParam().present)
+        EXPECT_TRUE(rtf.contains(word)) << "missing " << word << " in\n" << rtf.constData();
+    for (const char* word : GetParam().absent)
+        EXPECT_FALSE(rtf.contains(word)) << "unexpected " << word << " in\n" << rtf.constData();
+}
+
+QTextCharFormat with(const std::function<void(QTextCharFormat&)>& change) {
+    QTextCharFormat format = plain();
+    change(format);
+    return format;
+}
+
+void alignedCentre(QTextCursor& c) {
+    QTextBlockFormat block;
+    block.setAlignment(Qt::AlignHCenter);
+    c.setBlockFormat(block);
+    c.insertText(QStringLiteral("medio"), plain());
+}
+
+void bulleted(QTextCursor& c) {
+    QTextBlockFormat block;
+    block.setLeftMargin(20); // 300 twips
+    c.setBlockFormat(block);
+    QTextListFormat list;
+    list.setStyle(QTextListFormat::ListDisc);
+    c.createList(list);
+    c.insertText(QStringLiteral("punto"), plain());
+}
+
+void indented(QTextCursor& c) {
+    QTextBlockFormat block;
+    block.setLeftMargin(30);
+    block.setTextIndent(-10);
+    block.setRightMargin(4);
+    c.setBlockFormat(block);
+    c.insertText(QStringLiteral("sangría"), plain());
+}
+
+void objectOf(QTextCursor& c, const QString& link) {
+    EmbeddedObject object;
+    object.typeName = QStringLiteral("Documento PDF");
+    object.fileName = QStringLiteral("año.pdf");
+    object.linkPath = link;
+    if (link.isEmpty())
+        object.bytes = QByteArray("%PDF-1.4 \x01\xff", 11);
+    object.displaySize = QSizeF(32, 32);
+    insertEmbeddedObject(c, object);
+}
+
+void picture(QTextCursor& c, const char* file, PictureKind kind) {
+    ASSERT_TRUE(insertPicture(c, Picture{readPictureFixture(file), kind, {20, 10}}));
+}
+
+std::vector<WriterCase> writerCases() {
+    return {
+        {"BoldThenNotBold",
+         [](QTextCursor& c) {
+             c.insertText(QStringLiteral("a "), plain());
+             c.insertText(QStringLiteral("b"), with([](auto& f) { f.setFontWeight(QFont::Bold); }));
+             c.insertText(QStringLiteral(" c"), plain());
+         },
+         {"\\b b\\b0  c"},
+         {}},
+        {"ItalicUnderlineStrike",
+         [](QTextCursor& c) {
+             c.insertText(QStringLiteral("x"), with([](auto& f) {
+                              f.setFontItalic(true);
+                              f.setFontUnderline(true);
+                              f.setFontStrikeOut(true);
+                          }));
+             c.insertText(QStringLiteral("y"), plain());
+         },
+         {"\\i", "\\ul", "\\strike", "\\i0", "\\ulnone", "\\strike0"},
+         {}},
+        {"FourteenPointsIsFs28",
+         [](QTextCursor& c) {
+             c.insertText(QStringLiteral("x"), with([](auto& f) { f.setFontPointSize(14); }));
+         },
+         {"\\fs28"},
+         {}},
+        {"FontTableNamesEachFamilyOnce",
+         [](QTextCursor& c) {
+             c.insertText(QStringLiteral("a"), plain());
+             c.insertText(QStringLiteral("b"), with([](auto& f) {
+                              f.setFontFamilies({QStringLiteral("Times New Roman")});
+                          }));
+             c.insertText(QStringLiteral("c"), plain());
+         },
+         {"{\\f0\\fnil\\fcharset0 Arial;}{\\f1\\fnil\\fcharset0 Times New Roman;}", "\\f1", "\\f0"},
+         {"{\\f2"}},
+        {"ExplicitColourThenAutomatic",
+         [](QTextCursor& c) {
+             c.insertText(QStringLiteral("r"),
+                          with([](auto& f) { f.setForeground(QColor(200, 10, 0)); }));
+             c.insertText(QStringLiteral("a"), plain());
+         },
+         {"{\\colortbl;\\red200\\green10\\blue0;}", "\\cf1 r\\cf0 a"},
+         {}},
+        {"CentredParagraph", alignedCentre, {"\\pard", "\\qc"}, {}},
+        {"BulletWithHangingIndent",
+         bulleted,
+         {"{\\pntext\\f1\\'b7\\tab}", "{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}",
+          "\\fi-300\\li300", "\\fcharset2 Symbol;"},
+         {}},
+        {"Indents", indented, {"\\fi-150", "\\li450", "\\ri60"}, {"\\pntext"}},
+        {"EscapedBracesAndBackslash",
+         [](QTextCursor& c) { c.insertText(QStringLiteral("a\\b{c}"), plain()); },
+         {"a\\\\b\\{c\\}"},
+         {}},
+        {"TabAndLineBreak",
+         [](QTextCursor& c) {
+             c.insertText(QStringLiteral("a\tb") + QChar(QChar::LineSeparator) +
+                              QStringLiteral("c"),
+                          plain());
+         },
+         {"a\\tab b\\line c"},
+         {}},
+        {"NonAsciiWithCodePageFallback",
+         [](QTextCursor& c) { c.insertText(QStringLiteral("ñ€中"), plain()); },
+         {"\\u241\\'f1\\u8364\\'80\\u20013?"},
+         {}},
+        {"SurrogatePairAsTwoSignedUnits",
+         [](QTextCursor& c) { c.insertText(QStringLiteral("😀"), plain()); },
+         {"\\u-10179?\\u-8704?"},
+         {}},
+        {"PngWithItsBytes",
+         [](QTextCursor& c) { picture(c, "tiny.png", PictureKind::Png); },
+         {"{\\pict\\pngblip\\picw5\\pich3\\picwgoal300\\pichgoal150", "89504e470d0a1a0a"},
+         {}},
+        {"JpegWithItsBytes",
+         [](QTextCursor& c) { picture(c, "tiny.jpg", PictureKind::Jpeg); },
+         {"\\jpegblip\\picw16\\pich8", "ffd8ffdb"},
+         {"\\pngblip"}},
+        {"BitmapAsPng",
+         [](QTextCursor& c) { picture(c, "tiny.bmp", PictureKind::Bitmap); },
+         {"\\pngblip\\picw3\\pich2", "89504e47"},
+         {"424d"}},
+        {"IconAsPng",
+         [](QTextCursor& c) { picture(c, "tiny.ico", PictureKind::Icon); },
+         {"\\pngblip\\picw8\\pich8"},
+         {}},
+        {"EmfWithFrameInHundredthsOfMillimetre",
+         [](QTextCursor& c) { picture(c, "rect.emf", PictureKind::Emf); },
+         {"\\emfblip\\picw2646\\pich1323\\picwgoal300\\pichgoal150", "01000000580000"},
+         {}},
+        {"WmfWithFrameInHundredthsOfMillimetre",
+         [](QTextCursor& c) { picture(c, "rect.wmf", PictureKind::Wmf); },
+         {"\\wmetafile8\\picw2645\\pich1322", "d7cdc69a"},
+         {}},
+        {"EmbeddedObjectGroup",
+         [](QTextCursor& c) { objectOf(c, {}); },
+         {"{\\object\\objemb\\objw480\\objh480{\\*\\objclass Documento PDF}{\\*\\kovaobject"
+          "{\\*\\kovafile a\\u241\\'f1o.pdf}{\\*\\kovalink}\\kovaicon1{\\*\\kovadata ",
+          "255044462d312e342001ff}}{\\result{\\pict\\pngblip\\picwgoal480\\pichgoal480 "},
+         {"\\objlink"}},
+        {"LinkedObjectHasNoData",
+         [](QTextCursor& c) { objectOf(c, QStringLiteral("/tmp/a.pdf")); },
+         {"{\\object\\objlink", "{\\*\\kovalink /tmp/a.pdf}"},
+         {"\\kovadata"}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RtfWriterOutput, ::testing::ValuesIn(writerCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// N paragraphs are written with N - 1 paragraph marks, so an empty last paragraph survives.
+struct ParagraphCase {
+    const char* name;
+    const char* text;
+    int marks;
+};
+
+std::ostream& operator<<(std::ostream& os, const ParagraphCase& c) {
+    return os << c.name;
+}
+
+class RtfWriterParagraphs : public ::testing::TestWithParam<ParagraphCase> {};
+
+TEST_P(RtfWriterParagraphs, OneMarkBetweenParagraphs) {
+    QTextDocument document;
+    document.setPlainText(QString::fromUtf8(GetParam().text));
+    const QByteArray rtf = writeRtf(document);
+    EXPECT_EQ(rtf.count("\\par\r\n"), GetParam().marks) << rtf.constData();
+    EXPECT_EQ(rtf.count("\\pard"), GetParam().marks + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RtfWriterParagraphs,
+                         ::testing::Values(ParagraphCase{"Empty", "", 0},
+                                           ParagraphCase{"OneLine", "abc", 0},
+                                           ParagraphCase{"LineAndEmptyLast", "abc\n", 1},
+                                           ParagraphCase{"ThreeLinesEmptyLast", "a\nb\nc\n", 3},
+                                           ParagraphCase{"TwoEmpty", "\n", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RtfWriterHex, LinesStayShort) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    ASSERT_TRUE(
+        insertPicture(cursor, Picture{readPictureFixture("rect.emf"), PictureKind::Emf, {}}));
+    const QByteArray rtf = writeRtf(document);
+    for (const QByteArray& line : rtf.split('\n'))
+        EXPECT_LE(line.size(), 200) << line.left(80).constData();
+}
+
+// Control characters never reach the file raw, where readers would drop them.
+TEST(RtfWriterText, ControlCharactersAreEscaped) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    cursor.insertText(QStringLiteral("a") + QChar(0x01) + QChar(0x1F) + QStringLiteral("b"));
+    const QByteArray rtf = writeRtf(document);
+    EXPECT_TRUE(rtf.contains("a\\u1\\'01\\u31\\'1fb")) << rtf.constData();
+    EXPECT_FALSE(rtf.contains('\x01'));
+}
+
+} // namespace
+} // namespace kova::platform
