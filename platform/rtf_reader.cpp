@@ -68,6 +68,15 @@ bool RtfReader::read(QByteArrayView data, QString* error) {
         fail(QStringLiteral("El archivo no es RTF"));
         return done(false);
     }
+    // One edit block for the whole load: the cursor then skips laying out the line after each
+    // insertion, which made loading quadratic in the paragraph length.
+    cursor_.beginEditBlock();
+    const bool ok = readTokens(data);
+    cursor_.endEditBlock();
+    return done(ok);
+}
+
+bool RtfReader::readTokens(QByteArrayView data) {
     RtfTokenizer tokenizer(data);
     while (!finished_) {
         const RtfToken token = tokenizer.next();
@@ -101,18 +110,18 @@ bool RtfReader::read(QByteArrayView data, QString* error) {
             break;
         }
         if (!ok)
-            return done(false);
+            return false;
     }
     if (!stack_.empty())
-        last_ = stack_.front();
+        last_ = stack_.back();
     flushBytes();
     if (pictureDepth_ > 0 && !finishPicture())
-        return done(false);
+        return false;
     if (objectDepth_ > 0)
         finishObject();
     flushRun();
     if (!error_.isEmpty())
-        return done(false);
+        return false;
     // The last paragraph mark of a file usually just closes the last paragraph (as other word
     // processors write and read it); only text after it, or a new paragraph opened with \pard
     // (as this program writes an empty last paragraph), makes one more.
@@ -120,7 +129,7 @@ bool RtfReader::read(QByteArrayView data, QString* error) {
         openContent();
     if (!needBlock_)
         applyParagraph(last_.para, last_.chr);
-    return done(true);
+    return true;
 }
 
 bool RtfReader::openGroup() {
@@ -266,6 +275,7 @@ bool RtfReader::controlWord(const RtfToken& token) {
         break;
     case RtfWord::DefaultFont:
         defaultFont_ = value;
+        formatCache_.clear();
         break;
     case RtfWord::Unicode: {
         // \uN is a signed 16-bit value; some writers give code points above the BMP directly.
@@ -314,6 +324,7 @@ bool RtfReader::destination(const RtfWordEntry& entry) {
             break;
         g.dest = Dest::ColourTable;
         colours_.clear();
+        formatCache_.clear();
         red_ = green_ = blue_ = -1;
         return true;
     case RtfWord::Picture:
@@ -629,7 +640,7 @@ void RtfReader::openContent() {
         flushRun();
         if (!countCharacters(1))
             return;
-        cursor_.insertBlock(QTextBlockFormat(), charFormat(currentChar()));
+        cursor_.insertBlock(blockFormat_, charFormat(currentChar()));
         needBlock_ = false;
     }
     paragraphHasContent_ = true;
@@ -667,16 +678,17 @@ void RtfReader::endParagraph() {
 void RtfReader::applyParagraph(const ParaState& para, const CharState& chr) {
     QTextBlockFormat format;
     format.setAlignment(para.alignment);
+    format.setLeftMargin(std::max(0, para.left) / 15.0);
+    format.setTextIndent(para.bullet ? 0 : para.first / 15.0); // a bullet hangs by leftMargin
     format.setRightMargin(std::max(0, para.right) / 15.0);
-    if (para.bullet) {
-        format.setLeftMargin(std::max(0, para.left) / 15.0);
-        format.setTextIndent(0);
-    } else {
-        format.setLeftMargin(std::max(0, para.left) / 15.0);
-        format.setTextIndent(para.first / 15.0);
-    }
-    cursor_.setBlockFormat(format);
-    cursor_.setBlockCharFormat(charFormat(chr));
+    // New blocks start with the last paragraph's format, so a run of alike paragraphs costs no
+    // format change (each one splits the document's fragment map).
+    if (cursor_.block().blockFormat() != format)
+        cursor_.setBlockFormat(format);
+    blockFormat_ = format;
+    // The paragraph mark's format is what an empty paragraph shows and text typed into it takes.
+    if (cursor_.block().length() <= 1)
+        cursor_.setBlockCharFormat(charFormat(chr));
     if (!para.bullet) {
         lastBlockBulleted_ = false;
         return;
@@ -693,6 +705,18 @@ void RtfReader::applyParagraph(const ParaState& para, const CharState& chr) {
 }
 
 QTextCharFormat RtfReader::charFormat(const CharState& chr) const {
+    // Documents use few distinct formats; building one is costly next to inserting a word.
+    for (const auto& [state, format] : formatCache_)
+        if (state == chr)
+            return format;
+    QTextCharFormat format = makeCharFormat(chr);
+    if (formatCache_.size() >= 64)
+        formatCache_.erase(formatCache_.begin());
+    formatCache_.emplace_back(chr, format);
+    return format;
+}
+
+QTextCharFormat RtfReader::makeCharFormat(const CharState& chr) const {
     QTextCharFormat format;
     const auto font = fonts_.constFind(chr.font >= 0 ? chr.font : defaultFont_);
     if (font != fonts_.constEnd() && !font->name.isEmpty())
@@ -720,6 +744,7 @@ int RtfReader::codePage(const CharState& chr) const {
 
 void RtfReader::startFont(int number) {
     commitFont();
+    formatCache_.clear();
     currentFont_ = number;
     fonts_[number] = FontEntry();
 }
@@ -729,6 +754,7 @@ void RtfReader::commitFont() {
         fontName_.clear();
         return;
     }
+    formatCache_.clear();
     FontEntry& font = fonts_[currentFont_];
     const int page =
         font.codePage > 0 ? font.codePage : codePageForCharset(font.charset, ansiCodePage_);
@@ -737,6 +763,7 @@ void RtfReader::commitFont() {
 }
 
 void RtfReader::commitColour() {
+    formatCache_.clear();
     colours_.push_back(red_ < 0 && green_ < 0 && blue_ < 0
                            ? QColor()
                            : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));

@@ -73,6 +73,7 @@ private:
     };
 
     bool fail(const QString& message);
+    bool readTokens(QByteArrayView data);
     Group& top() { return stack_.back(); }
     // The outermost group may have closed already when the document is finished.
     const CharState& currentChar() const { return stack_.empty() ? last_.chr : stack_.back().chr; }
@@ -97,6 +98,7 @@ private:
     void endParagraph();
     void applyParagraph(const ParaState& para, const CharState& chr);
     QTextCharFormat charFormat(const CharState& chr) const;
+    QTextCharFormat makeCharFormat(const CharState& chr) const;
     int codePage(const CharState& chr) const;
 
     void startFont(int number);
@@ -119,6 +121,7 @@ private:
     int currentFont_ = -1;
     QByteArray fontName_;
     std::vector<QColor> colours_;
+    mutable std::vector<std::pair<CharState, QTextCharFormat>> formatCache_;
     int red_ = -1, green_ = -1, blue_ = -1;
 
     RtfCodePages codePages_;
@@ -129,6 +132,7 @@ private:
     bool pardAfterPar_ = false;
     bool paragraphHasContent_ = false;
     bool cellPending_ = false;
+    QTextBlockFormat blockFormat_; // the last paragraph's, without its list
     QTextList* list_ = nullptr;
     bool lastBlockBulleted_ = false;
     qint64 characters_ = 0;
