@@ -167,6 +167,24 @@ TEST(RtfReaderPictureData, DamagedPictureIsLeftOutAndTheTextStays) {
     }
 }
 
+TEST(RtfReaderPictureData, MonochromeDeviceBitmapBecomesABitmapFile) {
+    // Two rows of 8 pixels, each row padded to 16 bits: all set, then every other one.
+    const RtfLoad load = loadRtf("{\\rtf1{\\pict\\wbitmap0\\picw8\\pich2\\wbmbitspixel1"
+                                 "\\wbmplanes1\\wbmwidthbytes2 ff00aa00}}");
+    ASSERT_TRUE(load.ok);
+    const std::vector<QTextCharFormat> formats = objectFormats(*load.document);
+    ASSERT_EQ(formats.size(), 1u);
+    const std::optional<Picture> picture = platform::pictureFromFormat(formats[0]);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->kind, PictureKind::Bitmap);
+    const QImage image = platform::decodePicture(picture->bytes, picture->kind);
+    ASSERT_EQ(image.size(), QSize(8, 2));
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(image.pixelColor(x, 0), QColor(Qt::white)) << x;
+        EXPECT_EQ(image.pixelColor(x, 1), x % 2 == 0 ? QColor(Qt::white) : QColor(Qt::black)) << x;
+    }
+}
+
 TEST(RtfReaderPictureData, UnsupportedPictureFormatIsLeftOut) {
     const RtfLoad load = loadRtf("{\\rtf1 a{\\pict\\macpict 0011aabb}b}");
     ASSERT_TRUE(load.ok);
