@@ -109,7 +109,7 @@ bool RtfReader::readTokens(QByteArrayView data) {
             ok = binary(token.word);
             break;
         }
-        if (!ok)
+        if (!ok || !error_.isEmpty()) // a limit reached deep inside ends the load at once
             return false;
     }
     if (!stack_.empty())
