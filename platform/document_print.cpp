@@ -2,6 +2,7 @@
 #include "platform/document_print.h"
 
 #include "platform/document_model.h"
+#include "platform/rich_edit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
@@ -38,6 +39,9 @@ void printDocument(const QTextDocument& document, const QString& title, QPrinter
     copy->setPageSize(QSizeF(printer.width() * sourceDpiX / printer.logicalDpiX(),
                              printer.height() * sourceDpiY / printer.logicalDpiY()));
     copy->print(&printer);
+    // QTextDocument::print reports nothing itself; the printer keeps the failure.
+    if (printer.printerState() == QPrinter::Error)
+        throw DocumentError(QStringLiteral("La impresora no pudo imprimir el documento"));
 }
 
 } // namespace kova::platform

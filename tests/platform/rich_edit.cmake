@@ -4,4 +4,5 @@ kova_add_test(RichEditTests
             ${CMAKE_CURRENT_LIST_DIR}/rich_edit_format_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/rich_edit_print_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/rich_edit_links_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/picture_fixtures.cpp
     LIBS kova_platform QT)

@@ -3,8 +3,8 @@
 #include "platform/rich_edit.h"
 
 #include "platform/document_model.h"
+#include "platform/picture_fixtures.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -41,16 +41,6 @@ QString messageOf(const std::function<void()>& action) {
         return error.message();
     }
     return QStringLiteral("(no error)");
-}
-
-QByteArray pngBytes(QColor colour) {
-    QImage image(6, 4, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 struct NamingCase {
@@ -111,10 +101,19 @@ TEST(RichEditRoundTrip, KovaFileGivesBackTextFormatsParagraphsPicturesAndObjects
     edit.setParagraphLeftIndent(10);
     edit.setParagraphBullet(true);
 
-    const QByteArray png = pngBytes(Qt::blue);
     QTextCursor tail(edit.document());
     tail.movePosition(QTextCursor::End);
-    ASSERT_TRUE(kova::platform::insertPicture(tail, {png, kova::platform::PictureKind::Png, {}}));
+    tail.insertText("tachado");
+    tail.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, 7);
+    edit.setTextCursor(tail);
+    edit.setSelStyle(false, false, false, true);
+    tail.movePosition(QTextCursor::End);
+    std::vector<QByteArray> pictures; // one of each kind, PNG, JPEG, BMP, ICO, EMF and WMF
+    for (const auto& fixture : kova::test::pictureFixtures()) {
+        pictures.push_back(kova::test::readPictureFixture(fixture.file));
+        ASSERT_TRUE(kova::platform::insertPicture(tail, {pictures.back(), fixture.kind, {}}))
+            << fixture.name;
+    }
     kova::platform::EmbeddedObject object;
     object.typeName = "Documento de texto";
     object.fileName = "notas.txt";
@@ -149,14 +148,13 @@ TEST(RichEditRoundTrip, KovaFileGivesBackTextFormatsParagraphsPicturesAndObjects
     EXPECT_FALSE(inBullet.charFormat().hasProperty(QTextFormat::ForegroundBrush))
         << "automatic colour";
 
-    bool pictureFound = false;
+    std::vector<kova::platform::Picture> loadedPictures;
     bool objectFound = false;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
             if (const auto picture = kova::platform::pictureFromFormat(format)) {
-                pictureFound = true;
-                EXPECT_EQ(picture->bytes, png);
+                loadedPictures.push_back(*picture);
                 // The picture must survive the swap into the control as a resource.
                 const QVariant image =
                     doc.resource(QTextDocument::ImageResource, format.toImageFormat().name());
@@ -170,8 +168,27 @@ TEST(RichEditRoundTrip, KovaFileGivesBackTextFormatsParagraphsPicturesAndObjects
             }
         }
     }
-    EXPECT_TRUE(pictureFound);
+    ASSERT_EQ(loadedPictures.size(), pictures.size());
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const auto& fixture = kova::test::pictureFixtures()[i];
+        const bool ownBytes = fixture.kind != kova::platform::PictureKind::Bitmap &&
+                              fixture.kind != kova::platform::PictureKind::Icon;
+        if (ownBytes) {
+            EXPECT_TRUE(loadedPictures[i].bytes == pictures[i]) << fixture.name << ": same bytes";
+        } else {
+            // RTF has no blip for these kinds; they travel as PNG with the same pixels.
+            const QImage before = kova::platform::decodePicture(pictures[i], fixture.kind)
+                                      .convertToFormat(QImage::Format_ARGB32);
+            const QImage after =
+                kova::platform::decodePicture(loadedPictures[i].bytes, loadedPictures[i].kind)
+                    .convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(after, before) << fixture.name << ": same pixels";
+        }
+    }
     EXPECT_TRUE(objectFound);
+    QTextCursor struck(&doc);
+    struck.setPosition(doc.toPlainText().indexOf("tachado") + 1);
+    EXPECT_TRUE(struck.charFormat().fontStrikeOut());
 }
 
 TEST(RichEditRoundTrip, TxtFileKeepsOnlyTheText) {

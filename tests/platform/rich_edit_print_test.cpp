@@ -1,10 +1,15 @@
 // Printing: one job with the title, pages of the printable area, a blank page when empty.
 #include "platform/rich_edit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include "platform/rich_edit_test_support.h"
@@ -54,14 +59,37 @@ TEST_P(RichEditPrint, PagesFollowUntilTheTextEnds) {
     EXPECT_LE(printed.pages, GetParam().maxPages);
 }
 
-// Arial 8 pt is about 12 points a line: an A4 page without margins holds about 70 lines
-// (with margins of 2 cm it would be nearer 57).
 INSTANTIATE_TEST_SUITE_P(Documents, RichEditPrint,
                          ::testing::Values(PrintCase{"EmptyDocument", 0, 1, 1},
                                            PrintCase{"OneLine", 1, 1, 1},
-                                           PrintCase{"SixtyLinesFitOnePage", 60, 1, 1},
-                                           PrintCase{"TwoHundredLines", 200, 3, 4}),
+                                           PrintCase{"ThreeHundredLines", 300, 3, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The page is the whole printable area (all of an A4 sheet for a PDF): as many lines as its
+// height holds go on one page, and one more line starts a second page. Any extra margin
+// would push the last lines over.
+TEST(RichEditPrintPage, HoldsAsManyLinesAsThePrintableHeight) {
+    QTemporaryDir dir;
+    RichEdit editor;
+    QTextDocument probe;
+    probe.setDefaultFont(editor.document()->defaultFont());
+    probe.setPlainText("x");
+    probe.setTextWidth(500);
+    const qreal lineHeight = probe.documentLayout()->blockBoundingRect(probe.begin()).height();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const qreal pageHeight = QPageSize(QPageSize::A4).sizePoints().height() *
+                             QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72.0;
+    const int fitting = static_cast<int>(pageHeight / lineHeight);
+    ASSERT_GT(fitting, 20);
+
+    RichEdit full;
+    for (int i = 0; i < fitting - 1; ++i) // plus the empty last paragraph
+        full.Lines.Add(QStringLiteral("línea %1").arg(i));
+    EXPECT_EQ(printToPdf(full, dir.filePath("full.pdf")).pages, 1);
+    full.Lines.Add("una más");
+    EXPECT_EQ(printToPdf(full, dir.filePath("over.pdf")).pages, 2);
+}
 
 TEST(RichEditPrintJob, TheJobCarriesTheTitleAndTheDocumentStaysUntouched) {
     QTemporaryDir dir;
