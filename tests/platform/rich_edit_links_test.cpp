@@ -1,10 +1,13 @@
-// Web addresses shown as links, and the selection bar.
+// Web addresses shown as links, the selection bar and the object verb: the mouse wiring.
+#include "platform/embedded_object.h"
 #include "platform/rich_edit.h"
 #include "platform/rich_edit_links.h"
 
+#include <QFileInfo>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "platform/rich_edit_test_support.h"
@@ -78,6 +81,43 @@ TEST(RichEditSelectionBar, ClickLeftOfTheTextSelectsTheLine) {
     // A click on the text itself only places the caret.
     QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, QPoint(30, second.center().y()));
     EXPECT_FALSE(edit.textCursor().hasSelection());
+}
+
+} // namespace
+
+namespace {
+
+// A double click on an embedded object runs its "open" verb; elsewhere it selects a word.
+TEST(RichEditObjectVerb, DoubleClickOnAnObjectOpensIt) {
+    RichEdit edit;
+    edit.resize(400, 300);
+    edit.show();
+    QStringList opened;
+    edit.objectOpener()->setUrlOpener([&](const QUrl& url) {
+        opened << url.toLocalFile();
+        return true;
+    });
+    QTextCursor cursor(edit.document());
+    cursor.insertText("ver ");
+    kova::platform::EmbeddedObject object;
+    object.typeName = "Documento de texto";
+    object.fileName = "notas.txt";
+    object.bytes = "hola";
+    kova::platform::insertEmbeddedObject(cursor, object);
+    QTextCursor before(edit.document());
+    before.setPosition(4);
+    QTextCursor after(edit.document());
+    after.setPosition(5);
+    const QRect start = edit.cursorRect(before);
+    const QRect end = edit.cursorRect(after);
+    const QPoint inside((start.x() + end.x()) / 2, (end.top() + end.bottom()) / 2);
+
+    QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, inside);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(QFileInfo(opened.first()).fileName(), "notas.txt");
+
+    QTest::mouseDClick(edit.viewport(), Qt::LeftButton, {}, QPoint(start.x() - 10, inside.y()));
+    EXPECT_EQ(opened.size(), 1) << "a double click on the text opens nothing";
 }
 
 } // namespace
