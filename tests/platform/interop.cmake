@@ -1,0 +1,12 @@
+# Interop with LibreOffice and pandoc, each run of which takes seconds (the first start of
+# LibreOffice far longer): the tests get minutes, not CTest's default.
+kova_add_test(InteropTest
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/interop_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/interop_tools.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/sample_document.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/picture_fixtures.cpp
+    LIBS kova_platform QT)
+# gtest_discover_tests names the tests only at test time; this CTest script, read after them,
+# gives each of them the longer timeout.
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
+    ${CMAKE_CURRENT_LIST_DIR}/interop_timeout.ctest)
