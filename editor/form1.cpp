@@ -262,8 +262,9 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    // Closing the main window ends the program, whatever other window is still shown.
-    QCoreApplication::exit(0);
+    // Closing the main window ends the program, whatever other window is still shown: the
+    // others close with it, and the last window closed ends the event loop.
+    QApplication::closeAllWindows();
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

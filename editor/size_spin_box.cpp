@@ -8,7 +8,6 @@ SizeSpinBox::SizeSpinBox(QWidget* parent) : QSpinBox(parent) {
     setRange(1, 99);
     setSingleStep(1);
     setAccelerated(false);
-    lineEdit()->installEventFilter(this);
     lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->setAcceptDrops(false);
 }
@@ -26,17 +25,16 @@ QAbstractSpinBox::StepEnabled SizeSpinBox::stepEnabled() const {
     return StepUpEnabled | StepDownEnabled;
 }
 
-bool SizeSpinBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool edits = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete ||
-                           key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste) ||
-                           key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-                           (!key->text().isEmpty() && key->text().at(0).isPrint());
-        if (edits) {
-            QApplication::beep();
-            return true;
-        }
+void SizeSpinBox::keyPressEvent(QKeyEvent* event) {
+    // The box hands keys to its line edit itself, so they are refused here.
+    const bool edits = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+                       event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Paste) ||
+                       event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+                       (!event->text().isEmpty() && event->text().at(0).isPrint());
+    if (edits) {
+        QApplication::beep();
+        event->accept();
+        return;
     }
-    return QSpinBox::eventFilter(watched, event);
+    QSpinBox::keyPressEvent(event);
 }

@@ -18,5 +18,5 @@ signals:
 
 protected:
     StepEnabled stepEnabled() const override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,0 +1,340 @@
+// The document commands through the window: the unsaved-text flag and the caption after save,
+// load, clear and close, the questions asked, the default error report and printing.
+#include "editor_test_support.h"
+
+#include "editor/error_report.h"
+#include "editor/form1.h"
+#include "platform/rich_edit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+// Answers every dialog of the document commands and records what was asked.
+class DocumentCommands : public WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        Form1->dialogs.askSaveFileName = [this] { return saveName; };
+        Form1->dialogs.askOpenFileName = [this] { return openName; };
+        Form1->dialogs.confirm = [this](const QString& question) {
+            questions << question;
+            return answerYes;
+        };
+        Form1->dialogs.reportError = [this](const QString& message) { errors << message; };
+    }
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    void save() { Form1->Action1->trigger(); }
+    void load() { Form1->Action2->trigger(); }
+    void clear() { Form1->Action18->trigger(); }
+    void type(const QString& text) {
+        Form1->RichEdit2->setFocus();
+        Form1->RichEdit2->moveCursor(QTextCursor::End);
+        Form1->RichEdit2->insertPlainText(text);
+    }
+
+    QTemporaryDir dir;
+    QString saveName;
+    QString openName;
+    bool answerYes = false;
+    QStringList questions;
+    QStringList errors;
+};
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(DocumentCommands, AppendedLineSetsTheFlagAndSaveClearsItAndSetsTheCaption) {
+    Form1->addReportLine("Det A = ");
+    EXPECT_TRUE(Form1->unsavedText());
+    saveName = path("informe.KOVA");
+    save();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_FALSE(Form1->unsavedText());
+    EXPECT_FALSE(Form1->RichEdit2->Modified());
+    EXPECT_EQ(Form1->windowTitle(), "KOVA   " + saveName);
+    EXPECT_TRUE(fileBytes(saveName).startsWith("{\\rtf"));
+}
+
+TEST_F(DocumentCommands, CancelledSaveChangesNothing) {
+    Form1->addReportLine("x");
+    saveName.clear();
+    save();
+    EXPECT_TRUE(Form1->unsavedText());
+    EXPECT_EQ(Form1->windowTitle(), "KOVA");
+}
+
+TEST_F(DocumentCommands, OverwriteIsAskedAndNoLeavesFileCaptionAndFlag) {
+    saveName = path("viejo.KOVA");
+    {
+        QFile old(saveName);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("contenido anterior");
+    }
+    Form1->addReportLine("nuevo");
+    answerYes = false;
+    save();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions.first(), "OK para sobreescribir " + saveName);
+    EXPECT_EQ(fileBytes(saveName), "contenido anterior");
+    EXPECT_EQ(Form1->windowTitle(), "KOVA");
+    EXPECT_TRUE(Form1->unsavedText());
+
+    answerYes = true;
+    save();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_TRUE(fileBytes(saveName).startsWith("{\\rtf"));
+    EXPECT_FALSE(Form1->unsavedText());
+    EXPECT_EQ(Form1->windowTitle(), "KOVA   " + saveName);
+}
+
+TEST_F(DocumentCommands, FailedSaveIsReportedAndLeavesCaptionAndFlag) {
+    Form1->addReportLine("x");
+    saveName = path("no/existe/informe.KOVA");
+    save();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first(), "Cannot create file " + saveName);
+    EXPECT_EQ(Form1->windowTitle(), "KOVA");
+    EXPECT_TRUE(Form1->unsavedText());
+    EXPECT_TRUE(Form1->RichEdit2->Modified());
+}
+
+TEST_F(DocumentCommands, LoadSetsTheCaptionAndLeavesTheFlagAlone) {
+    const QString plain = QStringLiteral(KOVA_TEST_DATA "/editor/dos_lineas.txt");
+    openName = plain;
+    load();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(Form1->windowTitle(), "KOVA   " + plain);
+    EXPECT_TRUE(Form1->RichEdit2->toPlainText().startsWith("Det A = "));
+    EXPECT_EQ(Form1->RichEdit2->textCursor().position(), 0);
+    // The flag is set only by a change made before: clearing still asks after an edit.
+    type("nota");
+    ASSERT_TRUE(Form1->unsavedText());
+    load();
+    EXPECT_TRUE(Form1->unsavedText());
+    clear();
+    EXPECT_EQ(questions.size(), 1);
+}
+
+TEST_F(DocumentCommands, LoadOfAMissingFileIsReportedAndChangesNothing) {
+    Form1->addReportLine("se queda");
+    openName = path("no_existe.KOVA");
+    load();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first(), "Cannot open file " + openName);
+    EXPECT_EQ(Form1->windowTitle(), "KOVA");
+    EXPECT_TRUE(Form1->RichEdit2->toPlainText().contains("se queda"));
+}
+
+TEST_F(DocumentCommands, SaveThenLoadGivesTheDocumentBack) {
+    Form1->addReportLine("[2 0 1]");
+    Form1->addReportLine("Det A = ");
+    Form1->addReportLine("18");
+    const QString before = Form1->RichEdit2->toPlainText();
+    saveName = path("vuelta.KOVA");
+    save();
+    answerYes = true;
+    clear();
+    EXPECT_TRUE(Form1->RichEdit2->toPlainText().isEmpty());
+    openName = saveName;
+    load();
+    EXPECT_EQ(Form1->RichEdit2->toPlainText(), before);
+}
+
+TEST_F(DocumentCommands, ClearAsksOnlyWhenTheFlagIsSetAndOnlyYesClears) {
+    clear(); // empty and unchanged: no question
+    EXPECT_TRUE(questions.isEmpty());
+
+    type("apuntes");
+    answerYes = false;
+    clear();
+    EXPECT_EQ(questions,
+              QStringList{"El texto no a sido guardado desea borrarlo de todas formas?"});
+    EXPECT_EQ(Form1->RichEdit2->toPlainText(), "apuntes");
+    EXPECT_TRUE(Form1->unsavedText());
+
+    answerYes = true;
+    clear();
+    EXPECT_TRUE(Form1->RichEdit2->toPlainText().isEmpty());
+    EXPECT_FALSE(Form1->unsavedText());
+    EXPECT_FALSE(Form1->RichEdit2->Modified());
+    EXPECT_EQ(Form1->windowTitle(), "KOVA");
+}
+
+TEST_F(DocumentCommands, CloseAfterAnAppendAsksAndOnlyYesCloses) {
+    showMainWindow();
+    Form1->addReportLine("Det A = ");
+    answerYes = false;
+    EXPECT_FALSE(Form1->close());
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_EQ(questions, QStringList{"El texto no a sido guardado desea salir de todas formas?"});
+    answerYes = true;
+    EXPECT_TRUE(Form1->close());
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+TEST_F(DocumentCommands, CloseAfterASaveDoesNotAsk) {
+    showMainWindow();
+    Form1->addReportLine("Det A = ");
+    saveName = path("guardado.KOVA");
+    save();
+    Form1->Salir1->trigger(); // the exit command closes the same way
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+TEST_F(DocumentCommands, PrintingAnEmptyDocumentGivesOneBlankPageTitledDocumentoKova) {
+    const QString pdf = path("impreso.pdf");
+    Form1->dialogs.askPrint = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    Form1->Action3->trigger();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+1\\n"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression("Title:\\s+Documento KOVA"))) << out.toStdString();
+    EXPECT_FALSE(Form1->unsavedText());
+}
+
+TEST_F(DocumentCommands, CancelledPrintPrintsNothing) {
+    Form1->dialogs.askPrint = [](QPrinter&) { return false; };
+    Form1->Action3->trigger();
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// ---- the real dialogs, answered as a user would ----
+
+using RealDialogs = WindowsTest;
+
+QAbstractButton* buttonOf(QMessageBox* box, QMessageBox::StandardButton which) {
+    return box->button(which);
+}
+
+TEST_F(RealDialogs, SaveDialogAddsKovaAndConfirmationBoxSaysSpanish) {
+    showMainWindow();
+    QTemporaryDir dir;
+    Form1->addReportLine("Det A = ");
+    QString filters;
+    whenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters().join("|");
+        dialog->setDirectory(dir.path());
+        dialog->selectFile("informe");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Form1->Action1->trigger();
+    const QString saved = dir.filePath("informe.KOVA");
+    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(Form1->windowTitle(), "KOVA   " + saved);
+    EXPECT_EQ(filters,
+              "Kovaline *.KOVA (*.KOVA)|Archivos Ricos en Texto (*.RTF)|Todos lo Archivos (*)");
+
+    // Again over the same name: our own question, answered "No" in the real box.
+    Form1->addReportLine("más");
+    QString question;
+    QStringList buttons;
+    whenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(saved);
+        whenModalOpens([&](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(message, nullptr);
+            question = message->text();
+            for (QAbstractButton* button : message->buttons())
+                buttons << button->text();
+            buttonOf(message, QMessageBox::No)->click();
+        });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Form1->Action1->trigger();
+    EXPECT_EQ(question, "OK para sobreescribir " + saved);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"&No", "&Sí", "Cancelar"}));
+    EXPECT_TRUE(Form1->unsavedText());
+}
+
+TEST_F(RealDialogs, DefaultErrorReportShowsKovalineErrorIconAndFullStop) {
+    showMainWindow();
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("no_existe.KOVA");
+    whenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(missing);
+        whenModalOpens([&](QWidget* box) {
+            auto* message = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(message, nullptr);
+            title = message->windowTitle();
+            text = message->text();
+            icon = message->icon();
+            message->button(QMessageBox::Ok)->click();
+        });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Form1->Action2->trigger();
+    EXPECT_EQ(title, "Kovaline");
+    EXPECT_EQ(text, "Cannot open file " + missing + ".");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+}
+
+struct ErrorTextCase {
+    const char* name;
+    const char* message;
+    const char* shown;
+};
+
+class ErrorReportText : public ::testing::TestWithParam<ErrorTextCase> {};
+
+TEST_P(ErrorReportText, AddsAFullStopUnlessThereIsOne) {
+    EXPECT_EQ(errorReportText(QString::fromUtf8(GetParam().message)),
+              QString::fromUtf8(GetParam().shown));
+}
+
+const ErrorTextCase ErrorTextCases[] = {
+    {"NoStop", "Failed to Load Stream", "Failed to Load Stream."},
+    {"EndsInPath", "Cannot open file /tmp/a.KOVA", "Cannot open file /tmp/a.KOVA."},
+    {"AlreadyStopped", "Impresora no disponible.", "Impresora no disponible."},
+    {"EndsInQuestion", "¿Qué?", "¿Qué?."},
+};
+
+INSTANTIATE_TEST_SUITE_P(Messages, ErrorReportText, ::testing::ValuesIn(ErrorTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ErrorReport, EveryStandardErrorGoesToTheReportWithItsMessage) {
+    QStringList reported;
+    const auto report = [&](const QString& message) { reported << message; };
+    runReportingErrors([] { throw kova::platform::DocumentError("Failed to Save Stream"); },
+                       report);
+    runReportingErrors([] { throw std::runtime_error("sin impresora"); }, report);
+    runReportingErrors([] {}, report);
+    EXPECT_EQ(reported, (QStringList{"Failed to Save Stream", "sin impresora"}));
+}
+
+} // namespace

@@ -1,0 +1,413 @@
+// The main window as the user meets it: the five windows, the menus and their keys, the tool
+// buttons, the busy indicator, the tool rows, the clock and what a screen reader finds.
+#include "editor_test_support.h"
+
+#include "editor/clock_text.h"
+#include "editor/form1.h"
+#include "editor/size_spin_box.h"
+#include "info_windows/creditos.h"
+#include "info_windows/obrin.h"
+#include "matrix_window/matrices.h"
+#include "matrix_window/ok_bottom_dlg.h"
+#include "platform/busy_animation.h"
+#include "platform/rich_edit.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using MainWindowStart = WindowsTest;
+
+TEST_F(MainWindowStart, CreatesTheFiveWindowsHiddenWithTheirNames) {
+    ASSERT_NE(Form1, nullptr);
+    ASSERT_NE(Creditos, nullptr);
+    ASSERT_NE(OKBottomDlg, nullptr);
+    ASSERT_NE(OBRIN, nullptr);
+    ASSERT_NE(Matrices, nullptr);
+    const QWidget* windows[] = {Form1, Creditos, OKBottomDlg, OBRIN, Matrices};
+    for (const QWidget* window : windows) {
+        EXPECT_TRUE(window->isWindow());
+        EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    }
+    EXPECT_EQ(Form1->objectName(), "Form1");
+    EXPECT_EQ(Form1->windowTitle(), "KOVA");
+    EXPECT_EQ(Creditos->windowTitle(), "Creditos");
+    EXPECT_EQ(OBRIN->windowTitle(), "OBRIN");
+    EXPECT_EQ(QApplication::applicationName(), "Kovaline");
+    EXPECT_FALSE(Form1->unsavedText());
+    EXPECT_EQ(Form1->RxSpinEdit1->value(), 8);
+    EXPECT_EQ(Form1->FontComboBox1->currentIndex(), -1);
+    EXPECT_EQ(Form1->ColorComboBox1->currentText(), "Negro");
+    EXPECT_EQ(Form1->FontDialog1Font.family(), "Arial");
+    EXPECT_EQ(Form1->FontDialog1Font.pointSize(), 8);
+    EXPECT_TRUE(takeQtWarnings().isEmpty());
+}
+
+TEST_F(MainWindowStart, KovaButtonShowsTheMatrixWindowBesideTheMainWindow) {
+    showMainWindow();
+    Form1->SpeedButton21->click();
+    EXPECT_TRUE(Matrices->isVisible());
+    EXPECT_FALSE(Matrices->isModal());
+    EXPECT_TRUE(Form1->isEnabled());
+    Form1->SpeedButton21->click(); // again: only brought to the front
+    EXPECT_TRUE(Matrices->isVisible());
+}
+
+TEST_F(MainWindowStart, LogoDoubleClickAndCreditsEntryOpenTheCreditsWindowModally) {
+    showMainWindow();
+    for (const auto& open : std::initializer_list<std::function<void()>>{
+             [] { QTest::mouseDClick(Form1->Image1, Qt::LeftButton); },
+             [] { Form1->Creditos2->trigger(); }}) {
+        QWidget* seen = nullptr;
+        whenModalOpens([&](QWidget* modal) {
+            seen = modal;
+            modal->close();
+        });
+        open();
+        EXPECT_EQ(seen, Creditos);
+        EXPECT_FALSE(Creditos->isVisible());
+    }
+}
+
+// ---- menus ----
+
+struct MenuEntryCase {
+    const char* name;
+    const char* menu;
+    const char* caption;
+    const char* shortcut;
+    bool icon;
+};
+
+void PrintTo(const MenuEntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MainMenuEntry : public WindowsTest, public ::testing::WithParamInterface<MenuEntryCase> {};
+
+TEST_P(MainMenuEntry, HasItsCaptionShortcutAndPlace) {
+    const MenuEntryCase& c = GetParam();
+    auto* entry = Form1->findChild<QAction*>(QLatin1String(c.name));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text(), QString::fromUtf8(c.caption));
+    EXPECT_EQ(entry->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut)));
+    EXPECT_EQ(!entry->icon().isNull(), c.icon);
+    auto* menu = Form1->findChild<QMenu*>(QLatin1String(c.menu));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(entry));
+}
+
+const MenuEntryCase MainMenuCases[] = {
+    {"GuardarArchivo1", "Archivo1", "&Guardar Archivo", "", true},
+    {"LeerArchivo1", "Archivo1", "&Leer Archivo", "", true},
+    {"Imprimir1", "Archivo1", "&Imprimir", "", true},
+    {"Salir1", "Archivo1", "&Salir", "Ctrl+X", false},
+    {"Buscar1", "Edicin1", "&Buscar", "Ctrl+F", true},
+    {"Cortar2", "Edicin1", "&Cortar", "Ctrl+X", true},
+    {"Copiar1", "Edicin1", "C&opiar", "Ctrl+C", true},
+    {"Pegar2", "Edicin1", "&Pegar", "Ctrl+V", true},
+    {"Deshacer2", "Edicin1", "&Deshacer", "Ctrl+Z", true},
+    {"SeleccionarTodo1", "Edicin1", "&Seleccionar Todo", "", false},
+    {"PropiedadesdelObjeto1", "Edicin1", "Propiedades del Objeto", "Ctrl+Return", false},
+    {"Objeto1", "Insetar1", "&Objeto", "", true},
+    {"Imagen1", "Insetar1", "&Imagen", "", true},
+    {"Fonts2", "Opciones1", "&Fonts", "", true},
+    {"SelecionarImpresora1", "Opciones1", "&Configuración de la Impresora", "", true},
+    {"BarradeHerramientas1", "Opciones1", "&Barra de Herramientas", "", false},
+    {"WordWarp1", "Editor1", "&WordWrap (Procesador de Textos)", "", false},
+    {"Colordefondodeedicin1", "Editor1", "Color de fondo de edición", "", false},
+    {"Creditos2", "Creditos1", "&Creditos", "", true},
+    {"Resolver1", "PopupMenu1", "Copiar", "Ctrl+C", false},
+    {"Pegar1", "PopupMenu1", "Pegar", "Ctrl+V", false},
+    {"Cortar1", "PopupMenu1", "Cortar", "Ctrl+X", false},
+    {"Borrar1", "PopupMenu1", "Borrar", "", false},
+    {"Deshacer1", "PopupMenu1", "Deshacer", "Ctrl+Z", false},
+    {"Fonts1", "PopupMenu1", "Fonts", "Ctrl+F", false},
+    {"InsertarImagen1", "PopupMenu1", "Insertar Imagen", "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, MainMenuEntry, ::testing::ValuesIn(MainMenuCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowStart, MenuBarAndMenusInOrder) {
+    QStringList captions;
+    for (QAction* menu : Form1->menuBar()->actions())
+        captions << menu->text();
+    EXPECT_EQ(captions,
+              (QStringList{"&Archivo", "&Edición", "&Insetar", "&Opciones", "&Creditos"}));
+    const auto names = [](QMenu* menu) {
+        QStringList names;
+        for (QAction* entry : menu->actions())
+            names << (entry->menu() ? entry->menu()->objectName() : entry->objectName());
+        return names;
+    };
+    EXPECT_EQ(names(Form1->Archivo1),
+              (QStringList{"GuardarArchivo1", "LeerArchivo1", "N4", "Imprimir1", "N2", "Salir1"}));
+    EXPECT_EQ(names(Form1->Edicin1),
+              (QStringList{"Buscar1", "Cortar2", "Copiar1", "Pegar2", "Deshacer2",
+                           "SeleccionarTodo1", "N6", "PropiedadesdelObjeto1"}));
+    EXPECT_EQ(names(Form1->Opciones1), (QStringList{"Fonts2", "SelecionarImpresora1", "N3",
+                                                    "BarradeHerramientas1", "N5", "Editor1"}));
+    EXPECT_EQ(names(Form1->PopupMenu1),
+              (QStringList{"Resolver1", "Pegar1", "Cortar1", "Borrar1", "Deshacer1", "N1", "Fonts1",
+                           "N7", "InsertarImagen1"}));
+    EXPECT_EQ(Form1->Action4->shortcut(), QKeySequence("Ctrl+X"));
+    EXPECT_EQ(Form1->Action6->text(), "Configuración");
+}
+
+TEST_F(MainWindowStart, LinkedEntriesAndButtonsRunTheirActions) {
+    const std::pair<QObject*, QAction*> links[] = {
+        {Form1->GuardarArchivo1, Form1->Action1},
+        {Form1->SpeedButton4, Form1->Action1},
+        {Form1->LeerArchivo1, Form1->Action2},
+        {Form1->SpeedButton5, Form1->Action2},
+        {Form1->Imprimir1, Form1->Action3},
+        {Form1->SpeedButton6, Form1->Action3},
+        {Form1->Salir1, Form1->Action4},
+        {Form1->Fonts2, Form1->Action5},
+        {Form1->SelecionarImpresora1, Form1->Action6},
+        {Form1->Creditos2, Form1->Action7},
+        {Form1->Cortar2, Form1->Action15},
+        {Form1->SpeedButton26, Form1->Action15},
+        {Form1->Cortar1, Form1->Action15},
+        {Form1->Copiar1, Form1->Action16},
+        {Form1->Resolver1, Form1->Action16},
+        {Form1->SpeedButton27, Form1->Action16},
+        {Form1->Pegar2, Form1->Action17},
+        {Form1->Pegar1, Form1->Action17},
+        {Form1->SpeedButton28, Form1->Action17},
+        {Form1->SpeedButton2, Form1->Action18},
+        {Form1->Borrar1, Form1->Action18},
+        {Form1->Buscar1, Form1->Action19},
+        {Form1->SpeedButton29, Form1->Action19},
+        {Form1->Deshacer2, Form1->Action20},
+        {Form1->Deshacer1, Form1->Action20},
+        {Form1->SpeedButton30, Form1->Action20},
+    };
+    for (const auto& [source, action] : links) {
+        int runs = 0;
+        auto counter = QObject::connect(action, &QAction::triggered, [&] { ++runs; });
+        // Keep the commands from opening dialogs or closing the window.
+        Form1->dialogs.askSaveFileName = [] { return QString(); };
+        Form1->dialogs.askOpenFileName = [] { return QString(); };
+        Form1->dialogs.askPrint = [](QPrinter&) { return false; };
+        Form1->dialogs.askPrinterSetup = [](QPrinter&) { return false; };
+        if (action == Form1->Action4 || action == Form1->Action7) {
+            QObject::disconnect(counter);
+            continue; // exit and credits have tests of their own
+        }
+        if (auto* entry = qobject_cast<QAction*>(source))
+            entry->trigger();
+        else
+            static_cast<QToolButton*>(source)->click();
+        QObject::disconnect(counter);
+        EXPECT_EQ(runs, 1) << source->objectName().toStdString();
+    }
+}
+
+// ---- tool buttons ----
+
+struct ToolButtonCase {
+    const char* name;
+    const char* hint;
+    bool toggle;
+    bool downAtStart;
+};
+
+void PrintTo(const ToolButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ToolButton : public WindowsTest, public ::testing::WithParamInterface<ToolButtonCase> {};
+
+TEST_P(ToolButton, ShowsItsHintAndPicture) {
+    const ToolButtonCase& c = GetParam();
+    auto* button = Form1->findChild<QToolButton*>(QLatin1String(c.name));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), QString::fromUtf8(c.hint));
+    EXPECT_FALSE(button->icon().isNull());
+    EXPECT_TRUE(button->autoRaise());
+    EXPECT_EQ(button->isCheckable(), c.toggle);
+    EXPECT_EQ(button->isChecked(), c.downAtStart);
+    EXPECT_FALSE(button->accessibleName().isEmpty());
+}
+
+const ToolButtonCase ToolButtonCases[] = {
+    {"SpeedButton4", "Guardar Archivo", false, false},
+    {"SpeedButton5", "Leer Archivo", false, false},
+    {"SpeedButton6", "Imprimir", false, false},
+    {"SpeedButton2", "Borra el contenido\nde la pantalla de\nedición.", false, false},
+    {"SpeedButton29", "Buscar", false, false},
+    {"SpeedButton30", "Deshacer", false, false},
+    {"SpeedButton26", "Cortar", false, false},
+    {"SpeedButton27", "Copiar", false, false},
+    {"SpeedButton28", "Pegar", false, false},
+    {"SpeedButton33", "Negritas", true, false},
+    {"SpeedButton34", "Cursiva", true, false},
+    {"SpeedButton35", "Subrayado", true, false},
+    {"SpeedButton8", "Biñetas", true, false},
+    {"SpeedButton7", "Calculadora\nCientifica", false, false},
+    {"SpeedButton22", "Alinear a la Izquierda", true, true},
+    {"SpeedButton24", "Centrar", true, false},
+    {"SpeedButton25", "Alinear a la derecha", true, false},
+    {"SpeedButton21", "Solución de Matrices \ny Determinantes", false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ToolButton, ::testing::ValuesIn(ToolButtonCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MainWindowStart, StyleButtonsToggleAloneAlignmentButtonsKeepOneDown) {
+    Form1->SpeedButton33->click();
+    EXPECT_TRUE(Form1->SpeedButton33->isChecked());
+    Form1->SpeedButton33->click();
+    EXPECT_FALSE(Form1->SpeedButton33->isChecked());
+    Form1->SpeedButton34->click();
+    Form1->SpeedButton8->click();
+    EXPECT_TRUE(Form1->SpeedButton34->isChecked());
+    EXPECT_TRUE(Form1->SpeedButton8->isChecked());
+
+    Form1->SpeedButton24->click();
+    EXPECT_TRUE(Form1->SpeedButton24->isChecked());
+    EXPECT_FALSE(Form1->SpeedButton22->isChecked());
+    Form1->SpeedButton24->click(); // the down one stays down
+    EXPECT_TRUE(Form1->SpeedButton24->isChecked());
+    Form1->SpeedButton25->click();
+    EXPECT_FALSE(Form1->SpeedButton24->isChecked());
+    EXPECT_TRUE(Form1->SpeedButton25->isChecked());
+}
+
+TEST_F(MainWindowStart, SizeBoxRefusesTypingWithinOneToNinetyNine) {
+    QSpinBox* size = Form1->RxSpinEdit1;
+    size->setFocus();
+    QTest::keyClicks(size, "5");
+    QTest::keyClick(size, Qt::Key_Backspace);
+    QTest::keyClick(size, Qt::Key_Delete);
+    EXPECT_EQ(size->value(), 8);
+    EXPECT_EQ(size->text(), "8");
+    size->setValue(99);
+    size->stepUp();
+    EXPECT_EQ(size->value(), 99);
+    size->setValue(1);
+    size->stepDown();
+    EXPECT_EQ(size->value(), 1);
+}
+
+TEST_F(MainWindowStart, ColourBoxListsTheSixteenNamedColours) {
+    QComboBox* colours = Form1->ColorComboBox1;
+    ASSERT_EQ(colours->count(), 16);
+    EXPECT_EQ(colours->itemText(0), "Negro");
+    EXPECT_EQ(colours->itemData(4).value<QColor>(), QColor(0, 0, 128));
+    EXPECT_EQ(colours->itemText(4), "Azul Marino");
+    EXPECT_EQ(colours->itemText(15), "Blanco");
+    EXPECT_EQ(colours->itemData(15).value<QColor>(), QColor(255, 255, 255));
+    EXPECT_FALSE(Form1->FontComboBox1->isEditable());
+}
+
+// ---- busy indicator, tool rows, clock ----
+
+TEST_F(MainWindowStart, BusyIndicatorShowsAndHidesTheAnimationAndText) {
+    showMainWindow();
+    EXPECT_FALSE(Form1->Animate1->isVisible());
+    EXPECT_TRUE(Form1->Label5->text().isEmpty());
+    for (int twice = 0; twice < 2; ++twice) {
+        Form1->Work(true);
+        EXPECT_TRUE(Form1->Animate1->isVisible());
+        EXPECT_TRUE(Form1->Animate1->isActive());
+        EXPECT_EQ(Form1->Label5->text(), "Calculando...");
+    }
+    QTest::qWait(3 * kova::platform::BusyAnimation::FrameInterval);
+    EXPECT_NE(Form1->Animate1->frame(), 0);
+    for (int twice = 0; twice < 2; ++twice) {
+        Form1->Work(false);
+        EXPECT_FALSE(Form1->Animate1->isVisible());
+        EXPECT_FALSE(Form1->Animate1->isActive());
+        EXPECT_EQ(Form1->Animate1->frame(), 0);
+        EXPECT_TRUE(Form1->Label5->text().isEmpty());
+    }
+}
+
+TEST_F(MainWindowStart, ToolRowsFollowTheCheckMarkTwiceOverBackToStart) {
+    showMainWindow();
+    QAction* entry = Form1->BarradeHerramientas1;
+    const int editorHeight = Form1->RichEdit2->height();
+    EXPECT_TRUE(entry->isChecked());
+    EXPECT_TRUE(Form1->CoolBar1->isVisible());
+    for (int round = 0; round < 2; ++round) {
+        entry->trigger();
+        EXPECT_FALSE(entry->isChecked());
+        EXPECT_FALSE(Form1->CoolBar1->isVisible());
+        QApplication::processEvents();
+        EXPECT_GT(Form1->RichEdit2->height(), editorHeight); // the editor takes the space
+        entry->trigger();
+        EXPECT_TRUE(entry->isChecked());
+        EXPECT_TRUE(Form1->CoolBar1->isVisible());
+        EXPECT_TRUE(Form1->Panel6->isVisible());
+        EXPECT_TRUE(Form1->Panel10->isVisible());
+    }
+}
+
+TEST_F(MainWindowStart, ClockIsEmptyAtFirstThenShowsTheTimeEverySecond) {
+    EXPECT_TRUE(Form1->StatusPanel1->text().isEmpty());
+    EXPECT_TRUE(Form1->Timer1->isActive());
+    EXPECT_EQ(Form1->Timer1->interval(), 1000);
+    EXPECT_FALSE(Form1->StatusPanel0->text().isEmpty());
+    EXPECT_TRUE(Form1->StatusPanel1->alignment() & Qt::AlignRight);
+    QTest::qWait(1100);
+    const QString shown = Form1->StatusPanel1->text();
+    EXPECT_TRUE(shown.endsWith("      "));
+    const QTime time =
+        QLocale::system().toTime(shown.trimmed(), longTimeFormatWithoutZone(QLocale::system()));
+    ASSERT_TRUE(time.isValid()) << shown.toStdString();
+    EXPECT_LE(std::abs(time.secsTo(QTime::currentTime())), 2);
+}
+
+// ---- accessibility ----
+
+TEST_F(MainWindowStart, EveryControlHasAnAccessibleNameAndTheEditorItsText) {
+    const char* controls[] = {"Image1",       "Label1",        "Label2",        "SpeedButton21",
+                              "Animate1",     "FontComboBox1", "RxSpinEdit1",   "ColorComboBox1",
+                              "SpeedButton4", "SpeedButton2",  "SpeedButton25", "RichEdit2",
+                              "StatusPanel0", "StatusPanel1"};
+    for (const char* name : controls) {
+        auto* widget = Form1->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(widget, nullptr) << name;
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(access, nullptr) << name;
+        EXPECT_FALSE(access->text(QAccessible::Name).isEmpty()) << name;
+    }
+    for (QToolButton* button : Form1->findChildren<QToolButton*>()) {
+        if (button->objectName().startsWith("qt_")) // Qt's own, e.g. the menu bar's extension
+            continue;
+        EXPECT_FALSE(
+            QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty())
+            << button->objectName().toStdString();
+    }
+    for (QAction* entry : Form1->findChildren<QAction*>()) {
+        if (!entry->isSeparator() && !entry->menu() && entry->parent() != Form1->ActionList1) {
+            EXPECT_FALSE(entry->text().isEmpty()) << entry->objectName().toStdString();
+        }
+    }
+
+    Form1->addReportLine("Det A = ");
+    Form1->addReportLine("18");
+    QAccessibleInterface* editor = QAccessible::queryAccessibleInterface(Form1->RichEdit2);
+    ASSERT_NE(editor->textInterface(), nullptr);
+    const QString text =
+        editor->textInterface()->text(0, editor->textInterface()->characterCount());
+    EXPECT_TRUE(text.contains("Det A = ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("18"));
+}
+
+} // namespace

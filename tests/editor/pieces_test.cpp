@@ -1,0 +1,87 @@
+// The plain pieces behind the main window: the clock text, the help file and the animation.
+#include "editor/clock_text.h"
+#include "editor/resources.h"
+#include "platform/busy_animation.h"
+#include "platform/help_viewer.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ClockCase {
+    const char* name;
+    QLocale locale;
+    QTime time;
+    const char* shown;
+};
+
+void PrintTo(const ClockCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClockText : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(ClockText, IsTheLongTimeWithoutZoneAndSixBlanks) {
+    EXPECT_EQ(clockText(GetParam().locale, GetParam().time), QString::fromUtf8(GetParam().shown));
+}
+
+const ClockCase ClockCases[] = {
+    {"MexicanAfternoon", QLocale(QLocale::Spanish, QLocale::Mexico), QTime(14, 5, 9),
+     "14:05:09      "},
+    {"SpainMorningZoneInBrackets", QLocale(QLocale::Spanish, QLocale::Spain), QTime(9, 5, 9),
+     "9:05:09      "},
+    {"UnitedStatesTwelveHour", QLocale(QLocale::English, QLocale::UnitedStates), QTime(14, 5, 9),
+     "2:05:09 PM      "},
+    {"GermanMidnight", QLocale(QLocale::German, QLocale::Germany), QTime(0, 0, 0),
+     "00:00:00      "},
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, ClockText, ::testing::ValuesIn(ClockCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HelpFile, ParsesNumberedTopicsWithTitlesAndBodies) {
+    const auto topics = kova::platform::parseHelpFile(
+        "# comentario\n@tema 1 Uno\nprimera línea\r\n\n@tema 6 Seis\n- punto\n");
+    ASSERT_EQ(topics.size(), 2u);
+    EXPECT_EQ(topics.at(1).title, "Uno");
+    EXPECT_EQ(topics.at(1).markdown, "primera línea");
+    EXPECT_EQ(topics.at(6).markdown, "- punto");
+}
+
+TEST(HelpFile, TheShippedFileHasTheThreeTopicsInSpanish) {
+    initKovalineResources();
+    const QString path = kova::platform::resolveHelpFile("KOVA.HLP");
+    ASSERT_FALSE(path.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto topics = kova::platform::parseHelpFile(QString::fromUtf8(file.readAll()));
+    ASSERT_EQ(topics.size(), 3u);
+    EXPECT_TRUE(topics.at(1).markdown.contains("Cómo escribir una matriz"));
+    EXPECT_TRUE(topics.at(1).markdown.contains("Cómo leer los resultados"));
+    EXPECT_TRUE(topics.at(1).markdown.contains("Guardar e imprimir"));
+    EXPECT_TRUE(topics.at(3).markdown.contains(".KOVA"));
+    EXPECT_TRUE(topics.at(6).title.contains("Error"));
+}
+
+TEST(HelpFile, UnknownTopicAndTopicZeroShowNothing) {
+    initKovalineResources();
+    kova::platform::setHelpFileName("KOVA.HLP");
+    EXPECT_FALSE(kova::platform::showHelpTopic(0));
+    EXPECT_FALSE(kova::platform::showHelpTopic(42));
+    EXPECT_TRUE(kova::platform::showHelpTopic(3));
+    kova::platform::HelpViewer::instance()->hide();
+}
+
+TEST(BusyAnimation, LoopsThroughItsFramesAndStopsOnTheFirst) {
+    kova::platform::BusyAnimation animation;
+    EXPECT_EQ(animation.size(), QSize(48, 50));
+    EXPECT_FALSE(animation.isActive());
+    animation.start();
+    EXPECT_TRUE(animation.isActive());
+    animation.stop();
+    EXPECT_EQ(animation.frame(), 0);
+    EXPECT_FALSE(animation.isActive());
+}
+
+} // namespace
