@@ -183,6 +183,14 @@ bool RtfReader::closeGroup() {
 }
 
 void RtfReader::skipGroup() {
+    // The document's own group is never skipped: what follows it would be read as a new one.
+    if (stack_.size() <= 1)
+        return;
+    // A picture or object whose own group turns out to be skipped is dropped with it.
+    if (pictureDepth_ == qsizetype(stack_.size()))
+        pictureDepth_ = 0;
+    if (objectDepth_ == qsizetype(stack_.size()))
+        objectDepth_ = 0;
     // The group was pushed at its '{'; from here on only its braces are counted.
     stack_.pop_back();
     skipDepth_ = 1;
