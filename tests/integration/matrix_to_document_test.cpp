@@ -7,6 +7,7 @@
 #include "matrix_window/ok_bottom_dlg.h"
 #include "matrix_window/window_driver.h"
 #include "platform/busy_animation.h"
+#include "platform/help_viewer.h"
 #include "platform/rich_edit.h"
 
 #include <QLabel>
@@ -199,6 +200,12 @@ TEST_F(Integration, RegresarHidesAndKovaShowsTheSameCells) {
     EXPECT_TRUE(Matrices->isVisible());
     EXPECT_EQ(Matrices->PageControl1->currentWidget(), Matrices->TabSheet2);
     EXPECT_EQ(Matrices->StringGrid2->cellText(1, 1), "7");
+}
+
+TEST_F(Integration, F1InTheErrorDialogAsksForTopic6AndNothingInTheMatrixWindow) {
+    EXPECT_EQ(kova::platform::contextHelpTopicFor(OKBottomDlg->OKBtn), TOKBottomDlg::HelpContext);
+    EXPECT_EQ(TOKBottomDlg::HelpContext, 6);
+    EXPECT_EQ(kova::platform::contextHelpTopicFor(Matrices->StringGrid1), 0);
 }
 
 } // namespace
