@@ -134,6 +134,7 @@ Table makeTable() {
     for (std::string_view name : {"pnlvlblt", "pnlvlbody", "pnlvl"})
         put(name, RtfWord::BulletLevel);
     put("pnlvlcont", RtfWord::BulletContinue);
+    put("intbl", RtfWord::InTable);
     put("cell", RtfWord::Cell);
     put("nestcell", RtfWord::Cell);
     put("row", RtfWord::Row);

@@ -63,6 +63,7 @@ enum class RtfWord {
     ListItem, // \ls
     BulletLevel,
     BulletContinue,
+    InTable,
     Cell,
     Row,
     // Objects

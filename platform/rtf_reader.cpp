@@ -459,8 +459,21 @@ void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) 
         pardAfterPar_ = needBlock_;
         break;
     case RtfWord::Par:
+        // Cells are flattened into one paragraph a row, so a paragraph mark inside a cell
+        // becomes a line break, and none at all before the cell's end.
+        if (p.inTable) {
+            flushBytes();
+            cellLinePending_ = true;
+        } else {
+            endParagraph();
+        }
+        break;
     case RtfWord::Row:
+        cellLinePending_ = false;
         endParagraph();
+        break;
+    case RtfWord::InTable:
+        p.inTable = true;
         break;
     case RtfWord::SectionBreak:
         if (paragraphHasContent_)
@@ -492,6 +505,7 @@ void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) 
         break;
     case RtfWord::Cell:
         // Tables are flattened: cells of a row become tab-separated text of one paragraph.
+        cellLinePending_ = false;
         if (cellPending_)
             addText(QString());
         cellPending_ = true;
@@ -638,6 +652,10 @@ void RtfReader::addText(const QString& text) {
         cellPending_ = false;
         run_.append(u'\t');
     }
+    if (cellLinePending_) {
+        cellLinePending_ = false;
+        run_.append(QChar::LineSeparator);
+    }
     run_.append(text);
     if (run_.size() > 65536 && !run_.back().isHighSurrogate())
         flushRun();
@@ -676,6 +694,7 @@ void RtfReader::endParagraph() {
     if (needBlock_)
         openContent(); // an empty paragraph
     cellPending_ = false;
+    cellLinePending_ = false;
     flushRun();
     applyParagraph(top().para, top().chr);
     needBlock_ = true;

@@ -39,6 +39,7 @@ private:
         Qt::Alignment alignment = Qt::AlignLeft;
         int left = 0, first = 0, right = 0; // twips
         bool bullet = false;
+        bool inTable = false;
     };
     enum class Dest : quint8 {
         Normal,
@@ -132,6 +133,7 @@ private:
     bool pardAfterPar_ = false;
     bool paragraphHasContent_ = false;
     bool cellPending_ = false;
+    bool cellLinePending_ = false; // a paragraph mark inside a table cell
     QTextBlockFormat blockFormat_; // the last paragraph's, without its list
     QTextList* list_ = nullptr;
     bool lastBlockBulleted_ = false;

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"PandocStyle",
                    "pandoc_style.rtf",
                    {"Resultados", QString::fromUtf8("Texto en negrita y cursiva con á acento."),
-                    QString::fromUtf8("•\tPrimero"), QString::fromUtf8("•\tSegundo"),
+                    QString::fromUtf8("•\tPrimero"), QString::fromUtf8("•\tSegundo"), "x\ty",
                     "Ver enlace."}}),
     [](const ::testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
 
@@ -125,7 +125,7 @@ TEST(RtfReaderSampleFormats, PandocStyleKeepsFormats) {
     EXPECT_TRUE(formatAt(d, 1, 19).fontItalic());
     EXPECT_DOUBLE_EQ(d.findBlockByNumber(2).blockFormat().leftMargin(), 24);
     EXPECT_DOUBLE_EQ(d.findBlockByNumber(2).blockFormat().textIndent(), -24);
-    EXPECT_TRUE(formatAt(d, 4, 5).fontUnderline());
+    EXPECT_TRUE(formatAt(d, 5, 5).fontUnderline());
 }
 
 // What this program writes comes back the same, the empty last paragraph of a report included.

@@ -96,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({\rtf1\trowd\cellx1000\cellx2000\cellx3000 a\cell b\cell c\cell\row)"
                  R"(\trowd\cellx1000\cellx2000\cellx3000 d\cell\cell f\cell\row fin})",
                  {"a\tb\tc", "d\t\tf", "fin"}},
+        TextCase{"ParagraphsInsideCellsBecomeLines",
+                 R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl{a\par}\cell)"
+                 R"(\pard\intbl b\par c\par\cell\row\pard fin\par})",
+                 {QString("a\tb") + QChar(0x2028) + "c", "fin"}},
         TextCase{
             "FieldShowsItsResult",
             R"({\rtf1 Ver {\field{\*\fldinst{HYPERLINK "http://x.es"}}{\fldrslt{\ul x.es}}}.})",
