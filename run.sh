@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 source scripts/build.sh
 kova_ensure_packages "${KOVA_BUILD_PACKAGES[@]}"
+kova_runtime_dir
 kova_build
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "Kovaline necesita un escritorio gráfico: no hay DISPLAY ni WAYLAND_DISPLAY." >&2

@@ -5,6 +5,7 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 source scripts/build.sh
 kova_ensure_packages "${KOVA_BUILD_PACKAGES[@]}" "${KOVA_TEST_PACKAGES[@]}"
+kova_runtime_dir
 kova_build
 export QT_QPA_PLATFORM=offscreen
 cd build && ctest --output-on-failure -j "$(nproc)"

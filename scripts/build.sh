@@ -5,3 +5,11 @@ kova_build() {
     fi
     cmake --build build -j "$(nproc)"
 }
+
+# Qt warns on every start when the session has no runtime directory (root, Xvfb, CI).
+kova_runtime_dir() {
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        export XDG_RUNTIME_DIR="/tmp/runtime-$(id -u)"
+        mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    fi
+}

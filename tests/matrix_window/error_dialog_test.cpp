@@ -60,6 +60,10 @@ struct CloseCase {
     int expectedResult;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ErrorDialogClose : public ::testing::TestWithParam<CloseCase> {};
 
 TEST_P(ErrorDialogClose, ClosesAndReturns) {

@@ -87,6 +87,10 @@ struct ToolButtonCase {
     bool enabled;
 };
 
+void PrintTo(const ToolButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MatrixWindowToolBar : public MatrixWindowFixture,
                             public ::testing::TestWithParam<ToolButtonCase> {};
 
