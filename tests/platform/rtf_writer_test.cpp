@@ -6,7 +6,9 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <QTextList>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -255,6 +257,41 @@ TEST(RtfWriterText, ControlCharactersAreEscaped) {
     const QByteArray rtf = writeRtf(document);
     EXPECT_TRUE(rtf.contains("a\\u1\\'01\\u31\\'1fb")) << rtf.constData();
     EXPECT_FALSE(rtf.contains('\x01'));
+}
+
+} // namespace
+} // namespace kova::platform
+
+namespace kova::platform {
+namespace {
+
+// An image the document holds without bytes of its own (pasted from a web page) is saved as
+// PNG from the document's resource, and loads back as a picture of the same pixels.
+TEST(RtfWriterForeignImage, SavedAsPngOfItsResource) {
+    QTextDocument document;
+    QImage image(4, 2, QImage::Format_ARGB32);
+    image.fill(QColor(10, 200, 30));
+    const QString name = QStringLiteral("http://example.invalid/pegada.png");
+    document.addResource(QTextDocument::ImageResource, QUrl(name), image);
+    QTextCursor cursor(&document);
+    QTextImageFormat format;
+    format.setName(name);
+    format.setWidth(8);
+    format.setHeight(4);
+    cursor.insertImage(format);
+
+    const QByteArray rtf = writeRtf(document);
+    EXPECT_TRUE(rtf.contains("{\\pict\\pngblip\\picw4\\pich2\\picwgoal120\\pichgoal60"))
+        << rtf.constData();
+    QTextDocument back;
+    ASSERT_TRUE(readRtf(rtf, back));
+    cursor = QTextCursor(&back);
+    cursor.setPosition(1);
+    const std::optional<Picture> picture = pictureFromFormat(cursor.charFormat());
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(decodePicture(picture->bytes, picture->kind).convertToFormat(QImage::Format_ARGB32),
+              image);
+    EXPECT_EQ(picture->displaySize, QSizeF(8, 4));
 }
 
 } // namespace
