@@ -1,6 +1,8 @@
 // Cell editor delegate that commits each change of the editor's text at once.
 #include "matrix_window/live_edit_delegate.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -37,7 +39,26 @@ void LiveEditDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
         model->setData(index, text, Qt::EditRole);
 }
 
+// Left at the start of the text and Right at its end move to the next cell, as in a
+// spreadsheet, instead of stopping the caret; the view commits the text when the cell changes.
+static bool movesToNextCell(const QLineEdit& editor, const QKeyEvent& key) {
+    if (key.modifiers() != Qt::NoModifier || editor.hasSelectedText())
+        return false;
+    return (key.key() == Qt::Key_Left && editor.cursorPosition() == 0) ||
+           (key.key() == Qt::Key_Right && editor.cursorPosition() == editor.text().size());
+}
+
 bool LiveEditDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        auto* view = editor && editor->parentWidget()
+                         ? qobject_cast<QAbstractItemView*>(editor->parentWidget()->parentWidget())
+                         : nullptr;
+        if (view && movesToNextCell(*editor, *static_cast<QKeyEvent*>(event))) {
+            QApplication::sendEvent(view, event);
+            return true;
+        }
+    }
     // Escape still cancels the edit: the cell gets back the text it had when the editor opened.
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {

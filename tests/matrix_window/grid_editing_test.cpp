@@ -29,6 +29,23 @@ TEST_F(MatrixWindowEditing, EachKeyInTheEditorUpdatesTheCellAtOnce) {
     EXPECT_EQ(editor->text(), "-1,");
 }
 
+TEST_F(MatrixWindowEditing, ArrowsAtTheEdgesOfTheTextMoveToTheNextCell) {
+    CellGrid& grid = *window->StringGrid1;
+    QLineEdit* editor = startTyping(grid, 1, 1, "1");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Right); // caret at the end: next cell
+    QTest::keyClicks(&grid, "2");
+    editor = openCellEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Left); // caret moves inside "2" first
+    QTest::keyClick(editor, Qt::Key_Left); // now at the start: previous cell
+    QTest::keyClick(&grid, Qt::Key_Down);
+    QTest::keyClicks(&grid, "3");
+    EXPECT_EQ(grid.cellText(1, 1), "1");
+    EXPECT_EQ(grid.cellText(2, 1), "2");
+    EXPECT_EQ(grid.cellText(1, 2), "3");
+}
+
 TEST_F(MatrixWindowEditing, TypingOnAClosedCellReplacesItsText) {
     CellGrid& grid = *window->StringGrid1;
     typeCell(grid, 1, 1, "12");
