@@ -11,6 +11,8 @@
 
 #include <emf2svg.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -36,19 +38,29 @@ bool sideOk(double side) {
     return side >= 1 && side <= kMaxSide;
 }
 
+// A picture larger than this many pixels (64 MB) is drawn at a lower resolution, so that a
+// metafile header cannot make us allocate gigabytes; its natural size stays what it says.
+constexpr qint64 kMaxPixels = 16 * 1024 * 1024;
+
 QImage drawSvg(const QByteArray& svg, QSize size) {
     QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return {};
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    double scale = 1;
+    const qint64 area = qint64(size.width()) * size.height();
+    if (area > kMaxPixels)
+        scale = std::sqrt(double(kMaxPixels) / double(area));
+    const QSize pixels(std::max(1, int(size.width() * scale)),
+                       std::max(1, int(size.height() * scale)));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return {};
     image.fill(Qt::transparent);
-    image.setDotsPerMeterX(kDotsPerMeter96);
-    image.setDotsPerMeterY(kDotsPerMeter96);
+    image.setDotsPerMeterX(qRound(kDotsPerMeter96 * scale));
+    image.setDotsPerMeterY(qRound(kDotsPerMeter96 * scale));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
     painter.end();
     return image;
 }

@@ -143,6 +143,18 @@ std::vector<BadCase> badCases() {
 INSTANTIATE_TEST_SUITE_P(Malformed, PicturesRefuse, ::testing::ValuesIn(badCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A header asking for 8000 x 6000 pixels is drawn at a quarter of the memory, at its own size.
+TEST(PicturesEmf, HugeFrameDrawsAtLowerResolutionWithItsNaturalSize) {
+    const QByteArray huge =
+        patched(patched(readPictureFixture("rect.emf"), 32, 211667), 36, 158750);
+    const QImage image = decodePicture(huge, PictureKind::Emf);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LE(qint64(image.width()) * image.height(), 16 * 1024 * 1024);
+    const QSizeF natural = naturalPictureSize(image);
+    EXPECT_NEAR(natural.width(), 8000, 80);
+    EXPECT_NEAR(natural.height(), 6000, 60);
+}
+
 class PicturesInsert : public ::testing::TestWithParam<test::PictureFixture> {};
 
 TEST_P(PicturesInsert, KeepsBytesKindAndRegistersTheImage) {
