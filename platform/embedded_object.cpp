@@ -2,12 +2,12 @@
 #include "platform/embedded_object.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QMimeDatabase>
@@ -95,12 +95,15 @@ QImage iconWithCaption(const EmbeddedObject& object, const QByteArray& content) 
     return image;
 }
 
+// Hashing all of a large embedded file on every paint would be slow; the bytes are shared
+// with the format, so their address tells one version from another (the cache holds on to
+// the bytes, so no later version can take over the address while the entry lives).
 QString imageCacheKey(const EmbeddedObject& object) {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(object.bytes);
+    const QByteArray head = object.bytes.left(4096);
     return object.typeName + QChar(1) + object.fileName + QChar(1) + object.linkPath + QChar(1) +
            (object.displayAsIcon ? u'1' : u'0') + QChar(1) +
-           QString::fromLatin1(hash.result().toHex());
+           QString::number(reinterpret_cast<quintptr>(object.bytes.constData()), 16) + QChar(1) +
+           QString::number(object.bytes.size()) + QChar(1) + QString::number(qHash(head), 16);
 }
 
 // Draws the objects of one document; the images are kept because an icon lookup or a decode
@@ -131,13 +134,19 @@ private:
         const QString key = imageCacheKey(object);
         auto found = cache_.constFind(key);
         if (found != cache_.constEnd())
-            return *found;
+            return found->image;
         if (cache_.size() > 64)
             cache_.clear();
-        return cache_[key] = embeddedObjectImage(object);
+        const QImage image = embeddedObjectImage(object);
+        cache_.insert(key, {object.bytes, image});
+        return image;
     }
 
-    QHash<QString, QImage> cache_;
+    struct Entry {
+        QByteArray bytes; // keeps the address in the key taken
+        QImage image;
+    };
+    QHash<QString, Entry> cache_;
 };
 
 } // namespace
