@@ -1,5 +1,5 @@
 // Debian's Qt decodes the Windows code pages through ICU, so QStringDecoder covers them all by
-// name; a code page it does not know is read as Windows-1252, which keeps ASCII intact.
+// name; a code page it cannot decode is read as Latin-1, which keeps ASCII intact.
 #include "platform/rtf_read_codepage.h"
 
 namespace kova::platform {
@@ -96,7 +96,7 @@ QString RtfCodePages::decode(int codePage, QByteArrayView bytes) {
     auto it = decoders_.find(codePage);
     if (it == decoders_.end()) {
         QStringDecoder decoder(encodingName(codePage));
-        if (!decoder.isValid())
+        if (!decoder.isValid()) // Qt built without ICU
             decoder = QStringDecoder(QStringDecoder::Latin1);
         it = decoders_.emplace(codePage, std::move(decoder)).first;
     }
