@@ -1,0 +1,45 @@
+// In-process cost of start-up: createWindows() and the first paint of the main window.
+#include "editor/form1.h"
+#include "editor/startup.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+void CreateWindows(benchmark::State& state) {
+    for (auto _ : state) {
+        createWindows();
+        benchmark::DoNotOptimize(Form1);
+        state.PauseTiming();
+        destroyWindows();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CreateWindows)->Unit(benchmark::kMillisecond);
+
+void CreateShowAndPaintMainWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        createWindows();
+        Form1->show();
+        Form1->grab(); // paints every control once
+        state.PauseTiming();
+        destroyWindows();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CreateShowAndPaintMainWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    initApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
