@@ -81,8 +81,19 @@ void TForm1::setDefaultDialogs() {
         return dialog.exec() == QDialog::Accepted;
     };
     dialogs.askPrinterSetup = [this](QPrinter& printer) {
-        QPageSetupDialog dialog(&printer, this);
+        if (printer.outputFormat() == QPrinter::NativeFormat) {
+            QPageSetupDialog dialog(&printer, this);
+            dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+            return dialog.exec() == QDialog::Accepted;
+        }
+        // Without a printer of the system Qt's page set-up refuses to open; its print dialog
+        // holds the same choices (printer, paper, orientation) and prints nothing itself.
+        QPrintDialog dialog(&printer, this);
         dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+        dialog.setWindowTitle(QStringLiteral("Configuración de la Impresora"));
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         return dialog.exec() == QDialog::Accepted;
     };
     dialogs.reportError = [this](const QString& message) { showErrorReport(this, message); };

@@ -304,6 +304,23 @@ TEST_F(RealDialogs, DefaultErrorReportShowsKovalineErrorIconAndFullStop) {
     EXPECT_EQ(icon, QMessageBox::Critical);
 }
 
+TEST_F(RealDialogs, PrintAndPrinterSetUpDialogsOpenAndCancelQuietly) {
+    showMainWindow();
+    for (QAction* command : {Form1->Action3, Form1->Action6}) {
+        QString shown;
+        whenModalOpens([&](QWidget* modal) {
+            shown = modal->objectName();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        takeQtWarnings();
+        command->trigger();
+        EXPECT_FALSE(shown.isEmpty());
+        const QStringList warned = takeQtWarnings();
+        EXPECT_TRUE(warned.isEmpty()) << warned.join("\n").toStdString();
+    }
+    EXPECT_FALSE(Form1->unsavedText());
+}
+
 struct ErrorTextCase {
     const char* name;
     const char* message;
