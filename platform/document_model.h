@@ -20,6 +20,8 @@
 //   objectType() EmbeddedObjectType and the Object* properties below; drawn by the handler that
 //   registerEmbeddedObjectHandler() installs on the document.
 //
+// RTF form of a bitmap or icon (RTF has no blip for them): a \pngblip of the same pixels for
+//   other readers, carrying the file's own bytes in {\*\kovaoriginal <hex>} inside the \pict group.
 // RTF form of an embedded object (writer and reader agree on this exactly):
 //   {\object\objemb\objw<twips>\objh<twips>{\*\objclass <type name>}
 //    {\*\kovaobject{\*\kovafile <file name>}{\*\kovalink <linked path>}\kovaicon<0|1>

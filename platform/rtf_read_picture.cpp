@@ -116,6 +116,17 @@ bool RtfPictureBuilder::appendHex(QByteArrayView text) {
     return true;
 }
 
+bool RtfPictureBuilder::appendOriginalHex(QByteArrayView text) {
+    if (badOriginal_)
+        return true;
+    if (!appendHexBytes(text, original_, originalNibble_, kMaxBytes)) {
+        if (original_.size() >= kMaxBytes)
+            return false;
+        badOriginal_ = true; // the PNG copy is shown instead
+    }
+    return true;
+}
+
 bool RtfPictureBuilder::appendBinary(QByteArrayView bytes) {
     if (data_.size() + bytes.size() > kMaxBytes)
         return false;
@@ -127,6 +138,13 @@ std::optional<Picture> RtfPictureBuilder::finish() const {
     if (badHex_ || data_.isEmpty())
         return std::nullopt;
     Picture picture;
+    if (const auto kind = originalKind()) {
+        picture.kind = *kind;
+        picture.bytes = original_;
+        if (goalw_ > 0 && goalh_ > 0)
+            picture.displaySize = {scaledPixels(goalw_, scalex_), scaledPixels(goalh_, scaley_)};
+        return picture;
+    }
     switch (source_) {
     case Source::Png:
         picture.kind = PictureKind::Png;
@@ -162,6 +180,17 @@ std::optional<Picture> RtfPictureBuilder::finish() const {
                                scaledPixels(pich_ * 15.0, scaley_)};
     }
     return picture;
+}
+
+// Only the kinds that RTF has no blip for travel as their own bytes beside a PNG copy.
+std::optional<PictureKind> RtfPictureBuilder::originalKind() const {
+    if (badOriginal_ || originalNibble_ >= 0 || original_.size() < 6)
+        return std::nullopt;
+    if (original_.startsWith("BM"))
+        return PictureKind::Bitmap;
+    if (original_.startsWith(QByteArrayView("\0\0\1\0", 4)))
+        return PictureKind::Icon;
+    return std::nullopt;
 }
 
 QByteArray RtfPictureBuilder::fileBytes() const {

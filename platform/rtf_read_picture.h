@@ -23,12 +23,16 @@ public:
     // False once the data is over kMaxBytes.
     bool appendHex(QByteArrayView text);
     bool appendBinary(QByteArrayView bytes);
+    // The picture's own file (\kovaoriginal) where the blip holds a PNG made from a bitmap or
+    // an icon; false once it is over kMaxBytes.
+    bool appendOriginalHex(QByteArrayView text);
 
     // The picture as the document holds it, or nothing when its format is not one we show.
     std::optional<Picture> finish() const;
 
 private:
     QByteArray fileBytes() const;
+    std::optional<PictureKind> originalKind() const;
     QByteArray bitmapFile() const;
     QByteArray deviceBitmapFile() const;
     QByteArray placeableWmf() const;
@@ -37,6 +41,9 @@ private:
     QByteArray data_;
     int pendingNibble_ = -1;
     bool badHex_ = false;
+    QByteArray original_;
+    int originalNibble_ = -1;
+    bool badOriginal_ = false;
     int picw_ = 0, pich_ = 0, goalw_ = 0, goalh_ = 0, scalex_ = 100, scaley_ = 100;
     int bitsPerPixel_ = 1, widthBytes_ = 0;
 };

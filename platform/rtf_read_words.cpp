@@ -68,6 +68,7 @@ Table makeTable() {
     put("kovafile", RtfWord::KovaFile);
     put("kovalink", RtfWord::KovaLink);
     put("kovadata", RtfWord::KovaData);
+    put("kovaoriginal", RtfWord::KovaOriginal);
     put("shppict", RtfWord::ShapePicture);
     put("nonshppict", RtfWord::NonShapePicture);
     put("pn", RtfWord::BulletDefinition);

@@ -19,6 +19,7 @@ enum class RtfWord {
     KovaFile,
     KovaLink,
     KovaData,
+    KovaOriginal, // a picture's own file bytes where the blip is a converted copy
     ShapePicture,
     NonShapePicture,
     BulletDefinition, // \pn

@@ -229,6 +229,7 @@ bool RtfReader::controlWord(const RtfToken& token) {
             g.para.bullet = false;
         return true;
     case Dest::KovaData:
+    case Dest::KovaOriginal:
         return true;
     case Dest::ObjectText:
     case Dest::Normal:
@@ -352,6 +353,11 @@ bool RtfReader::destination(const RtfWordEntry& entry) {
         if (dest != Dest::KovaObject)
             break;
         g.dest = Dest::KovaData;
+        return true;
+    case RtfWord::KovaOriginal:
+        if (dest != Dest::Picture)
+            break;
+        g.dest = Dest::KovaOriginal;
         return true;
     case RtfWord::ShapePicture:
     case RtfWord::NonShapePicture: {
@@ -560,6 +566,10 @@ bool RtfReader::text(QByteArrayView bytes) {
         return true;
     case Dest::Picture:
         if (!picture_.appendHex(bytes))
+            return fail(QStringLiteral("Una imagen es demasiado grande"));
+        return true;
+    case Dest::KovaOriginal:
+        if (!picture_.appendOriginalHex(bytes))
             return fail(QStringLiteral("Una imagen es demasiado grande"));
         return true;
     case Dest::KovaData:

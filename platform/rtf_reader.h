@@ -50,6 +50,7 @@ private:
         ObjectText, // text of an object's name, file or link
         KovaObject,
         KovaData,
+        KovaOriginal,
         BulletDefinition,
     };
     enum class Alternative : quint8 { None, Shape, NonShape };

@@ -56,8 +56,10 @@ QSize wmfExtent(const QByteArray& b, QSizeF displaySize) {
             qRound(displaySize.height() * kHimetricPerPixel)};
 }
 
+// `original`, when given, is the picture's own file carried beside a blip converted from it, so
+// that this program gives back the same bytes while other readers show the blip.
 void writePict(RtfOutput& out, const char* blip, QSize extent, QSizeF displaySize,
-               const QByteArray& bytes) {
+               const QByteArray& bytes, const QByteArray& original = {}) {
     out.open();
     out.control("pict");
     out.control(blip);
@@ -67,6 +69,12 @@ void writePict(RtfOutput& out, const char* blip, QSize extent, QSizeF displaySiz
     }
     out.control("picwgoal", twips(displaySize.width()));
     out.control("pichgoal", twips(displaySize.height()));
+    if (!original.isEmpty()) {
+        out.open();
+        out.destination("kovaoriginal");
+        out.hex(original);
+        out.close();
+    }
     out.hex(bytes);
     out.close();
 }
@@ -101,7 +109,7 @@ void writePicture(RtfOutput& out, const Picture& picture) {
     }
     const QImage image = decodePicture(picture.bytes, picture.kind);
     if (!image.isNull())
-        writePict(out, "pngblip", image.size(), display, pngBytes(image));
+        writePict(out, "pngblip", image.size(), display, pngBytes(image), picture.bytes);
 }
 
 void writeImage(RtfOutput& out, const QImage& image, QSizeF displaySize) {

@@ -171,19 +171,7 @@ TEST(RichEditRoundTrip, KovaFileGivesBackTextFormatsParagraphsPicturesAndObjects
     ASSERT_EQ(loadedPictures.size(), pictures.size());
     for (size_t i = 0; i < pictures.size(); ++i) {
         const auto& fixture = kova::test::pictureFixtures()[i];
-        const bool ownBytes = fixture.kind != kova::platform::PictureKind::Bitmap &&
-                              fixture.kind != kova::platform::PictureKind::Icon;
-        if (ownBytes) {
-            EXPECT_TRUE(loadedPictures[i].bytes == pictures[i]) << fixture.name << ": same bytes";
-        } else {
-            // RTF has no blip for these kinds; they travel as PNG with the same pixels.
-            const QImage before = kova::platform::decodePicture(pictures[i], fixture.kind)
-                                      .convertToFormat(QImage::Format_ARGB32);
-            const QImage after =
-                kova::platform::decodePicture(loadedPictures[i].bytes, loadedPictures[i].kind)
-                    .convertToFormat(QImage::Format_ARGB32);
-            EXPECT_EQ(after, before) << fixture.name << ": same pixels";
-        }
+        EXPECT_TRUE(loadedPictures[i].bytes == pictures[i]) << fixture.name << ": same bytes";
     }
     EXPECT_TRUE(objectFound);
     QTextCursor struck(&doc);

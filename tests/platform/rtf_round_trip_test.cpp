@@ -7,6 +7,7 @@
 
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace kova::platform {
@@ -29,7 +30,7 @@ TEST(RtfWriterRoundTrip, SampleDocumentComesBackWhole) {
     EXPECT_EQ(back.blockCount(), original.blockCount());
 }
 
-// PNG, JPEG and metafiles come back byte for byte; BMP and ICO travel as PNG of the same pixels.
+// Every kind comes back byte for byte; BMP and ICO ride beside the PNG that other readers show.
 TEST(RtfWriterRoundTrip, PicturesKeepTheirBytes) {
     QTextDocument original;
     test::buildSampleDocument(original);
@@ -40,13 +41,32 @@ TEST(RtfWriterRoundTrip, PicturesKeepTheirBytes) {
     ASSERT_EQ(before.size(), after.size());
     for (size_t i = 0; i < before.size(); ++i) {
         SCOPED_TRACE(i);
-        if (before[i].kind == PictureKind::Bitmap || before[i].kind == PictureKind::Icon) {
-            EXPECT_EQ(after[i].kind, PictureKind::Png);
-            continue;
-        }
         EXPECT_EQ(after[i].kind, before[i].kind);
         EXPECT_EQ(after[i].bytes, before[i].bytes);
     }
+}
+
+// A damaged copy of the bitmap's own bytes leaves the PNG that every reader shows.
+TEST(RtfWriterRoundTrip, DamagedOwnBytesFallBackToThePng) {
+    QTextDocument original;
+    QTextCursor cursor(&original);
+    const auto& fixtures = test::pictureFixtures();
+    const auto bmp = std::find_if(fixtures.begin(), fixtures.end(),
+                                  [](const auto& f) { return f.kind == PictureKind::Bitmap; });
+    ASSERT_NE(bmp, fixtures.end());
+    ASSERT_TRUE(insertPicture(
+        cursor, Picture{test::readPictureFixture(bmp->file), PictureKind::Bitmap, {}}));
+    QByteArray rtf = writeRtf(original);
+    const qsizetype at = rtf.indexOf("kovaoriginal");
+    ASSERT_GE(at, 0);
+    rtf.insert(at + int(sizeof("kovaoriginal")), "zz");
+
+    QTextDocument back;
+    ASSERT_TRUE(readRtf(rtf, back));
+    const std::vector<Picture> pictures = test::picturesOf(back);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].kind, PictureKind::Png);
+    EXPECT_FALSE(decodePicture(pictures[0].bytes, pictures[0].kind).isNull());
 }
 
 TEST(RtfWriterRoundTrip, WritingWhatWasReadGivesTheSameFile) {
