@@ -37,12 +37,7 @@ class SolversCramerReport : public testing::TestWithParam<CramerCase> {};
 TEST_P(SolversCramerReport, AppendsExactLinesInFrame) {
     const CramerCase& c = GetParam();
     RecordingProviders providers;
-    for (std::size_t r = 0; r < c.rows.size(); ++r) {
-        for (std::size_t col = 0; col < c.rows[r].size(); ++col) {
-            providers.setCell(kGrid, static_cast<int>(col + 1), static_cast<int>(r + 1),
-                              c.rows[r][col]);
-        }
-    }
+    providers.setRows(kGrid, c.rows);
     const CommandOutcome outcome = runDeterminantGrid(providers, c.format);
     if (c.expectedLines.empty()) {
         EXPECT_EQ(outcome, CommandOutcome::Failed);

@@ -90,12 +90,7 @@ class SolversDeterminantReport : public testing::TestWithParam<ReportCase> {};
 TEST_P(SolversDeterminantReport, AppendsExactLinesInFrame) {
     const ReportCase& c = GetParam();
     RecordingProviders providers;
-    for (std::size_t r = 0; r < c.rows.size(); ++r) {
-        for (std::size_t col = 0; col < c.rows[r].size(); ++col) {
-            providers.setCell(kGrid, static_cast<int>(col + 1), static_cast<int>(r + 1),
-                              c.rows[r][col]);
-        }
-    }
+    providers.setRows(kGrid, c.rows);
     const CommandOutcome outcome = runDeterminantGrid(providers, c.format);
     if (c.expectedLines.empty()) {
         EXPECT_EQ(outcome, CommandOutcome::Failed);

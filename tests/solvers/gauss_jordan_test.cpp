@@ -40,12 +40,7 @@ class SolversGaussJordanReport : public testing::TestWithParam<GaussCase> {};
 TEST_P(SolversGaussJordanReport, AppendsExactLinesInFrame) {
     const GaussCase& c = GetParam();
     RecordingProviders providers;
-    for (std::size_t r = 0; r < c.rows.size(); ++r) {
-        for (std::size_t col = 0; col < c.rows[r].size(); ++col) {
-            providers.setCell(kGrid, static_cast<int>(col + 1), static_cast<int>(r + 1),
-                              c.rows[r][col]);
-        }
-    }
+    providers.setRows(kGrid, c.rows);
     const CommandOutcome outcome = gaussJordanCommand(providers, c.format);
     EXPECT_EQ(outcome, c.fails ? CommandOutcome::Failed : CommandOutcome::Succeeded);
     EXPECT_EQ(providers.events(),

@@ -34,12 +34,7 @@ class SolversLastBits : public testing::TestWithParam<LastBitsCase> {};
 TEST_P(SolversLastBits, MatchIndependentReference) {
     const LastBitsCase& c = GetParam();
     RecordingProviders providers;
-    for (std::size_t r = 0; r < c.rows.size(); ++r) {
-        for (std::size_t col = 0; col < c.rows[r].size(); ++col) {
-            providers.setCell(c.grid, static_cast<int>(col + 1), static_cast<int>(r + 1),
-                              c.rows[r][col]);
-        }
-    }
+    providers.setRows(c.grid, c.rows);
     const CommandOutcome outcome = c.grid == GridId::System ? gaussJordanCommand(providers, kExact)
                                                             : runDeterminantGrid(providers, kExact);
     ASSERT_EQ(outcome, CommandOutcome::Succeeded);

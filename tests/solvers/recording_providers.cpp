@@ -35,6 +35,12 @@ void RecordingProviders::setCell(GridId grid, int column, int row, std::string t
     (grid == GridId::Determinant ? determinant_ : system_).setText(column, row, std::move(text));
 }
 
+void RecordingProviders::setRows(GridId grid, const std::vector<std::vector<std::string>>& rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            setCell(grid, static_cast<int>(c + 1), static_cast<int>(r + 1), rows[r][c]);
+}
+
 std::vector<std::string> RecordingProviders::lines() const {
     std::vector<std::string> result;
     for (const std::string& event : events_) {

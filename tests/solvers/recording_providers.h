@@ -21,6 +21,8 @@ public:
     // Row `row` from column 1, one text per cell.
     void setRow(GridId grid, int row, std::initializer_list<std::string> texts);
     void setCell(GridId grid, int column, int row, std::string text);
+    // rows[r][c] goes to cell (c + 1, r + 1).
+    void setRows(GridId grid, const std::vector<std::vector<std::string>>& rows);
 
     // Every call: "busy on", "busy off", "error report", or "line: " + the line.
     const std::vector<std::string>& events() const { return events_; }
