@@ -3,6 +3,7 @@
 #include "solvers/commands.h"
 
 #include "recording_providers.h"
+#include "report_case.h"
 
 #include <gtest/gtest.h>
 
@@ -12,40 +13,19 @@
 namespace kova {
 namespace {
 
-using test::failureEvents;
 using test::RecordingProviders;
-using test::successEvents;
 
 const NumberFormat kPoint{".", false};
 const NumberFormat kExact{".", true};
 constexpr GridId kGrid = GridId::Determinant;
 
-struct CramerCase {
-    const char* name;
-    std::vector<std::vector<std::string>> rows;
-    NumberFormat format;
-    std::vector<std::string> expectedLines; // empty: the command fails
-};
-
-void PrintTo(const CramerCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using CramerCase = test::ReportCase;
 
 class SolversCramerReport : public testing::TestWithParam<CramerCase> {};
 
 // Through the grid's "OK", so that the shape detection is part of what is checked.
 TEST_P(SolversCramerReport, AppendsExactLinesInFrame) {
-    const CramerCase& c = GetParam();
-    RecordingProviders providers;
-    providers.setRows(kGrid, c.rows);
-    const CommandOutcome outcome = runDeterminantGrid(providers, c.format);
-    if (c.expectedLines.empty()) {
-        EXPECT_EQ(outcome, CommandOutcome::Failed);
-        EXPECT_EQ(providers.events(), failureEvents({}));
-    } else {
-        EXPECT_EQ(outcome, CommandOutcome::Succeeded);
-        EXPECT_EQ(providers.events(), successEvents(c.expectedLines));
-    }
+    test::expectReport(GetParam(), kGrid, runDeterminantGrid);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         CramerCase{
             "quotient_beyond_range", {{"1e-300", "0", "1e300"}, {"0", "1", "1"}}, kPoint, {}},
         CramerCase{"product_beyond_range", {{"1e200", "0", "1"}, {"0", "1e200", "1"}}, kPoint, {}}),
-    [](const testing::TestParamInfo<CramerCase>& info) { return std::string(info.param.name); });
+    test::reportCaseName);
 
 TEST(SolversCramerCommand, CellsOutsideTheBlockAreNeitherReadNorEchoed) {
     RecordingProviders providers;

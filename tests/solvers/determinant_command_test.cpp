@@ -2,6 +2,7 @@
 #include "solvers/commands.h"
 
 #include "recording_providers.h"
+#include "report_case.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,7 @@
 namespace kova {
 namespace {
 
-using test::failureEvents;
 using test::RecordingProviders;
-using test::successEvents;
 
 const NumberFormat kPoint{".", false};
 const NumberFormat kComma{",", false};
@@ -74,31 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"only_column1_and_row1_matter", {{1, 1}, {2, 1}, {1, 2}}, C::Determinant2}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
 
-struct ReportCase {
-    const char* name;
-    std::vector<std::vector<std::string>> rows;
-    NumberFormat format;
-    std::vector<std::string> expectedLines; // empty: the command fails
-};
-
-void PrintTo(const ReportCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using test::ReportCase;
 
 class SolversDeterminantReport : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(SolversDeterminantReport, AppendsExactLinesInFrame) {
-    const ReportCase& c = GetParam();
-    RecordingProviders providers;
-    providers.setRows(kGrid, c.rows);
-    const CommandOutcome outcome = runDeterminantGrid(providers, c.format);
-    if (c.expectedLines.empty()) {
-        EXPECT_EQ(outcome, CommandOutcome::Failed);
-        EXPECT_EQ(providers.events(), failureEvents({}));
-    } else {
-        EXPECT_EQ(outcome, CommandOutcome::Succeeded);
-        EXPECT_EQ(providers.events(), successEvents(c.expectedLines));
-    }
+    test::expectReport(GetParam(), kGrid, runDeterminantGrid);
 }
 
 std::vector<std::vector<std::string>> tridiagonalTexts(int order) {
@@ -186,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }(),
                    kPoint,
                    {}}),
-    [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+    test::reportCaseName);
 
 TEST(SolversDeterminantCommand, ShapeThatStartsNothingTouchesNothing) {
     RecordingProviders providers;

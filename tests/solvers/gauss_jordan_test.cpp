@@ -5,6 +5,7 @@
 #include "solvers/gauss_jordan.h"
 
 #include "recording_providers.h"
+#include "report_case.h"
 
 #include <gtest/gtest.h>
 
@@ -14,37 +15,19 @@
 namespace kova {
 namespace {
 
-using test::failureEvents;
 using test::RecordingProviders;
-using test::successEvents;
 
 const NumberFormat kPoint{".", false};
 const NumberFormat kExact{".", true};
 constexpr GridId kGrid = GridId::System;
 const std::string kHeading = "La solución despues de aplicar el metodo de Gauss-Jordan";
 
-struct GaussCase {
-    const char* name;
-    std::vector<std::vector<std::string>> rows;
-    NumberFormat format;
-    std::vector<std::string> expectedLines;
-    bool fails = false; // then expectedLines are the echo lines that stay
-};
-
-void PrintTo(const GaussCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using GaussCase = test::ReportCase;
 
 class SolversGaussJordanReport : public testing::TestWithParam<GaussCase> {};
 
 TEST_P(SolversGaussJordanReport, AppendsExactLinesInFrame) {
-    const GaussCase& c = GetParam();
-    RecordingProviders providers;
-    providers.setRows(kGrid, c.rows);
-    const CommandOutcome outcome = gaussJordanCommand(providers, c.format);
-    EXPECT_EQ(outcome, c.fails ? CommandOutcome::Failed : CommandOutcome::Succeeded);
-    EXPECT_EQ(providers.events(),
-              c.fails ? failureEvents(c.expectedLines) : successEvents(c.expectedLines));
+    test::expectReport(GetParam(), kGrid, gaussJordanCommand);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kPoint,
                   {"[", "1e-300 1e300 ", "]"},
                   true}),
-    [](const testing::TestParamInfo<GaussCase>& info) { return std::string(info.param.name); });
+    test::reportCaseName);
 
 // A diagonal system of n unknowns with x[i] = i, and every label counted without padding.
 TEST(SolversGaussJordanCommand, TwentyNineUnknownsReportLikeASmallSystem) {
