@@ -1,31 +1,17 @@
 #include "info_windows/obrin.h"
 
+#include "info_windows/info_window_frame.h"
+
 #include <QFrame>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 TOBRIN* OBRIN = nullptr;
 
 TOBRIN::TOBRIN(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      Panel1(new QFrame(this)), SpeedButton1(new QToolButton(Panel1)) {
-    setObjectName(QStringLiteral("OBRIN"));
-    setWindowTitle(QStringLiteral("OBRIN"));
-    setFixedSize(390, 340);
-    move(258, 181);
-
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Panel1);
-
-    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
-    SpeedButton1->setText(QStringLiteral("Aceptar"));
-    SpeedButton1->setAccessibleName(QStringLiteral("Aceptar"));
-    SpeedButton1->setAutoRaise(true);
-    SpeedButton1->setGeometry(151, 304, 89, 29);
+      Panel1(setUpInfoWindow(*this, QStringLiteral("OBRIN"), {390, 340}, {258, 181})),
+      SpeedButton1(makeAcceptButton(*Panel1, {151, 304, 89, 29})) {
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
 }
 
