@@ -6,6 +6,7 @@
 #include "matrix_window/matrices.h"
 #include "matrix_window/ok_bottom_dlg.h"
 #include "matrix_window/window_driver.h"
+#include "matrix_window/worked_examples.h"
 #include "platform/busy_animation.h"
 #include "platform/help_viewer.h"
 #include "platform/rich_edit.h"
@@ -75,22 +76,6 @@ void PrintTo(const DocumentCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-const QStringList gaussJordanLines = {
-    "[", "2 1 5 ", "1 3 10 ", "]", "La solución despues de aplicar el metodo de Gauss-Jordan",
-    "[", "1 0 1 ", "0 1 3 ",  "]", "x[1] =",
-    "1", "x[2] =", "3"};
-const QStringList cramer3Lines = {"[1x 1y 1z  = 6",
-                                  " 2x -1y 1z  = 3",
-                                  " 1x 2y -1z  = 2]",
-                                  "Delta =",
-                                  "7",
-                                  "x =",
-                                  "1",
-                                  "y =",
-                                  "2",
-                                  "z =",
-                                  "3"};
-
 const DocumentCase documentCases[] = {
     {"Determinant3Point",
      false,
@@ -111,8 +96,8 @@ const DocumentCase documentCases[] = {
      false,
      false,
      {{"1", "1", "1", "6"}, {"2", "-1", "1", "3"}, {"1", "2", "-1", "2"}},
-     cramer3Lines},
-    {"GaussJordanPoint", false, true, {{"2", "1", "5"}, {"1", "3", "10"}}, gaussJordanLines},
+     cramer3Example},
+    {"GaussJordanPoint", false, true, {{"2", "1", "5"}, {"1", "3", "10"}}, gaussJordanExample},
     {"Determinant2Comma",
      true,
      false,
@@ -127,8 +112,8 @@ const DocumentCase documentCases[] = {
      true,
      false,
      {{"1", "1", "1", "6"}, {"2", "-1", "1", "3"}, {"1", "2", "-1", "2"}},
-     cramer3Lines},
-    {"GaussJordanComma", true, true, {{"2", "1", "5"}, {"1", "3", "10"}}, gaussJordanLines},
+     cramer3Example},
+    {"GaussJordanComma", true, true, {{"2", "1", "5"}, {"1", "3", "10"}}, gaussJordanExample},
 };
 
 class IntegrationDocument : public IntegrationFixture,

@@ -1,6 +1,7 @@
 // The solve commands started from the matrix window: typed cells in, document lines out, the
 // error dialog on failure and the busy indicator around both.
 #include "matrix_window/matrix_window_fixture.h"
+#include "matrix_window/worked_examples.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -74,24 +75,6 @@ void PrintTo(const WorkedExample& example, std::ostream* out) {
 void PrintTo(Start start, std::ostream* out) {
     *out << int(start);
 }
-
-const QStringList gaussJordanExample = {
-    "[", "2 1 5 ", "1 3 10 ", "]", "La solución despues de aplicar el metodo de Gauss-Jordan",
-    "[", "1 0 1 ", "0 1 3 ",  "]", "x[1] =",
-    "1", "x[2] =", "3"};
-const QStringList cramer2Example = {
-    "[2x  3y  = 8", " 1x -1y  = -1]", "Delta =", "-5", "x =", "1", "y =", "2"};
-const QStringList cramer3Example = {"[1x 1y 1z  = 6",
-                                    " 2x -1y 1z  = 3",
-                                    " 1x 2y -1z  = 2]",
-                                    "Delta =",
-                                    "7",
-                                    "x =",
-                                    "1",
-                                    "y =",
-                                    "2",
-                                    "z =",
-                                    "3"};
 
 const WorkedExample workedExamples[] = {
     {"Determinant2Point",
