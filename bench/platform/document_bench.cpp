@@ -14,7 +14,6 @@
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 using kova::platform::RichEdit;
 
@@ -166,13 +165,3 @@ BENCHMARK(BM_AppendLinesToDocumentOf)
 BENCHMARK(BM_Append100000Lines)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
