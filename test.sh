@@ -4,8 +4,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 source scripts/build.sh
+source scripts/fuzz_smoke.sh
 kova_ensure_packages "${KOVA_BUILD_PACKAGES[@]}" "${KOVA_TEST_PACKAGES[@]}"
 kova_runtime_dir
 kova_build
+kova_fuzz_smoke
 export QT_QPA_PLATFORM=offscreen
 cd build && ctest --output-on-failure -j "$(nproc)"

@@ -1,6 +1,6 @@
 #include "editor/error_report.h"
 
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
 
 #include <QMessageBox>
 

@@ -9,9 +9,9 @@
 #include "editor/size_spin_box.h"
 #include "info_windows/creditos.h"
 #include "matrix_window/matrices.h"
-#include "platform/busy_animation.h"
-#include "platform/help_viewer.h"
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
+#include "platform/widgets/busy_animation.h"
+#include "platform/widgets/help_viewer.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -66,6 +66,9 @@ public:
     void routeShortcutsFrom(QWidget* window);
     // Runs a command; an error it does not handle itself goes to the default error report.
     void runCommand(const std::function<void()>& command);
+    // A file named on the command line (a desktop opening a document): loaded as "&Leer Archivo"
+    // loads the file the user picks, with the same caption, flags and failure messages.
+    void openGivenFile(const QString& fileName);
 
     // Header
     QFrame* Panel1;             // everything above the status bar
@@ -252,6 +255,7 @@ private:
     void setDefaultDialogs();
     QFileDialog* saveDialog();
     QFileDialog* openDialog();
+    void loadDocument(const QString& fileName); // caption "KOVA   " + name on success
     // Runs handler(sender) as a command (errors to the default error report).
     void connectCommand(QAction* action, void (TForm1::*handler)(QObject*));
     void connectCommand(QToolButton* button, void (TForm1::*handler)(QObject*));

@@ -2,7 +2,7 @@
 #include "editor/form1.h"
 
 #include "editor/size_spin_box.h"
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -58,7 +58,7 @@ void TForm1::connectHandlers() {
         {SpeedButton26, Action15}, {SpeedButton27, Action16}, {SpeedButton28, Action17},
     };
     for (const auto& [button, action] : linked)
-        connect(button, &QToolButton::clicked, action, [action] { action->trigger(); });
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
 
     // Tool buttons with handlers of their own
     connectCommand(SpeedButton21, &TForm1::SpeedButton21Click);

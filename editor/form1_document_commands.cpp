@@ -3,7 +3,7 @@
 #include "editor/form1.h"
 
 #include "editor/error_report.h"
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -116,8 +116,16 @@ void TForm1::Action2Execute(QObject*) {
     const QString fileName = dialogs.askOpenFileName();
     if (fileName.isEmpty())
         return;
+    loadDocument(fileName);
+}
+
+void TForm1::loadDocument(const QString& fileName) {
     RichEdit2->Lines.LoadFromFile(fileName);
     setWindowTitle(QStringLiteral("KOVA   ") + fileName);
+}
+
+void TForm1::openGivenFile(const QString& fileName) {
+    runCommand([&] { loadDocument(fileName); });
 }
 
 void TForm1::Action3Execute(QObject*) {

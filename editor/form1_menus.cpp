@@ -6,8 +6,8 @@
 #include "editor/form1.h"
 
 #include "editor/shortcut_router.h"
-#include "platform/help_viewer.h"
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
+#include "platform/widgets/help_viewer.h"
 
 #include <QAction>
 #include <QIcon>

@@ -4,7 +4,7 @@
 
 #include "editor/size_spin_box.h"
 #include "editor/text_colours.h"
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -5,7 +5,8 @@
 #include "info_windows/obrin.h"
 #include "matrix_window/matrices.h"
 #include "matrix_window/ok_bottom_dlg.h"
-#include "platform/help_viewer.h"
+#include "platform/widgets/help_viewer.h"
+#include "platform/widgets/window_accessibility.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -25,6 +26,7 @@ void initApplication(QApplication& app) {
         QApplication::installTranslator(translator);
 
     kova::platform::installContextHelp();
+    kova::platform::installWindowAccessibility();
 }
 
 void createWindows() {

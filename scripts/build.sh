@@ -1,7 +1,9 @@
 # Configures (once) and builds the tree in build/. Sourced by run.sh and test.sh.
+# KOVA_CMAKE_ARGS adds configuration options (CI sets -DKOVA_WERROR=ON).
 kova_build() {
-    if [ ! -f build/build.ninja ]; then
-        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    if [ ! -f build/build.ninja ] || [ -n "${KOVA_CMAKE_ARGS:-}" ]; then
+        # shellcheck disable=SC2086
+        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KOVA_CMAKE_ARGS:-}
     fi
     cmake --build build -j "$(nproc)"
 }

@@ -3,14 +3,16 @@
 
 KOVA_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libqt6svgwidgets6
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev
     libemf2svg-dev libwmf-dev
     fonts-urw-base35 fonts-liberation2 fonts-liberation
 )
 
-# Peers the interop tests compare against; the tests skip with a note when they are absent.
-KOVA_TEST_PACKAGES=(xvfb xauth libreoffice-writer-nogui pandoc poppler-utils)
+# Peers the interop tests compare against (the tests skip with a note when they are absent), and
+# the checkers of what is installed: desktop entry, document type, the Debian package.
+KOVA_TEST_PACKAGES=(xvfb xauth libreoffice-writer-nogui pandoc poppler-utils
+    desktop-file-utils shared-mime-info dpkg-dev)
 
 kova_missing_packages() {
     local missing=()

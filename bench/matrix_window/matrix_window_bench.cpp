@@ -13,9 +13,8 @@
 #ifdef KOVA_BENCH_REAL_WINDOWS
 #include "editor/form1.h"
 #include "editor/startup.h"
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
 #endif
-
 
 namespace {
 

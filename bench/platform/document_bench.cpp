@@ -1,7 +1,7 @@
 // How fast the editor saves and loads a large document, and what one appended report line
 // costs as the document grows.
-#include "platform/document_model.h"
-#include "platform/rich_edit.h"
+#include "platform/document/document_model.h"
+#include "platform/richedit/rich_edit.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -13,7 +13,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
-
 
 using kova::platform::RichEdit;
 

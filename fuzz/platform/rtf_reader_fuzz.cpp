@@ -1,6 +1,6 @@
 // Fuzzes the RTF reader: any bytes must give a result (a document or a reason) without a crash,
 // a hang or unbounded memory, and an accepted document stays within the character limit.
-#include "platform/document_codecs.h"
+#include "platform/rtf/rtf_codec.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

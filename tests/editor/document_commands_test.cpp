@@ -4,7 +4,7 @@
 
 #include "editor/error_report.h"
 #include "editor/form1.h"
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -142,6 +142,27 @@ TEST_F(DocumentCommands, LoadOfAMissingFileIsReportedAndChangesNothing) {
     EXPECT_EQ(errors.first(), "Cannot open file " + openName);
     EXPECT_EQ(Form1->windowTitle(), "KOVA");
     EXPECT_TRUE(Form1->RichEdit2->toPlainText().contains("se queda"));
+}
+
+// A file named on the command line, as a desktop passes it when a document is double-clicked.
+TEST_F(DocumentCommands, FileGivenAtStartIsOpenedAsLeerArchivoOpensIt) {
+    const QString plain = QStringLiteral(KOVA_TEST_DATA "/editor/dos_lineas.txt");
+    Form1->openGivenFile(plain);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(Form1->windowTitle(), "KOVA   " + plain);
+    EXPECT_TRUE(Form1->RichEdit2->toPlainText().startsWith("Det A = "));
+    EXPECT_FALSE(Form1->unsavedText());
+    EXPECT_FALSE(Form1->RichEdit2->Modified());
+}
+
+TEST_F(DocumentCommands, MissingFileGivenAtStartIsReportedAndLeavesAnEmptyDocument) {
+    const QString missing = path("no_existe.KOVA");
+    Form1->openGivenFile(missing);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first(), "Cannot open file " + missing);
+    EXPECT_EQ(Form1->windowTitle(), "KOVA");
+    EXPECT_TRUE(Form1->RichEdit2->toPlainText().isEmpty());
+    EXPECT_FALSE(Form1->unsavedText());
 }
 
 TEST_F(DocumentCommands, SaveThenLoadGivesTheDocumentBack) {

@@ -9,8 +9,8 @@
 #include "info_windows/obrin.h"
 #include "matrix_window/matrices.h"
 #include "matrix_window/ok_bottom_dlg.h"
-#include "platform/busy_animation.h"
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
+#include "platform/widgets/busy_animation.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -408,6 +408,26 @@ TEST_F(MainWindowStart, EveryControlHasAnAccessibleNameAndTheEditorItsText) {
         editor->textInterface()->text(0, editor->textInterface()->characterCount());
     EXPECT_TRUE(text.contains("Det A = ")) << text.toStdString();
     EXPECT_TRUE(text.contains("18"));
+}
+
+// Screen readers and test tools list every window of the program as a window with its title.
+TEST_F(MainWindowStart, EveryWindowIsAWindowToAssistiveTechnologyWithItsTitle) {
+    const std::pair<QWidget*, const char*> windows[] = {
+        {Form1, "KOVA"},        {Matrices, "Matrices"}, {Creditos, "Creditos"},
+        {OKBottomDlg, "Error"}, {OBRIN, "OBRIN"},
+    };
+    for (const auto& entry : windows) {
+        QWidget* window = entry.first;
+        QAccessibleInterface* access = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(access, nullptr) << entry.second;
+        EXPECT_TRUE(access->role() == QAccessible::Window || access->role() == QAccessible::Dialog)
+            << entry.second << " has role " << access->role();
+        EXPECT_EQ(window->windowTitle(), QLatin1String(entry.second));
+        EXPECT_EQ(access->text(QAccessible::Name), QLatin1String(entry.second));
+    }
+    // A plain widget inside a window keeps Qt's own role.
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Form1->Panel1);
+    EXPECT_NE(panel->role(), QAccessible::Window);
 }
 
 } // namespace

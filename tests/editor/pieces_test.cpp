@@ -1,8 +1,8 @@
 // The plain pieces behind the main window: the clock text, the help file and the animation.
 #include "editor/clock_text.h"
 #include "editor/resources.h"
-#include "platform/busy_animation.h"
-#include "platform/help_viewer.h"
+#include "platform/widgets/busy_animation.h"
+#include "platform/widgets/help_viewer.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

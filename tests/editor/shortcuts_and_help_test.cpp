@@ -5,8 +5,8 @@
 #include "editor/form1.h"
 #include "matrix_window/matrices.h"
 #include "matrix_window/ok_bottom_dlg.h"
-#include "platform/help_viewer.h"
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
+#include "platform/widgets/help_viewer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -7,9 +7,9 @@
 #include "matrix_window/ok_bottom_dlg.h"
 #include "matrix_window/window_driver.h"
 #include "matrix_window/worked_examples.h"
-#include "platform/busy_animation.h"
-#include "platform/help_viewer.h"
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
+#include "platform/widgets/busy_animation.h"
+#include "platform/widgets/help_viewer.h"
 
 #include <QLabel>
 #include <QLocale>

@@ -1,3 +1,3 @@
 kova_add_test(EmbeddedObjectTests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/embedded_object_test.cpp
-    LIBS kova_platform QT)
+    LIBS kova_richedit QT)

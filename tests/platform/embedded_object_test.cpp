@@ -1,5 +1,6 @@
 // The embedded-object model: its format, image, resizing, type checks and the "open" verb.
-#include "platform/embedded_object.h"
+#include "platform/document/embedded_object.h"
+#include "platform/richedit/embedded_object_opener.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -5,7 +5,7 @@ kova_add_test(InteropTest
             ${CMAKE_CURRENT_LIST_DIR}/interop_tools.cpp
             ${CMAKE_CURRENT_LIST_DIR}/sample_document.cpp
             ${CMAKE_CURRENT_LIST_DIR}/picture_fixtures.cpp
-    LIBS kova_platform QT)
+    LIBS kova_files QT)
 # gtest_discover_tests names the tests only at test time; this CTest script, read after them,
 # gives each of them the longer timeout.
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES

@@ -1,10 +1,10 @@
 // Interop with the word processors teachers use: our RTF read by LibreOffice and pandoc keeps
 // text, styles, colours, alignment, bullets and pictures; RTF they write loads here with its
 // text and formats. Skipped, with a note, where a program is not installed.
-#include "platform/document_codecs.h"
-#include "platform/document_model.h"
+#include "platform/document/document_model.h"
 #include "platform/interop_tools.h"
 #include "platform/picture_fixtures.h"
+#include "platform/rtf/rtf_codec.h"
 #include "platform/sample_document.h"
 
 #include <QFile>

@@ -1,27 +1,33 @@
-// kova-convert: the editor's reader and writer from the command line.
+// kova-convert: the editor's reader and writer from the command line, speaking only for itself.
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/picture_fixtures.h"
 #include "platform/rich_edit_test_support.h"
 
 namespace {
 
 struct ConvertRun {
     int exitCode = -1;
-    QString errors;
+    QString output;
+    QString errors; // the whole of standard error
 };
 
+// Runs the tool as a desktop session without a runtime directory would, where Qt itself would
+// warn about the environment.
 ConvertRun convert(const QStringList& arguments) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(KOVA_BUILD_DIR "/tools/kova-convert/kova-convert"), arguments);
     process.waitForFinished(60000);
-    // Qt may warn about the environment first; the tool's own message is the last line.
-    const QStringList lines =
-        QString::fromLocal8Bit(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            lines.isEmpty() ? QString() : lines.last()};
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 QByteArray readAll(const QString& path) {
@@ -29,18 +35,22 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
 TEST(KovaConvert, PlainTextToKovaAndBack) {
     QTemporaryDir dir;
-    QFile in(dir.filePath("in.txt"));
-    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
-    in.write("Det A = \r\n18\nfinal");
-    in.close();
+    writeFile(dir.filePath("in.txt"), "Det A = \r\n18\nfinal");
     const ConvertRun toRtf = convert({dir.filePath("in.txt"), dir.filePath("out.KOVA")});
     ASSERT_EQ(toRtf.exitCode, 0) << toRtf.errors.toStdString();
     EXPECT_TRUE(readAll(dir.filePath("out.KOVA")).startsWith("{\\rtf"));
     const ConvertRun toText = convert({dir.filePath("out.KOVA"), dir.filePath("back.txt")});
     ASSERT_EQ(toText.exitCode, 0) << toText.errors.toStdString();
     EXPECT_EQ(readAll(dir.filePath("back.txt")), QByteArray("Det A = \r\n18\r\nfinal"));
+    EXPECT_EQ(toRtf.errors + toText.errors, "");
 }
 
 TEST(KovaConvert, FailuresPrintTheEditorsMessage) {
@@ -48,22 +58,61 @@ TEST(KovaConvert, FailuresPrintTheEditorsMessage) {
     const QString missing = dir.filePath("falta.KOVA");
     const ConvertRun run = convert({missing, dir.filePath("x.txt")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.errors.trimmed(), "Cannot open file " + missing);
+    EXPECT_EQ(run.errors, "Cannot open file " + missing + "\n");
     EXPECT_FALSE(QFile::exists(dir.filePath("x.txt")));
 
-    QFile binary(dir.filePath("b.KOVA"));
-    ASSERT_TRUE(binary.open(QIODevice::WriteOnly));
-    binary.write(QByteArray("\0\0", 2));
-    binary.close();
+    writeFile(dir.filePath("b.KOVA"), QByteArray("\0\0", 2));
     const ConvertRun bad = convert({dir.filePath("b.KOVA"), dir.filePath("y.txt")});
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_EQ(bad.errors.trimmed(), "Failed to Load Stream");
+    EXPECT_EQ(bad.errors, "Failed to Load Stream\n");
+    EXPECT_FALSE(QFile::exists(dir.filePath("y.txt")));
 }
 
-TEST(KovaConvert, WrongArgumentsShowTheUsage) {
-    const ConvertRun run = convert({"solo-uno"});
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.errors.contains("ENTRADA")) << run.errors.toStdString();
+TEST(KovaConvert, FailedSaveLeavesNoOutputFile) {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("in.txt"), "texto");
+    const QString target = dir.filePath("no_hay_carpeta/salida.KOVA");
+    const ConvertRun run = convert({dir.filePath("in.txt"), target});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "Cannot create file " + target + "\n");
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+// A picture whose data is damaged makes the image library complain; the document still converts
+// and the terminal shows nothing.
+TEST(KovaConvert, DamagedPictureConvertsWithoutNoise) {
+    QByteArray png = kova::test::readPictureFixture("tiny.png");
+    const qsizetype data = png.indexOf("IDAT");
+    ASSERT_GT(data, 0);
+    for (qsizetype i = data + 4; i < data + 12 && i < png.size(); ++i)
+        png[i] = char(png[i] ^ 0x5A);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("roto.KOVA"),
+              "{\\rtf1\\ansi antes {\\pict\\pngblip " + png.toHex() + "} despues\\par}");
+    const ConvertRun run = convert({dir.filePath("roto.KOVA"), dir.filePath("roto.txt")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.errors, "");
+    EXPECT_TRUE(readAll(dir.filePath("roto.txt")).contains("despues"));
+}
+
+TEST(KovaConvert, HelpVersionAndWrongArguments) {
+    const ConvertRun help = convert({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.output.startsWith("Uso: kova-convert ENTRADA SALIDA"))
+        << help.output.toStdString();
+    EXPECT_EQ(help.errors, "");
+
+    const ConvertRun version = convert({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "kova-convert " KOVA_VERSION "\n");
+
+    for (const QStringList& arguments : {QStringList{"solo-uno"}, QStringList{}}) {
+        const ConvertRun run = convert(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.errors.startsWith("Uso: kova-convert ENTRADA SALIDA"))
+            << run.errors.toStdString();
+        EXPECT_EQ(run.output, "");
+    }
 }
 
 } // namespace

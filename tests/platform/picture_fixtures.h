@@ -1,7 +1,7 @@
 // The picture files under tests/data/pictures, one of each kind the document holds.
 #pragma once
 
-#include "platform/document_model.h"
+#include "platform/document/document_model.h"
 
 #include <QByteArray>
 #include <QString>

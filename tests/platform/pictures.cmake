@@ -1,3 +1,3 @@
 kova_add_test(PicturesTest
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/pictures_test.cpp ${CMAKE_CURRENT_LIST_DIR}/picture_fixtures.cpp
-    LIBS kova_platform QT)
+    LIBS kova_document QT)

@@ -1,6 +1,6 @@
 // Pictures: each kind decodes at its natural size, keeps its bytes in the document, and bad
 // bytes are refused without touching the document.
-#include "platform/document_model.h"
+#include "platform/document/document_model.h"
 #include "platform/picture_fixtures.h"
 
 #include <QTextBlock>

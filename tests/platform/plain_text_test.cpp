@@ -1,7 +1,7 @@
 // Plain text: line ends of every convention, UTF-8 with or without BOM, the Windows-1252
 // fallback, and what a picture or an object leaves behind when written.
-#include "platform/document_codecs.h"
-#include "platform/document_model.h"
+#include "platform/document/document_model.h"
+#include "platform/files/plain_text.h"
 #include "platform/picture_fixtures.h"
 
 #include <QTextBlock>

@@ -5,4 +5,4 @@ kova_add_test(RichEditTests
             ${CMAKE_CURRENT_LIST_DIR}/rich_edit_print_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/rich_edit_links_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/picture_fixtures.cpp
-    LIBS kova_platform QT)
+    LIBS kova_richedit QT)

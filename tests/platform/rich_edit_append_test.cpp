@@ -1,5 +1,5 @@
 // The report-line append rule, the undo history around it and the modified state.
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
 
 #include <QSignalSpy>
 #include <QTextBlock>

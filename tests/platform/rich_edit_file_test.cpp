@@ -1,8 +1,8 @@
 // Saving and loading the editor's document: the extension rule, the fallback between readers,
 // and that failures leave files and documents as they were, with the user's messages.
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
 
-#include "platform/document_model.h"
+#include "platform/document/document_model.h"
 #include "platform/picture_fixtures.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // The selection's character and paragraph members: each write changes its member only.
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,7 +1,8 @@
 // Web addresses shown as links, the selection bar and the object verb: the mouse wiring.
-#include "platform/embedded_object.h"
-#include "platform/rich_edit.h"
-#include "platform/rich_edit_links.h"
+#include "platform/document/embedded_object.h"
+#include "platform/richedit/embedded_object_opener.h"
+#include "platform/richedit/rich_edit.h"
+#include "platform/richedit/rich_edit_links.h"
 
 #include <QFileInfo>
 #include <QTest>

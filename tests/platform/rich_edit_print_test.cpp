@@ -1,5 +1,5 @@
 // Printing: one job with the title, pages of the printable area, a blank page when empty.
-#include "platform/rich_edit.h"
+#include "platform/richedit/rich_edit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>

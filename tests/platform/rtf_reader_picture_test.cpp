@@ -2,8 +2,8 @@
 // display size words, the picture pairs for old and new readers, our own objects and others'.
 #include "rtf_reader_support.h"
 
-#include "platform/document_codecs.h"
-#include "platform/document_model.h"
+#include "platform/document/document_model.h"
+#include "platform/rtf/rtf_codec.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,8 +2,8 @@
 // hand in each style) load with their text, formats, bullets, tables and pictures.
 #include "rtf_reader_support.h"
 
-#include "platform/document_codecs.h"
-#include "platform/document_model.h"
+#include "platform/document/document_model.h"
+#include "platform/rtf/rtf_codec.h"
 
 #include <QTextBlock>
 #include <QTextList>

@@ -1,7 +1,7 @@
 // Loading RTF for the reader tests.
 #include "rtf_reader_support.h"
 
-#include "platform/document_codecs.h"
+#include "platform/rtf/rtf_codec.h"
 
 #include <QFile>
 #include <QTextBlock>

@@ -1,8 +1,8 @@
 // Written and read back: the document's text, formats, paragraphs, bullets, pictures (their
 // own bytes where RTF carries them) and embedded objects come back as they were.
-#include "platform/document_codecs.h"
-#include "platform/document_model.h"
+#include "platform/document/document_model.h"
 #include "platform/picture_fixtures.h"
+#include "platform/rtf/rtf_codec.h"
 #include "platform/sample_document.h"
 
 #include <QTextCursor>

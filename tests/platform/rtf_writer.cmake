@@ -3,4 +3,4 @@ kova_add_test(RtfWriterTest
             ${CMAKE_CURRENT_LIST_DIR}/rtf_round_trip_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/sample_document.cpp
             ${CMAKE_CURRENT_LIST_DIR}/picture_fixtures.cpp
-    LIBS kova_platform QT)
+    LIBS kova_rtf QT)

@@ -1,8 +1,8 @@
 // What the RTF writer puts in the file: the words other readers rely on, escaping, the code-page
 // fallback, pictures with their own bytes and the embedded-object group.
-#include "platform/document_codecs.h"
-#include "platform/document_model.h"
+#include "platform/document/document_model.h"
 #include "platform/picture_fixtures.h"
+#include "platform/rtf/rtf_codec.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -2,7 +2,7 @@
 // embedded object, and a readable description of a document to compare two of them.
 #pragma once
 
-#include "platform/document_model.h"
+#include "platform/document/document_model.h"
 
 #include <QStringList>
 

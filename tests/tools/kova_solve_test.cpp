@@ -295,6 +295,13 @@ TEST(KovaSolveHelp, HelpGoesToStandardOutput) {
     EXPECT_EQ(result.err, "");
 }
 
+TEST(KovaSolveHelp, VersionGoesToStandardOutput) {
+    const ProcessResult result = runKovaSolve({"--version"}, "");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, "kova-solve " KOVA_VERSION "\n");
+    EXPECT_EQ(result.err, "");
+}
+
 // The note for a shape that starts nothing is one line.
 TEST(KovaSolveShapeNote, IsOneSpanishLine) {
     const ProcessResult result = runKovaSolve({"det", kData + "det_shape_none.tsv"}, "");

@@ -1,34 +1,72 @@
 // kova-convert IN OUT: loads IN exactly as the editor's load command does and saves OUT as its
 // save command does, the extension of each name choosing the format ("txt" plain text, any
 // other RTF). A failure prints the editor's message and exits with 1.
-#include "platform/rich_edit.h"
+#include "platform/document/document_error.h"
+#include "platform/files/document_file.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QStringList>
+#include <QTextDocument>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+namespace {
+
+constexpr char kUsage[] = "Uso: kova-convert ENTRADA SALIDA\n"
+                          "Lee ENTRADA y la escribe en SALIDA; la extensión .txt es texto plano, "
+                          "cualquier otra RTF.\n"
+                          "Salida: 0 correcto; 1 la lectura o la escritura falló; "
+                          "2 argumentos no válidos.\n";
+
+// Only the tool's own messages reach the terminal: Qt's warnings about the session and what the
+// image libraries print about a damaged picture inside a document (libpng writes to descriptor 2
+// itself) say nothing the user can act on. The tool keeps the real standard error for itself.
+std::FILE* takeStandardError() {
+    const int own = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (own < 0 || null < 0)
+        return stderr;
+    dup2(null, STDERR_FILENO);
+    close(null);
+    std::FILE* stream = fdopen(own, "w");
+    return stream ? stream : stderr;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-    // The editor is a widget; without a display it still works on the offscreen platform.
+    const bool wantsHelp =
+        argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h");
+    if (wantsHelp) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::fputs("kova-convert " KOVA_VERSION "\n", stdout);
+        return 0;
+    }
+    std::FILE* errors = takeStandardError();
+    // Pictures and fonts need a GUI application; without a display the offscreen platform serves.
     if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") &&
         !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments();
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = QGuiApplication::arguments();
     if (arguments.size() != 3) {
-        std::fputs("uso: kova-convert ENTRADA SALIDA\n"
-                   "Lee ENTRADA y la escribe en SALIDA; la extensión .txt es texto plano, "
-                   "cualquier otra RTF.\n",
-                   stderr);
+        std::fputs(kUsage, errors);
         return 2;
     }
-    kova::platform::RichEdit edit;
     try {
-        edit.Lines.LoadFromFile(arguments.at(1));
-        edit.Lines.SaveToFile(arguments.at(2));
+        const auto document = kova::platform::loadDocumentFile(
+            arguments.at(1), kova::platform::defaultDocumentFont());
+        kova::platform::saveDocumentFile(*document, arguments.at(2));
     } catch (const kova::platform::DocumentError& error) {
-        std::fprintf(stderr, "%s\n", error.message().toLocal8Bit().constData());
+        std::fprintf(errors, "%s\n", error.message().toLocal8Bit().constData());
         return 1;
     }
     return 0;

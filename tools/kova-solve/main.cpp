@@ -26,6 +26,10 @@ void write(std::FILE* stream, const std::string& text) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && arguments[0] == "--version") {
+        write(stdout, std::string("kova-solve " KOVA_VERSION "\n"));
+        return kova::exit_code::kSucceeded;
+    }
     const auto parsed = kova::parseBatchArguments(arguments);
     if (!parsed) {
         write(stderr, kova::batchUsage());

@@ -1,0 +1,25 @@
+// The document's units and limits, in one place so that the reader, the writer, the editor and
+// the file commands cannot disagree about them.
+#pragma once
+
+namespace kova::platform {
+
+// RTF measures in twips; the document in pixels of a 96-dpi screen: 1 px = 15 twips = 3/4 point.
+inline constexpr int kTwipsPerPixel = 15;
+
+// The longest document the editor holds, in characters.
+inline constexpr int kMaxDocumentCharacters = 16'777'215;
+
+// A picture's side in pixels, decoded or drawn; beyond this a file's header is lying.
+inline constexpr int kMaxPictureSide = 20000;
+
+// A picture or object is never laid out larger than this, in document pixels, so that a lying
+// size in a file cannot ask for a huge layout.
+inline constexpr double kMaxDisplayPixels = 20000.0;
+
+// Entries kept by the reader's character-format cache and by the embedded-object drawing cache;
+// beyond that the reader rarely hits, and a drawing cache is cleared rather than grown.
+inline constexpr int kFormatCacheSize = 64;
+inline constexpr int kObjectImageCacheSize = 64;
+
+} // namespace kova::platform

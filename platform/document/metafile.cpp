@@ -1,0 +1,163 @@
+// Metafiles reach the screen as SVG: EMF through libemf2svg, WMF through libwmf (metafile_wmf.c);
+// Qt Svg draws the SVG. The record walks below run first because both libraries trust the
+// lengths inside the file, and a picture in a document may come from anyone.
+#include "platform/document/metafile.h"
+
+#include "platform/document/document_limits.h"
+#include "platform/document/metafile_wmf.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QtEndian>
+
+#include <emf2svg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace kova::platform {
+namespace {
+
+constexpr int kDotsPerMeter96 = 3780;         // 96 dots per inch
+constexpr quint32 kEmfSignature = 0x464D4520; // " EMF"
+constexpr quint32 kWmfPlaceableKey = 0x9AC6CDD7;
+
+quint32 u32(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+qint32 i32(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<qint32>(b.constData() + at);
+}
+quint16 u16(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+
+bool sideOk(double side) {
+    return side >= 1 && side <= kMaxPictureSide;
+}
+
+// A picture larger than this many pixels (64 MB) is drawn at a lower resolution, so that a
+// metafile header cannot make us allocate gigabytes; its natural size stays what it says.
+constexpr qint64 kMaxPixels = 16 * 1024 * 1024;
+
+QImage drawSvg(const QByteArray& svg, QSize size) {
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    double scale = 1;
+    const qint64 area = qint64(size.width()) * size.height();
+    if (area > kMaxPixels)
+        scale = std::sqrt(double(kMaxPixels) / double(area));
+    const QSize pixels(std::max(1, int(size.width() * scale)),
+                       std::max(1, int(size.height() * scale)));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    image.setDotsPerMeterX(qRound(kDotsPerMeter96 * scale));
+    image.setDotsPerMeterY(qRound(kDotsPerMeter96 * scale));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    painter.end();
+    return image;
+}
+
+// Every record lies inside the data, is a whole number of 32-bit words and the walk ends at
+// EMR_EOF. Returns the length up to and including EMR_EOF, 0 if malformed.
+qsizetype emfLength(const QByteArray& b) {
+    constexpr quint32 kHeader = 1, kEof = 14;
+    if (b.size() < 88 || u32(b, 0) != kHeader || u32(b, 40) != kEmfSignature)
+        return 0;
+    qsizetype at = 0;
+    while (at + 8 <= b.size()) {
+        const quint32 type = u32(b, at);
+        const quint32 size = u32(b, at + 4);
+        if (size < 8 || size % 4 != 0 || size > quint32(b.size() - at))
+            return 0;
+        at += size;
+        if (type == kEof)
+            return at;
+    }
+    return 0;
+}
+
+// A placeable header (22 bytes) may precede the standard 18-byte header; records are counted
+// in 16-bit words and the walk ends at the record of function 0.
+bool wmfWellFormed(const QByteArray& b) {
+    qsizetype at = 0;
+    if (b.size() >= 22 && u32(b, 0) == kWmfPlaceableKey)
+        at = 22;
+    if (b.size() - at < 18)
+        return false;
+    const quint16 type = u16(b, at), headerWords = u16(b, at + 2);
+    if ((type != 1 && type != 2) || headerWords != 9)
+        return false;
+    at += 18;
+    while (at + 6 <= b.size()) {
+        const quint32 words = u32(b, at);
+        const quint16 function = u16(b, at + 4);
+        if (words < 3 || words > quint32((b.size() - at) / 2))
+            return false;
+        at += qsizetype(words) * 2;
+        if (function == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QImage renderEmf(const QByteArray& bytes) {
+    const qsizetype length = emfLength(bytes);
+    if (length == 0)
+        return {};
+    // The frame is in hundredths of a millimetre; the bounds in device pixels serve when the
+    // frame is missing.
+    const qint32 frameW = i32(bytes, 32) - i32(bytes, 24);
+    const qint32 frameH = i32(bytes, 36) - i32(bytes, 28);
+    double width = frameW * 96.0 / 2540.0;
+    double height = frameH * 96.0 / 2540.0;
+    if (!sideOk(width) || !sideOk(height)) {
+        width = double(i32(bytes, 16)) - i32(bytes, 8) + 1;
+        height = double(i32(bytes, 20)) - i32(bytes, 12) + 1;
+    }
+    if (!sideOk(width) || !sideOk(height))
+        return {};
+    const QSize size(qRound(width), qRound(height));
+
+    generatorOptions options{};
+    options.nameSpace = const_cast<char*>("svg");
+    options.verbose = false;
+    options.emfplus = true;
+    options.svgDelimiter = true;
+    options.imgWidth = size.width();
+    options.imgHeight = size.height();
+    QByteArray contents = bytes.left(length); // emf2svg takes a non-const buffer
+    char* out = nullptr;
+    size_t outLength = 0;
+    const int ok = emf2svg(contents.data(), size_t(contents.size()), &out, &outLength, &options);
+    const std::unique_ptr<char, decltype(&std::free)> owned(out, &std::free);
+    if (!ok || !out || outLength == 0)
+        return {};
+    return drawSvg(QByteArray(out, qsizetype(outLength)), size);
+}
+
+QImage renderWmf(const QByteArray& bytes) {
+    if (!wmfWellFormed(bytes))
+        return {};
+    char* out = nullptr;
+    size_t outLength = 0;
+    unsigned width = 0, height = 0;
+    const int ok =
+        kova_wmf_to_svg(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                        size_t(bytes.size()), kMaxPictureSide, &out, &outLength, &width, &height);
+    const std::unique_ptr<char, decltype(&std::free)> owned(out, &std::free);
+    if (!ok || !out || !sideOk(width) || !sideOk(height))
+        return {};
+    return drawSvg(QByteArray(out, qsizetype(outLength)), QSize(int(width), int(height)));
+}
+
+} // namespace kova::platform

@@ -1,0 +1,87 @@
+// Reading and writing the document files.
+#include "platform/files/document_file.h"
+
+#include "platform/document/document_error.h"
+#include "platform/document/document_limits.h"
+#include "platform/files/plain_text.h"
+#include "platform/rtf/rtf_codec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QSaveFile>
+#include <QTextDocument>
+
+namespace kova::platform {
+
+namespace {
+
+using Reader = bool (*)(const QByteArray&, QTextDocument&);
+
+bool rtfReader(const QByteArray& data, QTextDocument& document) {
+    return readRtf(data, document);
+}
+
+// The reader fills a fresh document; only a complete, not oversized one is handed back.
+std::unique_ptr<QTextDocument> readWith(Reader reader, const QByteArray& data,
+                                        const QFont& defaultFont) {
+    auto document = std::make_unique<QTextDocument>();
+    document->setDefaultFont(defaultFont);
+    document->setUndoRedoEnabled(false);
+    if (!reader(data, *document) || document->characterCount() - 1 > kMaxDocumentCharacters)
+        return nullptr;
+    document->setUndoRedoEnabled(true);
+    document->setModified(false);
+    return document;
+}
+
+} // namespace
+
+QFont defaultDocumentFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    return font;
+}
+
+bool isPlainTextFileName(const QString& fileName) {
+    return QFileInfo(fileName).suffix().compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0;
+}
+
+void saveDocumentFile(const QTextDocument& document, const QString& fileName) {
+    const QString cannotCreate = QStringLiteral("Cannot create file %1").arg(fileName);
+    // QSaveFile would replace a file we may not write to (the directory allows the rename).
+    const QFileInfo info(fileName);
+    if (info.exists() && (!info.isFile() || !info.isWritable()))
+        throw DocumentError(cannotCreate);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw DocumentError(cannotCreate);
+    const QByteArray data =
+        isPlainTextFileName(fileName) ? writePlainText(document) : writeRtf(document);
+    if (file.write(data) != data.size()) {
+        file.cancelWriting();
+        throw DocumentError(QStringLiteral("Failed to Save Stream"));
+    }
+    if (!file.commit())
+        throw DocumentError(QStringLiteral("Failed to Save Stream"));
+}
+
+std::unique_ptr<QTextDocument> loadDocumentFile(const QString& fileName, const QFont& defaultFont) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DocumentError(QStringLiteral("Cannot open file %1").arg(fileName));
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw DocumentError(QStringLiteral("Failed to Load Stream"));
+
+    const bool plainFirst = isPlainTextFileName(fileName);
+    const Reader first = plainFirst ? &readPlainText : &rtfReader;
+    const Reader second = plainFirst ? &rtfReader : &readPlainText;
+    if (auto document = readWith(first, data, defaultFont))
+        return document;
+    if (auto document = readWith(second, data, defaultFont))
+        return document;
+    throw DocumentError(QStringLiteral("Failed to Load Stream"));
+}
+
+} // namespace kova::platform

@@ -1,0 +1,62 @@
+// Plain-text files: UTF-8 out with CR LF between paragraphs; in, UTF-8 when the bytes are valid
+// UTF-8, else Windows-1252. Pictures and embedded objects have no text form and are left out.
+#include "platform/files/plain_text.h"
+
+#include "platform/rtf/windows1252.h"
+
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextDocument>
+
+namespace kova::platform {
+namespace {
+
+std::optional<QString> decodeUtf8(QByteArrayView data) {
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data = data.sliced(3);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(data);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+QString decodeWindows1252(QByteArrayView data) {
+    QString text(data.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const char byte : data)
+        *out++ = fromWindows1252(static_cast<unsigned char>(byte));
+    return text;
+}
+
+} // namespace
+
+bool readPlainText(const QByteArray& data, QTextDocument& document) {
+    if (data.contains('\0'))
+        return false;
+    const std::optional<QString> utf8 = decodeUtf8(data);
+    QString text = utf8 ? *utf8 : decodeWindows1252(data);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    document.setPlainText(text);
+    return true;
+}
+
+QByteArray writePlainText(const QTextDocument& document) {
+    QString text;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            text += QLatin1String("\r\n");
+        for (const QChar c : block.text()) {
+            if (c == QChar::ObjectReplacementCharacter)
+                continue;
+            if (c == QChar::LineSeparator)
+                text += QLatin1String("\r\n");
+            else
+                text += c;
+        }
+    }
+    return text.toUtf8();
+}
+
+} // namespace kova::platform

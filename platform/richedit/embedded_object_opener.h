@@ -1,0 +1,72 @@
+// The "open" verb of embedded objects: hands a temporary copy to the desktop's program and takes
+// its changes back; programs and scripts are opened only after the user agrees.
+#pragma once
+
+#include "platform/document/embedded_object.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QFileSystemWatcher;
+class QTemporaryDir;
+class QUrl;
+
+namespace kova::platform {
+
+// Programs and scripts, judged by type, content, extension and (for links) the executable bit.
+bool isExecutableObject(const EmbeddedObject& object);
+// A file name that is safe to create in a folder of our own: no folders, no control characters.
+QString safeObjectFileName(const QString& fileName);
+
+class EmbeddedObjectOpener : public QObject {
+    Q_OBJECT
+public:
+    // Asked before a program or script is opened; true means open it.
+    using Confirmation = std::function<bool(const EmbeddedObject&)>;
+    // Hands a file to the desktop (QDesktopServices::openUrl by default).
+    using UrlOpener = std::function<bool(const QUrl&)>;
+
+    explicit EmbeddedObjectOpener(QObject* parent = nullptr);
+    ~EmbeddedObjectOpener() override;
+
+    void setConfirmation(Confirmation confirmation) { confirmation_ = std::move(confirmation); }
+    void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+
+    // The primary verb on the object at position. A link opens the linked file; an embedded
+    // object opens as a temporary copy whose later changes come back into the document. False
+    // when there is no object, the user refused, or the desktop could not open it.
+    bool open(QTextDocument* document, int position);
+    // The temporary copy of an open embedded object (empty if none): for tests and diagnostics.
+    QString openCopyPath(QTextDocument* document, int position) const;
+    // Reads every open copy again and takes changed bytes back (the watcher calls it too).
+    void takeBackChanges();
+
+    static bool askInSpanish(const EmbeddedObject& object);
+
+private:
+    // A cursor selecting the object follows it through edits; it collapses once the object is
+    // deleted, and the document pointer clears once the document is gone.
+    struct OpenCopy {
+        QPointer<QTextDocument> document;
+        QTextCursor object;
+        QString path;
+        QByteArray lastBytes;
+    };
+    OpenCopy* findCopy(QTextDocument* document, int position);
+    const OpenCopy* findCopy(QTextDocument* document, int position) const;
+    void takeBack(OpenCopy& copy);
+
+    Confirmation confirmation_;
+    UrlOpener urlOpener_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    QFileSystemWatcher* watcher_ = nullptr;
+    std::vector<OpenCopy> copies_;
+};
+
+} // namespace kova::platform

@@ -1,0 +1,105 @@
+// RichEdit: the rich-text editor control of the main window, a QTextEdit that reads and writes
+// RTF and plain text, holds pictures and embedded objects, and appends report lines.
+#pragma once
+
+#include "platform/document/document_error.h"
+
+#include <QColor>
+#include <QTextEdit>
+
+#include <memory>
+#include <optional>
+
+class QMouseEvent;
+class QPrinter;
+class QResizeEvent;
+class QTextDocument;
+class QTimer;
+
+namespace kova::platform {
+
+class EmbeddedObjectOpener;
+class RichEdit;
+
+// The editor's line-oriented operations, reached as RichEdit2->Lines.Add(...).
+class RichEditLines {
+public:
+    explicit RichEditLines(RichEdit& edit) : edit_(edit) {}
+    // Appends one paragraph after everything else, outside the undo history; caret after it.
+    void Add(const QString& text);
+    // Writer chosen by the extension: "txt" plain text, anything else RTF. Throws DocumentError.
+    void SaveToFile(const QString& fileName);
+    // Reader chosen by the extension with fallback to the other; caret to 0. Throws DocumentError.
+    void LoadFromFile(const QString& fileName);
+
+private:
+    RichEdit& edit_;
+};
+
+class RichEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichEdit(QWidget* parent = nullptr);
+
+    RichEditLines Lines{*this};
+
+    void Clear(); // text, formats, pictures, objects; clears Modified
+    bool Modified() const;
+    void setModified(bool modified);
+    // One print job titled title; the page is the printer's whole printable area.
+    void Print(const QString& title, QPrinter& printer);
+
+    // Selection character format (empty selection: the format of the text typed next).
+    QString selFontName() const;
+    void setSelFontName(const QString& name);
+    int selSize() const; // whole points
+    void setSelSize(int points);
+    bool selBold() const;
+    bool selItalic() const;
+    bool selUnderline() const;
+    bool selStrikeOut() const;
+    // All four styles at once, like the toolkit's style set.
+    void setSelStyle(bool bold, bool italic, bool underline, bool strikeOut);
+    std::optional<QColor> selColor() const; // nullopt: automatic colour
+    void setSelColor(const std::optional<QColor>& color);
+    // Paragraph format of the paragraphs the selection touches.
+    Qt::Alignment paragraphAlignment() const;
+    void setParagraphAlignment(Qt::Alignment alignment);
+    bool paragraphBullet() const;
+    void setParagraphBullet(bool bullet);
+    int paragraphLeftIndent() const; // hanging indent, whole points
+    void setParagraphLeftIndent(int points);
+
+    // The document now shown: replaces the current one, keeps the modified state, installs the
+    // embedded-object drawing and puts the caret at 0.
+    void replaceDocument(std::unique_ptr<QTextDocument> document);
+    // The "open" verb of embedded objects (a double click on an object runs it).
+    EmbeddedObjectOpener* objectOpener() const { return opener_; }
+
+signals:
+    // After each change of the content.
+    void OnChange();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    friend class RichEditLines;
+    void scheduleLinkMarks();
+    void markLinks();
+    bool inSelectionBar(const QPoint& widgetPos) const;
+
+    EmbeddedObjectOpener* opener_ = nullptr;
+    QTimer* linkTimer_ = nullptr;
+    bool selectingLines_ = false;
+    bool appending_ = false; // scrolling repaints later instead of moving pixels now
+    int lineAnchor_ = 0;     // the line the press in the selection bar selected
+    int lineAnchorEnd_ = 0;
+};
+
+} // namespace kova::platform

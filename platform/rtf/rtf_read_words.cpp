@@ -1,0 +1,160 @@
+// The table of control words; anything not here is ignored, as RTF asks of a reader.
+#include "platform/rtf/rtf_read_words.h"
+
+#include <string_view>
+#include <unordered_map>
+
+namespace kova::platform {
+
+namespace {
+
+using Table = std::unordered_map<std::string_view, RtfWordEntry>;
+
+Table makeTable() {
+    Table t;
+    auto put = [&t](std::string_view name, RtfWord word, char16_t ch = 0) { t[name] = {word, ch}; };
+    // Destinations whose content is not document text.
+    for (std::string_view name : {"stylesheet",   "info",
+                                  "header",       "headerl",
+                                  "headerr",      "headerf",
+                                  "footer",       "footerl",
+                                  "footerr",      "footerf",
+                                  "footnote",     "annotation",
+                                  "listtable",    "listoverridetable",
+                                  "revtbl",       "filetbl",
+                                  "fldinst",      "pntext",
+                                  "listtext",     "pntxta",
+                                  "pntxtb",       "objdata",
+                                  "objalias",     "objsect",
+                                  "objname",      "objtime",
+                                  "xe",           "tc",
+                                  "txe",          "rxe",
+                                  "template",     "docvar",
+                                  "author",       "operator",
+                                  "title",        "subject",
+                                  "keywords",     "comment",
+                                  "doccomm",      "company",
+                                  "creatim",      "revtim",
+                                  "printim",      "buptim",
+                                  "bkmkstart",    "bkmkend",
+                                  "datafield",    "atnid",
+                                  "atnauthor",    "atrfstart",
+                                  "atrfend",      "private",
+                                  "pgdsctbl",     "rsidtbl",
+                                  "generator",    "xmlnstbl",
+                                  "themedata",    "colorschememapping",
+                                  "latentstyles", "datastore",
+                                  "shpinst",      "sp",
+                                  "sn",           "sv",
+                                  "userprops",    "ftnsep",
+                                  "ftnsepc",      "ftncn",
+                                  "aftnsep",      "aftnsepc",
+                                  "aftncn",       "formfield",
+                                  "picprop",      "blipuid",
+                                  "fchars",       "lchars",
+                                  "pnseclvl",     "panose",
+                                  "falt",         "nesttableprops",
+                                  "nonesttables", "mmathPr",
+                                  "listpicture",  "background",
+                                  "factoidname",  "ffdeftext"})
+        put(name, RtfWord::SkippedDestination);
+    put("fonttbl", RtfWord::FontTable);
+    put("colortbl", RtfWord::ColourTable);
+    put("pict", RtfWord::Picture);
+    put("object", RtfWord::Object);
+    put("objclass", RtfWord::ObjectClass);
+    put("result", RtfWord::ObjectResult);
+    put("kovaobject", RtfWord::KovaObject);
+    put("kovafile", RtfWord::KovaFile);
+    put("kovalink", RtfWord::KovaLink);
+    put("kovadata", RtfWord::KovaData);
+    put("kovaoriginal", RtfWord::KovaOriginal);
+    put("shppict", RtfWord::ShapePicture);
+    put("nonshppict", RtfWord::NonShapePicture);
+    put("pn", RtfWord::BulletDefinition);
+
+    put("ansi", RtfWord::Ansi);
+    put("ansicpg", RtfWord::AnsiCodePage);
+    put("mac", RtfWord::Mac);
+    put("pc", RtfWord::Pc);
+    put("pca", RtfWord::Pca);
+    put("deff", RtfWord::DefaultFont);
+    put("fcharset", RtfWord::FontCharset);
+    put("cpg", RtfWord::FontCodePage);
+    put("red", RtfWord::Red);
+    put("green", RtfWord::Green);
+    put("blue", RtfWord::Blue);
+
+    put("plain", RtfWord::Plain);
+    put("f", RtfWord::Font);
+    put("fs", RtfWord::FontSize);
+    put("b", RtfWord::Bold);
+    put("i", RtfWord::Italic);
+    for (std::string_view name : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
+                                  "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd",
+                                  "ulthldash", "ululdbwave", "ulw", "ulwave"})
+        put(name, RtfWord::Underline);
+    put("ulnone", RtfWord::UnderlineNone);
+    put("strike", RtfWord::Strike);
+    put("striked", RtfWord::Strike);
+    put("cf", RtfWord::Colour);
+    put("v", RtfWord::Hidden);
+    put("u", RtfWord::Unicode);
+    put("uc", RtfWord::UnicodeSkip);
+
+    put("tab", RtfWord::Character, u'\t');
+    put("line", RtfWord::Character, 0x2028);
+    put("emdash", RtfWord::Character, 0x2014);
+    put("endash", RtfWord::Character, 0x2013);
+    put("bullet", RtfWord::Character, 0x2022);
+    put("lquote", RtfWord::Character, 0x2018);
+    put("rquote", RtfWord::Character, 0x2019);
+    put("ldblquote", RtfWord::Character, 0x201C);
+    put("rdblquote", RtfWord::Character, 0x201D);
+    put("emspace", RtfWord::Character, 0x2003);
+    put("enspace", RtfWord::Character, 0x2002);
+    put("qmspace", RtfWord::Character, 0x2005);
+    put("zwj", RtfWord::Character, 0x200D);
+    put("zwnj", RtfWord::Character, 0x200C);
+    put("zwbo", RtfWord::Character, 0x200B);
+
+    put("pard", RtfWord::Pard);
+    put("par", RtfWord::Par);
+    put("sect", RtfWord::SectionBreak);
+    put("page", RtfWord::SectionBreak);
+    put("column", RtfWord::SectionBreak);
+    put("ql", RtfWord::AlignLeft);
+    put("qc", RtfWord::AlignCentre);
+    put("qr", RtfWord::AlignRight);
+    put("qj", RtfWord::AlignJustify);
+    put("qd", RtfWord::AlignJustify);
+    put("li", RtfWord::LeftIndent);
+    put("fi", RtfWord::FirstIndent);
+    put("ri", RtfWord::RightIndent);
+    put("ls", RtfWord::ListItem);
+    for (std::string_view name : {"pnlvlblt", "pnlvlbody", "pnlvl"})
+        put(name, RtfWord::BulletLevel);
+    put("pnlvlcont", RtfWord::BulletContinue);
+    put("intbl", RtfWord::InTable);
+    put("cell", RtfWord::Cell);
+    put("nestcell", RtfWord::Cell);
+    put("row", RtfWord::Row);
+
+    put("objemb", RtfWord::ObjectEmbedded);
+    put("objlink", RtfWord::ObjectLinked);
+    put("objautlink", RtfWord::ObjectLinked);
+    put("objw", RtfWord::ObjectWidth);
+    put("objh", RtfWord::ObjectHeight);
+    put("kovaicon", RtfWord::KovaIcon);
+    return t;
+}
+
+} // namespace
+
+RtfWordEntry lookUpRtfWord(QByteArrayView name) {
+    static const Table table = makeTable();
+    const auto it = table.find(std::string_view(name.data(), size_t(name.size())));
+    return it == table.end() ? RtfWordEntry{} : it->second;
+}
+
+} // namespace kova::platform

@@ -1,0 +1,305 @@
+// Writes a document as RTF that this program reads back unchanged and that other word
+// processors show with its fonts, styles, colours, alignment, bullets and pictures.
+// Paragraphs are separated by \par, so N paragraphs come back as N, an empty last one too.
+#include "platform/rtf/rtf_codec.h"
+
+#include "platform/document/document_limits.h"
+#include "platform/document/document_model.h"
+#include "platform/rtf/rtf_writer_objects.h"
+#include "platform/rtf/rtf_writer_output.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QUrl>
+
+#include <vector>
+
+namespace kova::platform {
+namespace {
+
+constexpr char kBulletFont[] = "Symbol";
+constexpr unsigned char kSymbolBullet = 0xB7;
+
+// Character properties as RTF sees them; colour 0 is the automatic colour.
+struct CharState {
+    int font = -1;
+    int halfPoints = -1;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    int colour = 0;
+};
+
+class RtfWriter {
+public:
+    explicit RtfWriter(const QTextDocument& document) : document_(document) {}
+    QByteArray write();
+
+private:
+    void collectTables();
+    int fontIndex(const QString& family);
+    int colourIndex(const QColor& colour);
+    QString familyOf(const QTextCharFormat& format) const;
+    CharState stateOf(const QTextCharFormat& format);
+    void writeHeader();
+    void writeParagraph(const QTextBlock& block);
+    void writeParagraphFormat(const QTextBlock& block);
+    void switchTo(const CharState& next);
+    void writeFragment(const QTextFragment& fragment);
+    void writeObjectCharacter(const QTextCharFormat& format);
+
+    const QTextDocument& document_;
+    RtfOutput out_;
+    QStringList fonts_;
+    std::vector<QColor> colours_;
+    int bulletFont_ = -1;
+    CharState state_;
+};
+
+int twips(qreal pixels) {
+    return qRound(pixels * kTwipsPerPixel);
+}
+
+bool isBulleted(const QTextBlock& block) {
+    return block.textList() != nullptr;
+}
+
+int RtfWriter::fontIndex(const QString& family) {
+    const qsizetype at = fonts_.indexOf(family);
+    if (at >= 0)
+        return int(at);
+    fonts_.append(family);
+    return int(fonts_.size() - 1);
+}
+
+int RtfWriter::colourIndex(const QColor& colour) {
+    const QRgb rgb = colour.rgb();
+    for (size_t i = 0; i < colours_.size(); ++i) {
+        if (colours_[i].rgb() == rgb)
+            return int(i) + 1;
+    }
+    colours_.push_back(colour);
+    return int(colours_.size());
+}
+
+QString RtfWriter::familyOf(const QTextCharFormat& format) const {
+    const QStringList families = format.fontFamilies().toStringList();
+    if (!families.isEmpty() && !families.first().isEmpty())
+        return families.first();
+    const QString family = format.stringProperty(QTextFormat::FontFamily);
+    if (!family.isEmpty())
+        return family;
+    return document_.defaultFont().family();
+}
+
+CharState RtfWriter::stateOf(const QTextCharFormat& format) {
+    CharState s;
+    s.font = fontIndex(familyOf(format));
+    qreal points = format.fontPointSize();
+    if (points <= 0)
+        points = document_.defaultFont().pointSizeF();
+    if (points <= 0)
+        points = 12;
+    s.halfPoints = qRound(points * 2);
+    s.bold = format.fontWeight() >= QFont::Bold;
+    s.italic = format.fontItalic();
+    s.underline = format.fontUnderline();
+    s.strike = format.fontStrikeOut();
+    s.colour = format.hasProperty(QTextFormat::ForegroundBrush)
+                   ? colourIndex(format.foreground().color())
+                   : 0;
+    return s;
+}
+
+// The tables come first in the file, so one pass over the text fills them before writing.
+void RtfWriter::collectTables() {
+    // Fonts are numbered in order of use, so \deff0 is the font the text starts with.
+    bool bulleted = false;
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+        bulleted = bulleted || isBulleted(block);
+        if (block.length() <= 1)
+            stateOf(block.charFormat());
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat() && format.objectType() != EmbeddedObjectType)
+                stateOf(format);
+        }
+    }
+    if (fonts_.isEmpty())
+        fontIndex(document_.defaultFont().family());
+    if (bulleted)
+        bulletFont_ = fontIndex(QString::fromLatin1(kBulletFont));
+}
+
+void RtfWriter::writeHeader() {
+    out_.open();
+    out_.control("rtf", 1);
+    out_.control("ansi");
+    out_.control("ansicpg", 1252);
+    out_.control("deff", 0);
+    out_.control("uc", 1);
+    out_.lineBreak();
+    out_.open();
+    out_.control("fonttbl");
+    for (qsizetype i = 0; i < fonts_.size(); ++i) {
+        out_.open();
+        out_.control("f", i);
+        out_.control("fnil");
+        out_.control("fcharset", i == bulletFont_ ? 2 : 0);
+        out_.text(fonts_[i]);
+        out_.text(u";");
+        out_.close();
+    }
+    out_.close();
+    out_.lineBreak();
+    out_.open();
+    out_.control("colortbl");
+    out_.text(u";"); // entry 0: the automatic colour
+    for (const QColor& colour : colours_) {
+        out_.control("red", colour.red());
+        out_.control("green", colour.green());
+        out_.control("blue", colour.blue());
+        out_.text(u";");
+    }
+    out_.close();
+    out_.lineBreak();
+    out_.open();
+    out_.destination("generator");
+    out_.text(u"Kovaline;");
+    out_.close();
+    out_.control("viewkind", 4);
+    out_.lineBreak();
+}
+
+void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
+    const QTextBlockFormat format = block.blockFormat();
+    out_.control("pard");
+    if (isBulleted(block)) {
+        // The \pntext group is what readers that ignore \pn show; \pn is the bullet itself.
+        out_.open();
+        out_.control("pntext");
+        out_.control("f", bulletFont_);
+        out_.codePageByte(kSymbolBullet);
+        out_.control("tab");
+        out_.close();
+        out_.open();
+        out_.destination("pn");
+        out_.control("pnlvlblt");
+        out_.control("pnf", bulletFont_);
+        out_.control("pnindent", 0);
+        out_.open();
+        out_.control("pntxtb");
+        out_.codePageByte(kSymbolBullet);
+        out_.close();
+        out_.close();
+        const int hanging = twips(format.leftMargin());
+        out_.control("fi", -hanging);
+        out_.control("li", hanging);
+    } else {
+        if (const int indent = twips(format.textIndent()))
+            out_.control("fi", indent);
+        if (const int left = twips(format.leftMargin()))
+            out_.control("li", left);
+    }
+    if (const int right = twips(format.rightMargin()))
+        out_.control("ri", right);
+    const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
+    if (alignment & Qt::AlignHCenter)
+        out_.control("qc");
+    else if (alignment & Qt::AlignJustify)
+        out_.control("qj");
+    else if (alignment & (Qt::AlignRight | Qt::AlignTrailing))
+        out_.control("qr");
+    else
+        out_.control("ql");
+}
+
+void RtfWriter::switchTo(const CharState& next) {
+    if (next.font != state_.font)
+        out_.control("f", next.font);
+    if (next.halfPoints != state_.halfPoints)
+        out_.control("fs", next.halfPoints);
+    if (next.bold != state_.bold)
+        next.bold ? out_.control("b") : out_.control("b", 0);
+    if (next.italic != state_.italic)
+        next.italic ? out_.control("i") : out_.control("i", 0);
+    if (next.underline != state_.underline)
+        next.underline ? out_.control("ul") : out_.control("ulnone");
+    if (next.strike != state_.strike)
+        next.strike ? out_.control("strike") : out_.control("strike", 0);
+    if (next.colour != state_.colour)
+        out_.control("cf", next.colour);
+    state_ = next;
+}
+
+void RtfWriter::writeObjectCharacter(const QTextCharFormat& format) {
+    if (format.isImageFormat()) {
+        if (const std::optional<Picture> picture = pictureFromFormat(format)) {
+            writePicture(out_, *picture);
+            return;
+        }
+        const QTextImageFormat image = format.toImageFormat();
+        const QVariant resource =
+            document_.resource(QTextDocument::ImageResource, QUrl(image.name()));
+        writeImage(out_, qvariant_cast<QImage>(resource), QSizeF(image.width(), image.height()));
+        return;
+    }
+    if (format.objectType() == EmbeddedObjectType) {
+        if (const std::optional<EmbeddedObject> object = embeddedObjectFromFormat(format))
+            writeEmbeddedObject(out_, *object);
+    }
+}
+
+void RtfWriter::writeFragment(const QTextFragment& fragment) {
+    const QTextCharFormat format = fragment.charFormat();
+    // Pictures and objects show no font: switching to theirs would only add noise.
+    const bool objectsOnly = format.isImageFormat() || format.objectType() == EmbeddedObjectType;
+    if (!objectsOnly)
+        switchTo(stateOf(format));
+    const QString text = fragment.text();
+    qsizetype start = 0;
+    // Identical adjacent pictures share one fragment: one object character each.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QChar::ObjectReplacementCharacter)
+            continue;
+        out_.text(QStringView(text).sliced(start, i - start));
+        writeObjectCharacter(format);
+        start = i + 1;
+    }
+    out_.text(QStringView(text).sliced(start));
+}
+
+void RtfWriter::writeParagraph(const QTextBlock& block) {
+    writeParagraphFormat(block);
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        writeFragment(it.fragment());
+    // The paragraph mark carries the block's character format, which is what an empty
+    // paragraph (and text typed into it) shows.
+    if (block.length() <= 1)
+        switchTo(stateOf(block.charFormat()));
+}
+
+QByteArray RtfWriter::write() {
+    collectTables();
+    writeHeader();
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+        if (block != document_.begin()) {
+            out_.control("par");
+            out_.lineBreak();
+        }
+        writeParagraph(block);
+    }
+    out_.close();
+    out_.lineBreak();
+    return out_.take();
+}
+
+} // namespace
+
+QByteArray writeRtf(const QTextDocument& document) {
+    return RtfWriter(document).write();
+}
+
+} // namespace kova::platform

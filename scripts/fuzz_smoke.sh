@@ -1,0 +1,33 @@
+# Builds the libFuzzer targets with clang, when it is installed, and runs each one briefly from
+# its seeds, so that the targets keep building and the seeds keep passing. Sourced by test.sh.
+kova_fuzz_smoke() {
+    if ! command -v clang++ >/dev/null 2>&1 ||
+        ! echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, long) { return 0; }' |
+        clang++ -fsanitize=fuzzer -x c++ - -o /dev/null 2>/dev/null; then
+        echo "Fuzz targets skipped: clang with libFuzzer is not installed (clang libclang-rt-14-dev)."
+        return 0
+    fi
+    if [ ! -f build-fuzz/build.ninja ]; then
+        CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DKOVA_FUZZ=ON >/dev/null
+    fi
+    cmake --build build-fuzz -j "$(nproc)"
+    local run binary seeds extra corpus
+    for run in "solvers/kova_fuzz_text_to_number fuzz/solvers/seeds/text_to_number" \
+        "solvers/kova_fuzz_grid_reader fuzz/solvers/seeds/grid_reader" \
+        "platform/kova_fuzz_rtf_reader fuzz/platform/seeds -dict=fuzz/platform/rtf_reader.dict"; do
+        read -r binary seeds extra <<<"$run"
+        # A copy of the seeds, so that what the run adds to its corpus stays out of the repository.
+        corpus=$(mktemp -d)
+        cp "$seeds"/* "$corpus"/
+        echo "Fuzzing ${binary#*/} for 10 s from its seeds"
+        # shellcheck disable=SC2086
+        if ! "build-fuzz/fuzz/$binary" -max_total_time=10 $extra "$corpus" >"$corpus.log" 2>&1; then
+            tail -n 40 "$corpus.log"
+            rm -rf "$corpus" "$corpus.log"
+            echo "${binary#*/} found a failing input." >&2
+            return 1
+        fi
+        rm -rf "$corpus" "$corpus.log"
+    done
+}
