@@ -6,3 +6,9 @@ macro(kova_add_subdirs)
         endif()
     endforeach()
 endmacro()
+
+# The program's own Qt libraries write every string literal that becomes a QString as
+# QStringLiteral (or QLatin1String), never through an implicit conversion from const char*.
+function(kova_qt_string_style target)
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII)
+endfunction()

@@ -4,6 +4,8 @@
 
 #include <QMessageBox>
 
+namespace kova::ui {
+
 QString errorReportText(const QString& message) {
     if (message.isEmpty() || message.endsWith(QLatin1Char('.')))
         return message;
@@ -31,3 +33,5 @@ void runReportingErrors(const std::function<void()>& command,
         report(errorMessage(error));
     }
 }
+
+} // namespace kova::ui

@@ -9,6 +9,8 @@
 
 class QWidget;
 
+namespace kova::ui {
+
 // The message as shown: a full stop added unless it already ends with one.
 QString errorReportText(const QString& message);
 // The message of an error raised by a command (DocumentError or any other std::exception).
@@ -18,3 +20,5 @@ void showErrorReport(QWidget* parent, const QString& message);
 // Runs `command`; an exception it lets out goes to `report` with its message.
 void runReportingErrors(const std::function<void()>& command,
                         const std::function<void(const QString&)>& report);
+
+} // namespace kova::ui

@@ -4,7 +4,6 @@
 
 #include "editor/clock_text.h"
 #include "editor/error_report.h"
-#include "editor/resources.h"
 #include "editor/shortcut_router.h"
 #include "editor/size_spin_box.h"
 #include "info_windows/creditos.h"
@@ -12,6 +11,8 @@
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/busy_animation.h"
 #include "platform/widgets/help_viewer.h"
+#include "platform/widgets/window_kit.h"
+#include "resources/resources.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -30,34 +31,19 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The windows' "MS Sans Serif": the desktop's sans face at the same pixel height.
-QFont sansSerif(int pixelHeight) {
-    QFont font;
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelHeight);
-    return font;
-}
-
-QFrame* panel(QWidget* parent, const char* name, int frameStyle) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameStyle(frameStyle);
-    return frame;
-}
-
-const int MainWindowHelpContext = 1;
+constexpr int kMainWindowHelpContext = 1;
 
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
-    initKovalineResources();
+    kova::ui::initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("KOVA"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kovaline.svg")));
-    setFont(sansSerif(11));
-    kova::platform::setHelpContext(this, MainWindowHelpContext);
+    setFont(kova::ui::sansSerifFont(11));
+    kova::platform::setHelpContext(this, kMainWindowHelpContext);
 
-    Panel1 = panel(this, "Panel1", QFrame::NoFrame);
+    Panel1 = kova::ui::makePanel(this, "Panel1", QFrame::NoFrame);
     setCentralWidget(Panel1);
     auto* layout = new QVBoxLayout(Panel1);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -90,10 +76,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 TForm1::~TForm1() = default;
 
 void TForm1::buildHeader() {
-    Panel3 = panel(Panel1, "Panel3", QFrame::NoFrame);
+    Panel3 = kova::ui::makePanel(Panel1, "Panel3", QFrame::NoFrame);
     Panel3->setFixedHeight(65);
 
-    Panel2 = panel(Panel3, "Panel2", QFrame::Panel | QFrame::Raised);
+    Panel2 = kova::ui::makePanel(Panel3, "Panel2", QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(1, 1, 143, 63);
     Image1 = new QLabel(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -105,7 +91,7 @@ void TForm1::buildHeader() {
                                              "Regional"));
     Image1->installEventFilter(this);
 
-    QFont nameFont = sansSerif(16);
+    QFont nameFont = kova::ui::sansSerifFont(16);
     const auto nameLabel = [&](const char* name, const QString& text, int top, int width) {
         auto* label = new QLabel(text, Panel3);
         label->setObjectName(QLatin1String(name));
@@ -121,7 +107,7 @@ void TForm1::buildHeader() {
     SpeedButton21 = new QToolButton(Panel3);
     SpeedButton21->setObjectName(QStringLiteral("SpeedButton21"));
     SpeedButton21->setText(QStringLiteral("KOVA"));
-    SpeedButton21->setFont(sansSerif(8));
+    SpeedButton21->setFont(kova::ui::sansSerifFont(8));
     SpeedButton21->setIcon(QIcon(QStringLiteral(":/icons/kova.svg")));
     SpeedButton21->setIconSize(QSize(24, 24));
     SpeedButton21->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -146,8 +132,8 @@ void TForm1::buildHeader() {
 }
 
 void TForm1::buildEditor() {
-    Panel4 = panel(Panel1, "Panel4", QFrame::Panel | QFrame::Sunken);
-    Panel11 = panel(Panel4, "Panel11", QFrame::NoFrame);
+    Panel4 = kova::ui::makePanel(Panel1, "Panel4", QFrame::Panel | QFrame::Sunken);
+    Panel11 = kova::ui::makePanel(Panel4, "Panel11", QFrame::NoFrame);
     auto* outer = new QVBoxLayout(Panel4);
     outer->setContentsMargins(1, 1, 1, 1);
     outer->addWidget(Panel11);
@@ -194,7 +180,7 @@ void TForm1::routeShortcutsFrom(QWidget* window) {
 }
 
 void TForm1::runCommand(const std::function<void()>& command) {
-    runReportingErrors(command, dialogs.reportError);
+    kova::ui::runReportingErrors(command, dialogs.reportError);
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -38,7 +38,7 @@ QString askFileName(QFileDialog* dialog) {
     return dialog->selectedFiles().value(0);
 }
 
-const QString PrintJobTitle = QStringLiteral("Documento KOVA");
+constexpr char kPrintJobTitle[] = "Documento KOVA";
 
 } // namespace
 
@@ -96,7 +96,9 @@ void TForm1::setDefaultDialogs() {
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         return dialog.exec() == QDialog::Accepted;
     };
-    dialogs.reportError = [this](const QString& message) { showErrorReport(this, message); };
+    dialogs.reportError = [this](const QString& message) {
+        kova::ui::showErrorReport(this, message);
+    };
 }
 
 void TForm1::Action1Execute(QObject*) {
@@ -131,7 +133,7 @@ void TForm1::openGivenFile(const QString& fileName) {
 void TForm1::Action3Execute(QObject*) {
     if (!dialogs.askPrint(printer()))
         return;
-    RichEdit2->Print(PrintJobTitle, printer());
+    RichEdit2->Print(QLatin1String(kPrintJobTitle), printer());
 }
 
 void TForm1::Action6Execute(QObject*) {

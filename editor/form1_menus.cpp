@@ -75,7 +75,7 @@ const QKeySequence CtrlZ(Qt::CTRL | Qt::Key_Z);
 const QKeySequence CtrlF(Qt::CTRL | Qt::Key_F);
 const QKeySequence CtrlEnter(Qt::CTRL | Qt::Key_Return);
 
-const int SaveEntryHelpContext = 3;
+constexpr int kSaveEntryHelpContext = 3;
 
 } // namespace
 
@@ -101,7 +101,7 @@ void TForm1::setupActions() {
 void TForm1::setupFileMenu() {
     Archivo1 = menu(this, "Archivo1", QStringLiteral("&Archivo"));
     GuardarArchivo1 = linkedEntry(Archivo1, "GuardarArchivo1", Action1, {}, {}, "save");
-    kova::platform::setHelpContext(GuardarArchivo1, SaveEntryHelpContext);
+    kova::platform::setHelpContext(GuardarArchivo1, kSaveEntryHelpContext);
     LeerArchivo1 = linkedEntry(Archivo1, "LeerArchivo1", Action2, {}, {}, "open");
     N4 = separator(Archivo1, "N4");
     Imprimir1 = linkedEntry(Archivo1, "Imprimir1", Action3, {}, {}, "print");

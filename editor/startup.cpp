@@ -36,7 +36,7 @@ void createWindows() {
     OBRIN = new TOBRIN;
     Matrices = new TMatrices(*Form1);
 
-    kova::platform::setHelpContext(OKBottomDlg, TOKBottomDlg::HelpContext);
+    kova::platform::setHelpContext(OKBottomDlg, TOKBottomDlg::kHelpContext);
     Form1->routeShortcutsFrom(Matrices);
 
     static bool destroyAtQuit = false;

@@ -10,8 +10,8 @@ TCreditos* Creditos = nullptr;
 TCreditos::TCreditos(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      Panel1(setUpInfoWindow(*this, QStringLiteral("Creditos"), {368, 399}, {194, 120})),
-      SpeedButton1(makeAcceptButton(*Panel1, {224, 358, 89, 29})) {
+      Panel1(kova::ui::setUpInfoWindow(*this, QStringLiteral("Creditos"), {368, 399}, {194, 120})),
+      SpeedButton1(kova::ui::makeAcceptButton(*Panel1, {224, 358, 89, 29})) {
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
 }
 

@@ -1,10 +1,14 @@
 // The frame the two information windows share.
 #include "info_windows/info_window_frame.h"
 
+#include "platform/widgets/window_kit.h"
+
 #include <QDialog>
 #include <QFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace kova::ui {
 
 QFrame* setUpInfoWindow(QDialog& window, const QString& name, QSize clientSize, QPoint place) {
     window.setObjectName(name);
@@ -12,9 +16,7 @@ QFrame* setUpInfoWindow(QDialog& window, const QString& name, QSize clientSize, 
     window.setFixedSize(clientSize);
     window.move(place);
 
-    auto* panel = new QFrame(&window);
-    panel->setObjectName(QStringLiteral("Panel1"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    QFrame* panel = makePanel(&window, "Panel1", QFrame::Panel | QFrame::Sunken);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel);
@@ -30,3 +32,5 @@ QToolButton* makeAcceptButton(QFrame& panel, const QRect& geometry) {
     button->setGeometry(geometry);
     return button;
 }
+
+} // namespace kova::ui

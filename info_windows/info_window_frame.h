@@ -11,7 +11,11 @@ class QFrame;
 class QString;
 class QToolButton;
 
+namespace kova::ui {
+
 // Names, sizes and places the window; returns its lowered panel `Panel1`.
 QFrame* setUpInfoWindow(QDialog& window, const QString& name, QSize clientSize, QPoint place);
 // The "Aceptar" button `SpeedButton1` at `geometry` within the panel.
 QToolButton* makeAcceptButton(QFrame& panel, const QRect& geometry);
+
+} // namespace kova::ui

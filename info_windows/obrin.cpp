@@ -10,8 +10,8 @@ TOBRIN* OBRIN = nullptr;
 TOBRIN::TOBRIN(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      Panel1(setUpInfoWindow(*this, QStringLiteral("OBRIN"), {390, 340}, {258, 181})),
-      SpeedButton1(makeAcceptButton(*Panel1, {151, 304, 89, 29})) {
+      Panel1(kova::ui::setUpInfoWindow(*this, QStringLiteral("OBRIN"), {390, 340}, {258, 181})),
+      SpeedButton1(kova::ui::makeAcceptButton(*Panel1, {151, 304, 89, 29})) {
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
 }
 

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-static const char* const OriginalTextProperty = "kovaOriginalText";
+constexpr char kOriginalTextProperty[] = "kovaOriginalText";
 
 LiveEditDelegate::LiveEditDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
 
@@ -14,7 +14,7 @@ QWidget* LiveEditDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
                                         const QModelIndex& index) const {
     auto* editor = new QLineEdit(parent);
     editor->setFrame(false);
-    editor->setProperty(OriginalTextProperty, index.data(Qt::EditRole).toString());
+    editor->setProperty(kOriginalTextProperty, index.data(Qt::EditRole).toString());
     // commitData is the view's own path into setModelData; emitting it on every change the
     // user makes keeps the cell in step with the editor. (textChanged would also fire for the
     // editor's first text, before the view knows the editor.)
@@ -63,7 +63,7 @@ bool LiveEditDelegate::eventFilter(QObject* object, QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (auto* editor = qobject_cast<QLineEdit*>(object)) {
-            editor->setText(editor->property(OriginalTextProperty).toString());
+            editor->setText(editor->property(kOriginalTextProperty).toString());
             emit commitData(editor);
         }
     }

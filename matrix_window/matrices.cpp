@@ -2,10 +2,10 @@
 #include "matrix_window/matrices.h"
 
 #include "matrix_window/cell_grid.h"
-#include "matrix_window/hint_text.h"
 #include "matrix_window/main_window_link.h"
-#include "matrix_window/window_fonts.h"
 #include "matrix_window/window_providers.h"
+#include "platform/widgets/window_kit.h"
+#include "resources/resources.h"
 #include "solvers/commands.h"
 
 #include <QAbstractButton>
@@ -23,36 +23,25 @@
 
 TMatrices* Matrices = nullptr;
 
-static void initMatrixWindowResources() {
-    Q_INIT_RESOURCE(matrix_window);
-}
-
 namespace {
 
 QIcon picture(const char* name) {
     return QIcon(QStringLiteral(":/matrix_window/%1.svg").arg(QLatin1String(name)));
 }
 
-QFrame* panel(const char* name, QFrame::Shadow bevel, QWidget* parent) {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameStyle(QFrame::Panel | bevel);
-    return frame;
-}
-
 } // namespace
 
 TMatrices::TMatrices(MainWindowLink& mainWindow, QWidget* parent)
     : QWidget(parent, Qt::Window), mainWindow_(mainWindow) {
-    initMatrixWindowResources();
-    setObjectName("Matrices");
-    setWindowTitle("Matrices");
+    kova::ui::initResources();
+    setObjectName(QStringLiteral("Matrices"));
+    setWindowTitle(QStringLiteral("Matrices"));
     setWindowIcon(picture("matrices"));
-    setFont(msSansSerif(11));
+    setFont(kova::ui::sansSerifFont(11));
     move(246, 165);
     resize(468, 348);
 
-    Panel2 = panel("Panel2", QFrame::Plain, this);
+    Panel2 = kova::ui::makePanel(this, "Panel2", QFrame::Panel | QFrame::Plain);
     Panel2->setFrameStyle(QFrame::NoFrame);
     buildPages();
     buildToolBar();
@@ -78,9 +67,9 @@ TMatrices::TMatrices(MainWindowLink& mainWindow, QWidget* parent)
 
 void TMatrices::buildPages() {
     PageControl1 = new QTabWidget(Panel2);
-    PageControl1->setObjectName("PageControl1");
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setTabPosition(QTabWidget::South);
-    PageControl1->setAccessibleName("Páginas");
+    PageControl1->setAccessibleName(QStringLiteral("Páginas"));
     PageControl1->tabBar()->setExpanding(false);
 
     struct Page {
@@ -109,35 +98,35 @@ void TMatrices::buildPages() {
         page.grid =
             new CellGrid(page.columns, page.rows, page.cellWidth, page.cellHeight, page.sheet);
         page.grid->setObjectName(page.gridName);
-        page.grid->setAccessibleName(page.gridSpoken);
+        page.grid->setAccessibleName(QString::fromUtf8(page.gridSpoken));
         auto* layout = new QVBoxLayout(page.sheet);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(page.grid);
 
-        page.ok = new QPushButton("OK");
+        page.ok = new QPushButton(QStringLiteral("OK"));
         page.ok->setObjectName(page.okName);
         page.ok->setFixedSize(page.okWidth, page.okHeight);
         page.ok->setDefault(true);
-        page.ok->setToolTip(multiLineText(page.okHint));
-        page.ok->setAccessibleName("OK");
-        page.ok->setAccessibleDescription(spokenText(page.okHint));
+        page.ok->setToolTip(kova::ui::multiLineText(page.okHint));
+        page.ok->setAccessibleName(QStringLiteral("OK"));
+        page.ok->setAccessibleDescription(kova::ui::spokenText(page.okHint));
         page.grid->setCornerOverlay(page.ok);
 
-        PageControl1->addTab(page.sheet, page.caption);
+        PageControl1->addTab(page.sheet, QString::fromUtf8(page.caption));
     }
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(BitBtn2); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });
 }
 
 void TMatrices::buildToolBar() {
-    Panel3 = panel("Panel3", QFrame::Sunken, Panel2);
+    Panel3 = kova::ui::makePanel(Panel2, "Panel3", QFrame::Panel | QFrame::Sunken);
     Panel3->setFixedHeight(29);
     ToolBar1 = new QToolBar(Panel3);
-    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setIconSize(QSize(16, 16));
     ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
     ToolBar1->setMovable(false);
-    ToolBar1->setAccessibleName("Barra de herramientas");
+    ToolBar1->setAccessibleName(QStringLiteral("Barra de herramientas"));
     auto* layout = new QHBoxLayout(Panel3);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(ToolBar1);
@@ -146,9 +135,9 @@ void TMatrices::buildToolBar() {
         auto* tool = new QToolButton(ToolBar1);
         tool->setObjectName(name);
         tool->setIcon(picture(pictureName));
-        tool->setText(spokenText(hint)); // the caption is not shown, only the picture
-        tool->setToolTip(multiLineText(hint));
-        tool->setAccessibleName(spokenText(hint));
+        tool->setText(kova::ui::spokenText(hint)); // the caption is not shown, only the picture
+        tool->setToolTip(kova::ui::multiLineText(hint));
+        tool->setAccessibleName(kova::ui::spokenText(hint));
         tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tool->setAutoRaise(true);
         tool->setFixedWidth(50);
@@ -161,15 +150,15 @@ void TMatrices::buildToolBar() {
     ToolButton2->setEnabled(false);
     ToolButton3 = button("ToolButton3", "borrar", "Borrar");
     ToolButton4 = ToolBar1->addSeparator();
-    ToolButton4->setObjectName("ToolButton4");
+    ToolButton4->setObjectName(QStringLiteral("ToolButton4"));
     ToolButton5 = button("ToolButton5", "determinante", "Resolver \r\nDeterminante");
     ToolButton7 = button("ToolButton7", "matriz", "Resolver\r\nMatriz");
     ToolButton8 = ToolBar1->addSeparator();
-    ToolButton8->setObjectName("ToolButton8");
+    ToolButton8->setObjectName(QStringLiteral("ToolButton8"));
     ToolButton10 = button("ToolButton10", "calculadora", "Calculadora\r\nCientifica");
     // The tool bar's own button for the buttons that do not fit when the window is narrow.
-    if (auto* more = ToolBar1->findChild<QToolButton*>("qt_toolbar_ext_button"))
-        more->setAccessibleName("Más botones");
+    if (auto* more = ToolBar1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("Más botones"));
 
     connect(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(ToolButton3); });
     connect(ToolButton5, &QToolButton::clicked, this, [this] { BitBtn2Click(ToolButton5); });
@@ -178,11 +167,11 @@ void TMatrices::buildToolBar() {
 }
 
 void TMatrices::buildBottomBar() {
-    Panel1 = panel("Panel1", QFrame::Raised, this);
+    Panel1 = kova::ui::makePanel(this, "Panel1", QFrame::Panel | QFrame::Raised);
     Panel1->setFixedHeight(41);
 
-    RxLabel1 = new QLabel("Kovaline (KOVA)", Panel1);
-    RxLabel1->setObjectName("RxLabel1");
+    RxLabel1 = new QLabel(QStringLiteral("Kovaline (KOVA)"), Panel1);
+    RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
     RxLabel1->setGeometry(6, 7, 352, 27);
     QFont banner(QStringLiteral("Times New Roman"));
     banner.setStyleHint(QFont::Serif);
@@ -199,13 +188,13 @@ void TMatrices::buildBottomBar() {
     RxLabel1->setGraphicsEffect(shadow);
 
     SpeedButton1 = new QToolButton(Panel1);
-    SpeedButton1->setObjectName("SpeedButton1");
-    SpeedButton1->setText("Regresar");
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setText(QStringLiteral("Regresar"));
     SpeedButton1->setIcon(picture("regresar"));
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     SpeedButton1->setAutoRaise(true);
     SpeedButton1->setGeometry(368, 8, 95, 22);
-    SpeedButton1->setAccessibleName("Regresar");
+    SpeedButton1->setAccessibleName(QStringLiteral("Regresar"));
     connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
 }
 

@@ -1,8 +1,9 @@
 // TOKBottomDlg: the error dialog of the solve commands.
 #include "matrix_window/ok_bottom_dlg.h"
 
-#include "matrix_window/hint_text.h"
-#include "matrix_window/window_fonts.h"
+#include "platform/widgets/window_kit.h"
+#include "resources/resources.h"
+#include "solvers/error_text.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -14,56 +15,49 @@
 
 TOKBottomDlg* OKBottomDlg = nullptr;
 
-static void initMatrixWindowResources() {
-    Q_INIT_RESOURCE(matrix_window);
-}
-
 TOKBottomDlg::TOKBottomDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    initMatrixWindowResources();
-    setObjectName("OKBottomDlg");
-    setWindowTitle("Error");
-    setFont(msSansSerif(11));
+    kova::ui::initResources();
+    setObjectName(QStringLiteral("OKBottomDlg"));
+    setWindowTitle(QStringLiteral("Error"));
+    setFont(kova::ui::sansSerifFont(11));
     setFixedSize(210, 207);
 
     Bevel1 = new QFrame(this);
-    Bevel1->setObjectName("Bevel1");
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(8, 8, 196, 161);
 
-    Error = new QLabel("Error de sintaxis", this);
-    Error->setObjectName("Error");
-    Error->setFont(msSansSerif(24));
+    Error = new QLabel(kova::ui::multiLineText(kova::kErrorTitle), this);
+    Error->setObjectName(QStringLiteral("Error"));
+    Error->setFont(kova::ui::sansSerifFont(24));
     Error->setGeometry(17, 14, 173, 29);
-    shrinkFontToFit(Error);
+    kova::ui::shrinkFontToFit(Error);
 
-    Label1 = new QLabel(multiLineText("Unicamente se pueden usar valores \r\n"
-                                      "numericos sin dejar ninguna casilla \r\n"
-                                      "vacia.\r\n\r\nPosiblemente\r\ndiv/0\r\n\r\nR = t."),
-                        this);
-    Label1->setObjectName("Label1");
+    Label1 = new QLabel(kova::ui::multiLineText(kova::kErrorMessage), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setGeometry(19, 48, 173, 104);
-    shrinkFontToFit(Label1);
+    kova::ui::shrinkFontToFit(Label1);
 
     Image1 = new QLabel(this);
-    Image1->setObjectName("Image1");
-    Image1->setPixmap(QPixmap(":/matrix_window/error_picture.svg"));
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap(QStringLiteral(":/matrix_window/error_picture.svg")));
     Image1->setScaledContents(true);
     Image1->setGeometry(96, 80, 97, 81);
-    Image1->setAccessibleName("Imagen decorativa");
+    Image1->setAccessibleName(QStringLiteral("Imagen decorativa"));
     Image1->raise(); // drawn over the label's short lines
 
-    OKBtn = new QPushButton("OK", this);
-    OKBtn->setObjectName("OKBtn");
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(79, 180, 75, 25);
     OKBtn->setDefault(true);
-    OKBtn->setAccessibleName("OK");
+    OKBtn->setAccessibleName(QStringLiteral("OK"));
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
-    setAccessibleName("Error");
-    setAccessibleDescription(Error->text() + "\n" + Label1->text());
+    setAccessibleName(QStringLiteral("Error"));
+    setAccessibleDescription(Error->text() + QLatin1Char('\n') + Label1->text());
 }
 
 void TOKBottomDlg::showEvent(QShowEvent* event) {

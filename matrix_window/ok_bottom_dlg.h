@@ -13,7 +13,7 @@ public:
     explicit TOKBottomDlg(QWidget* parent = nullptr);
 
     // Help topic asked for by F1 while the dialog is open.
-    static constexpr int HelpContext = 6;
+    static constexpr int kHelpContext = 6;
 
     QFrame* Bevel1;     // lowered frame around the title, the text and the picture
     QLabel* Error;      // "Error de sintaxis"

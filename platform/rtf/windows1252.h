@@ -19,7 +19,7 @@ inline constexpr std::array<char16_t, 32> kWindows1252High = {
 inline QChar fromWindows1252(unsigned char byte) {
     if (byte >= 0x80 && byte <= 0x9F)
         return QChar(kWindows1252High[byte - 0x80]);
-    return QChar(byte);
+    return QChar(char16_t(byte));
 }
 
 inline std::optional<unsigned char> toWindows1252(QChar c) {

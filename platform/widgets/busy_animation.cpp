@@ -13,7 +13,7 @@ namespace kova::platform {
 
 BusyAnimation::BusyAnimation(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
     setFixedSize(48, 50);
-    timer_->setInterval(FrameInterval);
+    timer_->setInterval(kFrameInterval);
     connect(timer_, &QTimer::timeout, this, &BusyAnimation::nextFrame);
 }
 
@@ -36,7 +36,7 @@ QSize BusyAnimation::sizeHint() const {
 }
 
 void BusyAnimation::nextFrame() {
-    frame_ = (frame_ + 1) % FrameCount;
+    frame_ = (frame_ + 1) % kFrameCount;
     update();
 }
 
@@ -61,8 +61,8 @@ void BusyAnimation::paintEvent(QPaintEvent*) {
     for (int y = 16; y <= 40; y += 4)
         painter.drawLine(12, y, y % 8 == 0 ? 34 : 30, y);
 
-    // The glass circles over the sheet, one turn in FrameCount frames.
-    const double angle = 2 * std::numbers::pi * frame_ / FrameCount;
+    // The glass circles over the sheet, one turn in kFrameCount frames.
+    const double angle = 2 * std::numbers::pi * frame_ / kFrameCount;
     const QPointF centre(23 + 9 * std::cos(angle), 24 + 9 * std::sin(angle));
     painter.setPen(QPen(QColor(110, 70, 20), 3, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(centre + QPointF(5, 5), centre + QPointF(11, 11));

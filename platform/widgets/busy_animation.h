@@ -11,8 +11,8 @@ namespace kova::platform {
 class BusyAnimation : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int FrameCount = 23;
-    static constexpr int FrameInterval = 60; // ms
+    static constexpr int kFrameCount = 23;
+    static constexpr int kFrameInterval = 60; // ms
 
     explicit BusyAnimation(QWidget* parent = nullptr);
 

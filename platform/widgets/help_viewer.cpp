@@ -20,7 +20,7 @@ namespace kova::platform {
 
 namespace {
 
-const char* const HelpContextProperty = "kovaHelpContext";
+constexpr char kHelpContextProperty[] = "kovaHelpContext";
 
 QString& helpFileNameStore() {
     static QString name;
@@ -123,11 +123,11 @@ QString resolveHelpFile(const QString& name) {
 }
 
 void setHelpContext(QObject* object, int context) {
-    object->setProperty(HelpContextProperty, context);
+    object->setProperty(kHelpContextProperty, context);
 }
 
 int helpContext(const QObject* object) {
-    return object ? object->property(HelpContextProperty).toInt() : 0;
+    return object ? object->property(kHelpContextProperty).toInt() : 0;
 }
 
 int contextHelpTopicFor(const QObject* target) {

@@ -6,6 +6,8 @@
 #include "editor/form1.h"
 #include "platform/richedit/rich_edit.h"
 
+#include "support/case_name.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -351,7 +353,7 @@ struct ErrorTextCase {
 class ErrorReportText : public ::testing::TestWithParam<ErrorTextCase> {};
 
 TEST_P(ErrorReportText, AddsAFullStopUnlessThereIsOne) {
-    EXPECT_EQ(errorReportText(QString::fromUtf8(GetParam().message)),
+    EXPECT_EQ(kova::ui::errorReportText(QString::fromUtf8(GetParam().message)),
               QString::fromUtf8(GetParam().shown));
 }
 
@@ -363,15 +365,15 @@ const ErrorTextCase ErrorTextCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, ErrorReportText, ::testing::ValuesIn(ErrorTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kova::test::CaseName());
 
 TEST(ErrorReport, EveryStandardErrorGoesToTheReportWithItsMessage) {
     QStringList reported;
     const auto report = [&](const QString& message) { reported << message; };
-    runReportingErrors([] { throw kova::platform::DocumentError("Failed to Save Stream"); },
-                       report);
-    runReportingErrors([] { throw std::runtime_error("sin impresora"); }, report);
-    runReportingErrors([] {}, report);
+    kova::ui::runReportingErrors(
+        [] { throw kova::platform::DocumentError("Failed to Save Stream"); }, report);
+    kova::ui::runReportingErrors([] { throw std::runtime_error("sin impresora"); }, report);
+    kova::ui::runReportingErrors([] {}, report);
     EXPECT_EQ(reported, (QStringList{"Failed to Save Stream", "sin impresora"}));
 }
 

@@ -12,6 +12,8 @@
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/busy_animation.h"
 
+#include "support/case_name.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -139,7 +141,7 @@ const MenuEntryCase MainMenuCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Entries, MainMenuEntry, ::testing::ValuesIn(MainMenuCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kova::test::CaseName());
 
 TEST_F(MainWindowStart, MenuBarAndMenusInOrder) {
     QStringList captions;
@@ -266,7 +268,7 @@ const ToolButtonCase ToolButtonCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ToolButton, ::testing::ValuesIn(ToolButtonCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kova::test::CaseName());
 
 TEST_F(MainWindowStart, StyleButtonsToggleAloneAlignmentButtonsKeepOneDown) {
     Form1->SpeedButton33->click();
@@ -327,7 +329,7 @@ TEST_F(MainWindowStart, BusyIndicatorShowsAndHidesTheAnimationAndText) {
         EXPECT_TRUE(Form1->Animate1->isActive());
         EXPECT_EQ(Form1->Label5->text(), "Calculando...");
     }
-    QTest::qWait(3 * kova::platform::BusyAnimation::FrameInterval);
+    QTest::qWait(3 * kova::platform::BusyAnimation::kFrameInterval);
     EXPECT_NE(Form1->Animate1->frame(), 0);
     for (int twice = 0; twice < 2; ++twice) {
         Form1->Work(false);

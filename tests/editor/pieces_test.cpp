@@ -1,8 +1,10 @@
 // The plain pieces behind the main window: the clock text, the help file and the animation.
 #include "editor/clock_text.h"
-#include "editor/resources.h"
 #include "platform/widgets/busy_animation.h"
 #include "platform/widgets/help_viewer.h"
+#include "resources/resources.h"
+
+#include "support/case_name.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -38,7 +40,7 @@ const ClockCase ClockCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Locales, ClockText, ::testing::ValuesIn(ClockCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kova::test::CaseName());
 
 TEST(HelpFile, ParsesNumberedTopicsWithTitlesAndBodies) {
     const auto topics = kova::platform::parseHelpFile(
@@ -50,7 +52,7 @@ TEST(HelpFile, ParsesNumberedTopicsWithTitlesAndBodies) {
 }
 
 TEST(HelpFile, TheShippedFileHasTheThreeTopicsInSpanish) {
-    initKovalineResources();
+    kova::ui::initResources();
     const QString path = kova::platform::resolveHelpFile("KOVA.HLP");
     ASSERT_FALSE(path.isEmpty());
     QFile file(path);
@@ -65,7 +67,7 @@ TEST(HelpFile, TheShippedFileHasTheThreeTopicsInSpanish) {
 }
 
 TEST(HelpFile, UnknownTopicAndTopicZeroShowNothing) {
-    initKovalineResources();
+    kova::ui::initResources();
     kova::platform::setHelpFileName("KOVA.HLP");
     EXPECT_FALSE(kova::platform::showHelpTopic(0));
     EXPECT_FALSE(kova::platform::showHelpTopic(42));

@@ -8,6 +8,8 @@
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/help_viewer.h"
 
+#include "support/case_name.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QFontComboBox>
@@ -89,7 +91,7 @@ const ShortcutCase ShortcutCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, SharedShortcut, ::testing::ValuesIn(ShortcutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kova::test::CaseName());
 
 TEST_F(WindowsTest, CtrlXOutsideTheEditorExitsAfterTheCloseConfirmation) {
     showMainWindow();

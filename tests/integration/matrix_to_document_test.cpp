@@ -11,6 +11,8 @@
 #include "platform/widgets/busy_animation.h"
 #include "platform/widgets/help_viewer.h"
 
+#include "support/case_name.h"
+
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -135,10 +137,7 @@ TEST_P(IntegrationDocument, TypedExampleEndsUpInTheDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(IntegrationExamples, IntegrationDocument,
-                         ::testing::ValuesIn(documentCases),
-                         [](const ::testing::TestParamInfo<DocumentCase>& info) {
-                             return info.param.name;
-                         });
+                         ::testing::ValuesIn(documentCases), kova::test::CaseName());
 
 class Integration : public IntegrationFixture, public ::testing::Test {};
 
@@ -188,8 +187,8 @@ TEST_F(Integration, RegresarHidesAndKovaShowsTheSameCells) {
 }
 
 TEST_F(Integration, F1InTheErrorDialogAsksForTopic6AndNothingInTheMatrixWindow) {
-    EXPECT_EQ(kova::platform::contextHelpTopicFor(OKBottomDlg->OKBtn), TOKBottomDlg::HelpContext);
-    EXPECT_EQ(TOKBottomDlg::HelpContext, 6);
+    EXPECT_EQ(kova::platform::contextHelpTopicFor(OKBottomDlg->OKBtn), TOKBottomDlg::kHelpContext);
+    EXPECT_EQ(TOKBottomDlg::kHelpContext, 6);
     EXPECT_EQ(kova::platform::contextHelpTopicFor(Matrices->StringGrid1), 0);
 }
 

@@ -2,6 +2,8 @@
 #include "matrix_window/ok_bottom_dlg.h"
 #include "matrix_window/window_driver.h"
 
+#include "support/case_name.h"
+
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 QDialog::Accepted},
                       CloseCase{"CloseBox", [](QWidget* d) { d->close(); }, QDialog::Rejected}),
-    [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+    kova::test::CaseName());
 
 TEST(ErrorDialog, EscapeDoesNotCloseIt) {
     TOKBottomDlg dialog;

@@ -108,8 +108,8 @@ TEST_P(MatrixWindowClear, EmptiesBothGridsWhateverPageIsShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MatrixWindowPages, MatrixWindowClear, ::testing::Values(0, 1),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return info.param == 0 ? "FromDeterminantes" : "FromMatrices";
+                         [](const ::testing::TestParamInfo<int>& tested) {
+                             return tested.param == 0 ? "FromDeterminantes" : "FromMatrices";
                          });
 
 TEST_F(MatrixWindowEditing, ClearKeepsTheMovedHeaderNumbers) {

@@ -3,6 +3,8 @@
 #include "matrix_window/matrix_window_fixture.h"
 #include "matrix_window/worked_examples.h"
 
+#include "support/case_name.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabBar>
@@ -241,9 +243,7 @@ TEST_P(MatrixWindowFailure, ShowsTheErrorDialogWhileBusy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MatrixWindowCases, MatrixWindowFailure, ::testing::ValuesIn(failureCases),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) {
-                             return info.param.name;
-                         });
+                         kova::test::CaseName());
 
 class MatrixWindowCommands : public SolveFixture, public ::testing::Test {};
 

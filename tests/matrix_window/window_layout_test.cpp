@@ -2,6 +2,8 @@
 // the tool bar's state and the names a screen reader announces.
 #include "matrix_window/matrix_window_fixture.h"
 
+#include "support/case_name.h"
+
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLabel>
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ToolButtonCase{"ToolButton5", "Resolver \nDeterminante", true},
                       ToolButtonCase{"ToolButton7", "Resolver\nMatriz", true},
                       ToolButtonCase{"ToolButton10", "Calculadora\nCientifica", true}),
-    [](const ::testing::TestParamInfo<ToolButtonCase>& info) { return info.param.name; });
+    kova::test::CaseName());
 
 TEST_F(MatrixWindowLayout, ToolBarOrderWithSeparators) {
     const QList<QAction*> actions = window->ToolBar1->actions();

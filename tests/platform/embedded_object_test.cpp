@@ -2,6 +2,8 @@
 #include "platform/document/embedded_object.h"
 #include "platform/richedit/embedded_object_opener.h"
 
+#include "support/case_name.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -82,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ModelCase{"LinkWithSize",
                                 {"Documento PDF", "a.pdf", "/tmp/a.pdf", "ignorado", true,
                                  QSizeF(50, 40)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 TEST(EmbeddedObjectImage, PictureShowsItsContentOtherFilesTheirIconAndName) {
     EmbeddedObject picture{"Imagen PNG", "foto.png", {}, pngBytes(30, 20), false, {}};
@@ -143,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExecutableCase{"PlainText", "notas.txt", "hola", false},
                       ExecutableCase{"Picture", "foto.png", pngBytes(2, 2), false},
                       ExecutableCase{"PdfDocument", "apuntes.pdf", "%PDF-1.4\n", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 TEST(EmbeddedObjectExecutableLink, ExecutableBitOfTheLinkedFileCounts) {
     QTemporaryDir dir;
@@ -179,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"HiddenFile", ".bashrc", "bashrc"},
                       NameCase{"ControlCharacters", QString("a\nb\tc.txt"), "a_b_c.txt"},
                       NameCase{"Empty", "", "objeto"}, NameCase{"OnlyDots", "..", "objeto"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 class EmbeddedObjectOpen : public ::testing::Test {
 protected:

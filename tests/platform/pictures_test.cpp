@@ -3,6 +3,8 @@
 #include "platform/document/document_model.h"
 #include "platform/picture_fixtures.h"
 
+#include "support/case_name.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -79,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {50, 25},
                    0x0000FF,
                    true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 // Word processors write \wmetafile without the placeable header; the rest must still draw.
 TEST(PicturesWmf, DrawsWithoutPlaceableHeader) {
@@ -141,7 +143,7 @@ std::vector<BadCase> badCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, PicturesRefuse, ::testing::ValuesIn(badCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kova::test::CaseName());
 
 // A header asking for 8000 x 6000 pixels is drawn at a quarter of the memory, at its own size.
 TEST(PicturesEmf, HugeFrameDrawsAtLowerResolutionWithItsNaturalSize) {
@@ -196,7 +198,7 @@ TEST_P(PicturesInsert, UsesTheGivenDisplaySize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PicturesInsert, ::testing::ValuesIn(test::pictureFixtures()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kova::test::CaseName());
 
 TEST(PicturesFormat, PlainCharactersAndForeignImagesAreNoPictures) {
     EXPECT_FALSE(pictureFromFormat(QTextCharFormat()).has_value());

@@ -1,6 +1,8 @@
 // The report-line append rule, the undo history around it and the modified state.
 #include "platform/richedit/rich_edit.h"
 
+#include "support/case_name.h"
+
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The empty line becomes the empty last paragraph, which the next line then fills.
         AppendCase{"EmptyLineAfterAbcWithoutBreak", "abc", {"", "x"}, {"abc", "x", ""}},
         AppendCase{"LineAfterTwoEmptyParagraphs", "\n", {"x"}, {"", "x", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 TEST(RichEditAppendCaret, StandsAfterTheInsertedCharactersAndTheSelectionIsGone) {
     RichEdit edit;

@@ -5,6 +5,8 @@
 #include "platform/document/document_model.h"
 #include "platform/picture_fixtures.h"
 
+#include "support/case_name.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Names, RichEditSaveNaming,
                                            NamingCase{"TxtUpperCase", "informe.TXT", false},
                                            NamingCase{"TxtInFolderName", "a.txt.d", true},
                                            NamingCase{"TxtDoubled", "informe.kova.txt", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kova::test::CaseName());
 
 TEST(RichEditRoundTrip, KovaFileGivesBackTextFormatsParagraphsPicturesAndObjects) {
     QTemporaryDir dir;
@@ -224,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Plain text is read first and accepts it, so the RTF source shows.
         LoadCase{"RtfNamedTxt", "a.txt", "{\\rtf1\\ansi hola}", "{\\rtf1\\ansi hola}"},
         LoadCase{"RtfWithNulNamedTxt", "a.txt", QByteArray("{\\rtf1\\ansi hola}\0", 18), "hola"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 TEST(RichEditLoadFailure, NeitherReaderAcceptsItTheDocumentStays) {
     QTemporaryDir dir;

@@ -4,6 +4,8 @@
 #include "platform/richedit/rich_edit.h"
 #include "platform/richedit/rich_edit_links.h"
 
+#include "support/case_name.h"
+
 #include <QFileInfo>
 #include <QTest>
 #include <QTextBlock>
@@ -53,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"WwwInsideAWord", "awww.example", {}},
         LinkCase{"BareMailAddress", "ana@kova.example", {}},
         LinkCase{"NoAddress", "Det A = 18", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 TEST(RichEditLinkMarks, ShownWithoutChangingTheDocument) {
     RichEdit edit;

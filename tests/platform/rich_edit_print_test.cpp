@@ -1,6 +1,8 @@
 // Printing: one job with the title, pages of the printable area, a blank page when empty.
 #include "platform/richedit/rich_edit.h"
 
+#include "support/case_name.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QGuiApplication>
@@ -63,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, RichEditPrint,
                          ::testing::Values(PrintCase{"EmptyDocument", 0, 1, 1},
                                            PrintCase{"OneLine", 1, 1, 1},
                                            PrintCase{"ThreeHundredLines", 300, 3, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kova::test::CaseName());
 
 // The page is the whole printable area (all of an A4 sheet for a PDF): as many lines as its
 // height holds go on one page, and one more line starts a second page. Any extra margin

@@ -2,6 +2,8 @@
 // with a reason) without crashing, hanging or taking memory beyond a multiple of the input.
 #include "rtf_reader_support.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -145,9 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"MoreCharactersThanADocumentHolds",
                       [] { return "{\\rtf1 " + QByteArray(16777216, 'a') + "}"; }, false,
                       std::nullopt}),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) {
-        return std::string(info.param.name);
-    });
+    kova::test::CaseName());
 
 TEST(RtfReaderMalformedError, RefusalSaysWhy) {
     const RtfLoad load = loadRtf("{\\rtf1{\\pict\\bin50 x}}");

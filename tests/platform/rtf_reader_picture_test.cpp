@@ -5,6 +5,8 @@
 #include "platform/document/document_model.h"
 #include "platform/rtf/rtf_codec.h"
 
+#include "support/case_name.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -157,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                                encoded("png").toHex() + "}}}}";
                     },
                     PictureKind::Png, [] { return encoded("png"); }, QSizeF()}),
-    [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 TEST(RtfReaderPictureData, DamagedPictureIsLeftOutAndTheTextStays) {
     for (const QByteArray& data : {QByteArray("89504eZZ47"), QByteArray("00112233")}) {

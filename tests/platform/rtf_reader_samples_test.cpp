@@ -5,6 +5,8 @@
 #include "platform/document/document_model.h"
 #include "platform/rtf/rtf_codec.h"
 
+#include "support/case_name.h"
+
 #include <QTextBlock>
 #include <QTextList>
 #include <gtest/gtest.h>
@@ -50,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Resultados", QString::fromUtf8("Texto en negrita y cursiva con á acento."),
                     QString::fromUtf8("•\tPrimero"), QString::fromUtf8("•\tSegundo"), "x\ty",
                     "Ver enlace."}}),
-    [](const ::testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 QTextCharFormat formatAt(const QTextDocument& document, int blockNumber, int offset) {
     const QTextBlock block = document.findBlockByNumber(blockNumber);

@@ -2,6 +2,8 @@
 // skip count, paragraph marks, tables, fields and destinations that are not text.
 #include "rtf_reader_support.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 namespace kova::test {
@@ -129,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ShapeTextAlternativeTakesTheFirst",
                  R"({\rtf1 a{\*\shppict x}{\nonshppict y}b{\nonshppict z}{\*\shppict w}c})",
                  {"axbzc"}}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 } // namespace
 } // namespace kova::test

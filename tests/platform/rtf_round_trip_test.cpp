@@ -5,6 +5,8 @@
 #include "platform/rtf/rtf_codec.h"
 #include "platform/sample_document.h"
 
+#include "support/case_name.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -110,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"SpanishAndSymbols", u"¿Qué año? ñ € – — “” ‰ • ™ œ Ÿ"},
                       TextCase{"OutsideTheCodePage", u"中文 Ωμ ∑ ≤ 😀 𝔸"},
                       TextCase{"DigitsAfterEscapes", u"ñ1 €2 \t3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 } // namespace
 } // namespace kova::platform

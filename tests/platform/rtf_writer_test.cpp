@@ -4,6 +4,8 @@
 #include "platform/picture_fixtures.h"
 #include "platform/rtf/rtf_codec.h"
 
+#include "support/case_name.h"
+
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -208,7 +210,7 @@ std::vector<WriterCase> writerCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfWriterOutput, ::testing::ValuesIn(writerCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kova::test::CaseName());
 
 // N paragraphs are written with N - 1 paragraph marks, so an empty last paragraph survives.
 struct ParagraphCase {
@@ -237,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RtfWriterParagraphs,
                                            ParagraphCase{"LineAndEmptyLast", "abc\n", 1},
                                            ParagraphCase{"ThreeLinesEmptyLast", "a\nb\nc\n", 3},
                                            ParagraphCase{"TwoEmpty", "\n", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         kova::test::CaseName());
 
 TEST(RtfWriterHex, LinesStayShort) {
     QTextDocument document;

@@ -4,6 +4,8 @@
 #include "recording_providers.h"
 #include "report_case.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"three_by_five", square(3, 5), C::None},
         ShapeCase{"gap_in_column1_cuts_count", plus(square(2, 3), 1, 4), C::Cramer2},
         ShapeCase{"only_column1_and_row1_matter", {{1, 1}, {2, 1}, {1, 2}}, C::Determinant2}),
-    [](const testing::TestParamInfo<ShapeCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 using test::ReportCase;
 

@@ -4,6 +4,8 @@
 
 #include "solvers/failure.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -105,9 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The partial products 1E+400 cancel at extended precision.
         DeterminantCase{
             "order3_cancelling_huge_products", {1e200, 1e200, 0, 1e200, 1e200, 0, 0, 0, 1}, 0.0}),
-    [](const testing::TestParamInfo<DeterminantCase>& info) {
-        return std::string(info.param.name);
-    });
+    kova::test::CaseName());
 
 TEST(SolversDeterminantFailure, Order3ResultBeyondDoubleRangeFails) {
     const std::vector<double> a = {1e200, 0, 0, 0, 1e200, 0, 0, 0, 1};

@@ -6,6 +6,8 @@
 
 #include "recording_providers.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{12, "-0.3288416362354186"},
                       {14, "0.21186886041152916"},
                       {16, "-1.2459338912021125"}}}),
-    [](const testing::TestParamInfo<LastBitsCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 } // namespace
 } // namespace kova

@@ -1,6 +1,8 @@
 // The conversions between cell texts and numbers, on both sides of each boundary.
 #include "solvers/number_text.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -114,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "2",
                               3),
                   kPoint, std::nullopt}),
-    [](const testing::TestParamInfo<ParseCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 struct FormatCase {
     const char* name;
@@ -175,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"exact_ignores_comma", 1.5, kExactComma, "1.5"},
         FormatCase{"exact_determinant_of_tenths", 4.1470733097570545e-18, kExact,
                    "4.1470733097570545e-18"}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 // Every value written in the exact form reads back as the same double.
 TEST(SolversNumberText, ExactTextReadsBackBitForBit) {

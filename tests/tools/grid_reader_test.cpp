@@ -1,6 +1,8 @@
 // The batch solver's grid reader: where each typed text lands, and which inputs are refused.
 #include "tools/kova-solve/grid_reader.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\xE2\x88\x92"
                    "1"},
                   {2, 1, "\xF0\x9F\x98\x80"}}}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 struct RefusedCase {
     const char* name;
@@ -118,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "1,5\t\xF1"
                     "\n",
                     GridReadError::InvalidUtf8, 1}),
-    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 } // namespace
 } // namespace kova

@@ -1,5 +1,7 @@
 // kova-solve end to end: the built program on the fixtures in tests/data/solve, its output
 // byte for byte, its standard error and its exit code.
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -191,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "",
                 "no inicia ningún cálculo"},
         RunCase{"empty_input_starts_nothing", {"det"}, "", 3, "", "", "(filas: 0, columnas: 0)"}),
-    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     KovaSolveCramer, KovaSolveRun,
@@ -234,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "[2x  3y  = 3\n 1x -1y  = -1]\nDelta =\n-5\nx =\n-0\ny =\n1\n",
                 ""}),
-    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 const std::string kGauss2x3 =
     "[\n2 1 5 \n1 3 10 \n]\n" + kGaussHeading + "[\n1 0 1 \n0 1 3 \n]\nx[1] =\n1\nx[2] =\n3\n";
@@ -266,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "[\n0 1 2 \n1 1 3 \n]\n",
                 kErrorText}),
-    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     KovaSolveBadInput, KovaSolveRun,
@@ -285,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"unknown_command", {"solve", "det_order2.tsv"}, "", 2, "", "", "Uso:"},
         RunCase{"unknown_option", {"det", "--fast", "det_order2.tsv"}, "", 2, "", "", "Uso:"},
         RunCase{"two_files", {"det", "det_order2.tsv", "det_order3.tsv"}, "", 2, "", "", "Uso:"}),
-    [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
+    kova::test::CaseName());
 
 TEST(KovaSolveHelp, HelpGoesToStandardOutput) {
     const ProcessResult result = runKovaSolve({"--help"}, "");

@@ -1,13 +1,18 @@
-#include "editor/resources.h"
+#include "resources/resources.h"
 
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must stand outside any namespace.
 static void initResourcesOnce() {
     Q_INIT_RESOURCE(kovaline);
+    Q_INIT_RESOURCE(matrix_window);
 }
 
-void initKovalineResources() {
+namespace kova::ui {
+
+void initResources() {
     static const bool done = (initResourcesOnce(), true);
     (void)done;
 }
+
+} // namespace kova::ui

@@ -1,0 +1,10 @@
+// The program's embedded pictures and help file (kovaline.qrc, matrix_window/matrix_window.qrc).
+#pragma once
+
+namespace kova::ui {
+
+// Registers them; safe to call more than once. The library is static, so nothing registers
+// them unless called.
+void initResources();
+
+} // namespace kova::ui
