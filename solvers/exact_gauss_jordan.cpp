@@ -1,5 +1,12 @@
 // Exact Gauss-Jordan. Each pass skips the elements that are already zero in the pivot row:
 // with fractions x - f 0 is x exactly, and a 29-unknown system spends most of its time there.
+//
+// The backward sweep finishes one row at a time (from the last but one up, each subtracting the
+// rows below it), not one column at a time as the standard command does: the operations and the
+// result are the same, but the matrix shown after each group then holds only values of the
+// final or the triangular form, which stay as short as the answer. Column by column, a row
+// half-way through holds sums of fractions with unrelated denominators: for 29 unknowns with
+// entries from -9 to 9 they reach some 70 digits where no value of the answer has 40.
 #include "solvers/exact_gauss_jordan.h"
 
 #include "solvers/failure.h"
@@ -24,12 +31,14 @@ public:
             for (int r = k + 1; r < rows_; ++r) {
                 reduce(r, k);
             }
+            checkRows(k, rows_);
             closeGroup();
         }
-        for (int k = rows_ - 1; k >= 0; --k) {
-            for (int r = k - 1; r >= 0; --r) {
+        for (int r = rows_ - 2; r >= 0; --r) {
+            for (int k = r + 1; k < rows_; ++k) {
                 reduce(r, k);
             }
+            checkRows(r, r + 1);
             closeGroup();
         }
     }
@@ -57,7 +66,6 @@ private:
             Fraction& element = a_[k][c];
             if (sgn(element) != 0) {
                 element /= pivot;
-                checkedFraction(element);
             }
         }
         a_[k][k] = 1;
@@ -75,11 +83,20 @@ private:
             if (sgn(source) != 0) {
                 product_ = factor * source;
                 a_[r][c] -= product_;
-                checkedFraction(a_[r][c]);
             }
         }
         a_[r][k] = 0;
         log([&] { return reductionLine(r + 1, k + 1, factor, FractionArithmetic{}); });
+    }
+
+    // The digit limit holds for the values a group leaves, whether the steps are shown or not,
+    // so that the report does not depend on the steps mode.
+    void checkRows(int first, int end) const {
+        for (int r = first; r < end; ++r) {
+            for (const Fraction& value : a_[r]) {
+                checkedFraction(value);
+            }
+        }
     }
 
     template <class LineMaker> void log(const LineMaker& line) {
