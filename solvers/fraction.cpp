@@ -30,54 +30,54 @@ std::optional<Fraction> plainDecimalValue(std::string_view plain) {
         plain.remove_prefix(1);
     }
     const std::size_t ePos = plain.find('e');
-    std::string_view mantissa = plain.substr(0, ePos);
+    const std::string_view mantissa = plain.substr(0, ePos);
+    std::string digits;
     std::int64_t exponent = 0;
+    const std::size_t point = mantissa.find('.');
+    if (point != std::string_view::npos) {
+        digits.append(mantissa.substr(0, point));
+        digits.append(mantissa.substr(point + 1));
+        exponent = -static_cast<std::int64_t>(mantissa.size() - point - 1);
+    } else {
+        digits.append(mantissa);
+    }
+    const std::size_t firstSignificant = digits.find_first_not_of('0');
+    if (firstSignificant == std::string::npos) {
+        return Fraction(0); // whatever the exponent
+    }
+    digits.erase(0, firstSignificant);
+
     if (ePos != std::string_view::npos) {
         std::string_view exponentText = plain.substr(ePos + 1);
         const bool exponentNegative = !exponentText.empty() && exponentText.front() == '-';
         if (exponentNegative) {
             exponentText.remove_prefix(1);
         }
-        // Beyond a few thousand the value is past the limit anyway (or rounds to zero, which a
-        // digit count of thousands cannot give exactly either).
-        constexpr std::int64_t kExponentCap = 100'000;
+        // Far beyond any cell text's length, so a larger exponent is past the limit for sure.
+        constexpr std::int64_t kExponentCap = 1'000'000;
+        std::int64_t written = 0;
         for (const char digit : exponentText) {
-            exponent = exponent * 10 + (digit - '0');
-            if (exponent > kExponentCap) {
+            written = written * 10 + (digit - '0');
+            if (written > kExponentCap) {
                 return std::nullopt;
             }
         }
-        if (exponentNegative) {
-            exponent = -exponent;
-        }
+        exponent += exponentNegative ? -written : written;
     }
-    std::string digits;
-    const std::size_t point = mantissa.find('.');
-    if (point != std::string_view::npos) {
-        digits.append(mantissa.substr(0, point));
-        digits.append(mantissa.substr(point + 1));
-        exponent -= static_cast<std::int64_t>(mantissa.size() - point - 1);
-    } else {
-        digits.append(mantissa);
-    }
-    const std::size_t firstSignificant = digits.find_first_not_of('0');
-    if (firstSignificant == std::string::npos) {
-        return Fraction(0);
-    }
-    digits.erase(0, firstSignificant);
     // Trailing zeros move into the exponent, so that "1000e-3" stays small.
     while (digits.size() > 1 && digits.back() == '0') {
         digits.pop_back();
         ++exponent;
     }
-    // A number of d significant digits times 10^e has at least d + e digits when e >= 0, and a
-    // denominator of at least -e - d digits when e < 0.
+    // d significant digits times 10^e have d + e digits when e >= 0; when e < 0 the reduced
+    // denominator keeps at least -e - d digits (2^a 5^b with a or b equal to -e, over a
+    // numerator below 10^d). Either past the limit means no large power needs forming.
     const auto significantDigits = static_cast<std::int64_t>(digits.size());
     if (significantDigits + exponent > kMaxFractionDigits ||
         -exponent - significantDigits > kMaxFractionDigits) {
         return std::nullopt;
     }
-    Fraction value(mpz_class(digits, 10));
+    Fraction value{mpz_class(digits, 10)};
     mpz_class scale;
     mpz_ui_pow_ui(scale.get_mpz_t(), 10,
                   static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
