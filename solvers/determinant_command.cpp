@@ -99,7 +99,12 @@ DeterminantResult standardDeterminant(int order, const std::vector<std::string>&
         const DoubleArithmetic arithmetic{format};
         NumberMatrix<double> a = squareMatrix<double>(order, texts, convertCellText, format);
         StepLog steps;
-        triangulate(a, arithmetic, steps);
+        try {
+            triangulate(a, arithmetic, steps);
+        } catch (const SolveFailure&) {
+            // A value the elimination forms (after a tiny pivot, say) is beyond the double
+            // range although the formula's is not: the steps stop there, the value stands.
+        }
         result.steps = steps.finishedLines();
     }
     return result;

@@ -216,6 +216,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "", "Det A = ", "4.14707330975705E-18"},
                    false,
                    kSteps},
+        // A tiny first pivot: the elimination would pass the double range where the formula
+        // does not; the steps stop, the value stands.
+        ReportCase{"steps_decimals_beyond_range_keep_the_value",
+                   {{"1e-300", "1e10"}, {"1", "1"}},
+                   kPoint,
+                   {"[1e-300 1e10", "1 1]", "Det A = ", "-10000000000"},
+                   false,
+                   kSteps},
         ReportCase{"steps_comma_locale_decimals",
                    {{"2", "1"}, {"1", "3"}},
                    kComma,
