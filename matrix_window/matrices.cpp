@@ -15,6 +15,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -156,6 +157,10 @@ void TMatrices::buildToolBar() {
     ToolButton8 = ToolBar1->addSeparator();
     ToolButton8->setObjectName(QStringLiteral("ToolButton8"));
     ToolButton10 = button("ToolButton10", "calculadora", "Calculadora\r\nCientifica");
+    ToolButton11 = ToolBar1->addSeparator();
+    ToolButton11->setObjectName(QStringLiteral("ToolButton11"));
+    ToolButton12 = button("ToolButton12", "opciones", "Opciones");
+    buildOptionsMenu();
     // The tool bar's own button for the buttons that do not fit when the window is narrow.
     if (auto* more = ToolBar1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("Más botones"));
@@ -164,6 +169,25 @@ void TMatrices::buildToolBar() {
     connect(ToolButton5, &QToolButton::clicked, this, [this] { BitBtn2Click(ToolButton5); });
     connect(ToolButton7, &QToolButton::clicked, this, [this] { BitBtn1Click(ToolButton7); });
     connect(ToolButton10, &QToolButton::clicked, this, [this] { ToolButton10Click(ToolButton10); });
+}
+
+// Two checkable entries in a menu of the tool bar's last button, which opens on a click or on
+// Space once Tab has reached it; arrows and Enter (or Space) then toggle an entry.
+void TMatrices::buildOptionsMenu() {
+    PopupMenu1 = new QMenu(QStringLiteral("Opciones"), this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1->setAccessibleName(QStringLiteral("Opciones"));
+    const auto option = [this](const char* name, const char* caption) {
+        QAction* entry = PopupMenu1->addAction(QString::fromUtf8(caption));
+        entry->setObjectName(name);
+        entry->setCheckable(true);
+        entry->setChecked(false);
+        return entry;
+    };
+    ResultadosenFracciones1 = option("ResultadosenFracciones1", "Resultados en fracciones");
+    MostrarPasos1 = option("MostrarPasos1", "Mostrar pasos");
+    ToolButton12->setMenu(PopupMenu1);
+    ToolButton12->setPopupMode(QToolButton::InstantPopup);
 }
 
 void TMatrices::buildBottomBar() {
@@ -200,6 +224,10 @@ void TMatrices::buildBottomBar() {
 
 QPushButton* TMatrices::shownOkButton() const {
     return PageControl1->currentWidget() == TabSheet2 ? BitBtn1 : BitBtn2;
+}
+
+kova::ReportModes TMatrices::reportModes() const {
+    return {ResultadosenFracciones1->isChecked(), MostrarPasos1->isChecked()};
 }
 
 void TMatrices::FormCreate(QObject* /*sender*/) {

@@ -2,6 +2,8 @@
 // solve commands are started; the reports go to the main window's document.
 #pragma once
 
+#include "solvers/report_modes.h"
+
 #include <QWidget>
 
 class CellGrid;
@@ -9,6 +11,7 @@ class MainWindowLink;
 class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
@@ -38,6 +41,11 @@ public:
     QToolButton* ToolButton7;  // Gauss-Jordan command on StringGrid2, whatever page is shown
     QAction* ToolButton8;      // separator
     QToolButton* ToolButton10; // the main window's calculator
+    QAction* ToolButton11;     // separator
+    QToolButton* ToolButton12; // "Opciones": opens PopupMenu1
+    QMenu* PopupMenu1;         // the report options, checkable, off at start, kept for the run
+    QAction* ResultadosenFracciones1; // "Resultados en fracciones"
+    QAction* MostrarPasos1;           // "Mostrar pasos"
 
     // Bottom bar.
     QFrame* Panel1;
@@ -46,6 +54,8 @@ public:
 
     // The OK button of the page shown; Enter in a cell editor or on the tab strip clicks it.
     QPushButton* shownOkButton() const;
+    // What the two options ask of the solve commands' reports.
+    kova::ReportModes reportModes() const;
 
     void FormCreate(QObject* sender);
     void SpeedButton1Click(QObject* sender);
@@ -60,6 +70,7 @@ protected:
 private:
     void buildPages();
     void buildToolBar();
+    void buildOptionsMenu();
     void buildBottomBar();
 
     MainWindowLink& mainWindow_;

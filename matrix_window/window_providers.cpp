@@ -35,6 +35,10 @@ void WindowProviders::reportError() {
     dialog.exec();
 }
 
+kova::ReportModes WindowProviders::reportModes() const {
+    return matrices_.reportModes();
+}
+
 kova::NumberFormat userNumberFormat() {
     // QLocale() is the system locale unless the program chose another default.
     kova::NumberFormat format;

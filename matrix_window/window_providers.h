@@ -15,7 +15,8 @@ public:
     std::string cellText(kova::GridId grid, int column, int row) const override;
     void appendLine(const std::string& line) override;
     void setBusy(bool on) override;
-    void reportError() override; // OKBottomDlg, modal
+    void reportError() override;                    // OKBottomDlg, modal
+    kova::ReportModes reportModes() const override; // the matrix window's options
 
 private:
     TMatrices& matrices_;

@@ -15,6 +15,7 @@ kova_fuzz_smoke() {
     local run binary seeds extra corpus
     for run in "solvers/kova_fuzz_text_to_number fuzz/solvers/seeds/text_to_number" \
         "solvers/kova_fuzz_grid_reader fuzz/solvers/seeds/grid_reader" \
+        "solvers/kova_fuzz_exact_cell_value fuzz/solvers/seeds/exact_cell_value" \
         "platform/kova_fuzz_rtf_reader fuzz/platform/seeds -dict=fuzz/platform/rtf_reader.dict"; do
         read -r binary seeds extra <<<"$run"
         # A copy of the seeds, so that what the run adds to its corpus stays out of the repository.

@@ -1,12 +1,15 @@
 // Cramer's rule for two or three unknowns on the determinant grid. Every product, sum,
-// difference and quotient is rounded to a double before it is used further.
+// difference and quotient is rounded to a double before it is used further; in the fractions
+// mode everything is exact instead.
 #include "solvers/cell_grid.h"
 #include "solvers/command_frame.h"
 #include "solvers/commands.h"
+#include "solvers/row_elimination.h"
 #include "solvers/text_value.h"
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace kova {
 
@@ -14,6 +17,7 @@ namespace {
 
 struct Solution {
     double delta = 0.0;
+    std::array<double, 3> numerators{}; // Dx, Dy, Dz
     std::array<double, 3> unknowns{};
 };
 
@@ -75,8 +79,11 @@ Solution solveTwo(const CellGrid& block, const NumberFormat& f) {
     const TextValue delta = cross(a1, b2, a2, b1);
     Solution s;
     s.delta = delta.toNumber(f);
-    s.unknowns[0] = quotient(cross(c1, b2, c2, b1), delta, f);
-    s.unknowns[1] = quotient(cross(a1, c2, a2, c1), delta, f);
+    const TextValue dx = cross(c1, b2, c2, b1);
+    s.unknowns[0] = quotient(dx, delta, f);
+    const TextValue dy = cross(a1, c2, a2, c1);
+    s.unknowns[1] = quotient(dy, delta, f);
+    s.numerators = {dx.toNumber(f), dy.toNumber(f), 0.0};
     return s;
 }
 
@@ -95,6 +102,7 @@ Solution solveThree(const CellGrid& block, const NumberFormat& f) {
     s.unknowns[0] = quotient(dx, delta, f);
     s.unknowns[1] = quotient(dy, delta, f);
     s.unknowns[2] = quotient(dz, delta, f);
+    s.numerators = {dx.toNumber(f), dy.toNumber(f), dz.toNumber(f)};
     return s;
 }
 
@@ -118,12 +126,116 @@ void appendEchoThree(Providers& providers, const CellGrid& block) {
     }
 }
 
+// The system as numbers, [equation][column], the right-hand side last.
+template <class Number>
+NumberMatrix<Number> systemMatrix(const CellGrid& block, int unknowns,
+                                  Number (*convert)(std::string_view, const NumberFormat&),
+                                  const NumberFormat& format) {
+    NumberMatrix<Number> system(static_cast<std::size_t>(unknowns));
+    for (int row = 1; row <= unknowns; ++row) {
+        for (int column = 1; column <= unknowns + 1; ++column) {
+            system[row - 1].push_back(convert(block.text(column, row), format));
+        }
+    }
+    return system;
+}
+
+// The coefficient matrix, with column `replaced` (from 0) taken from the right-hand side when
+// it is not negative.
+template <class Number>
+NumberMatrix<Number> cramerMatrix(const NumberMatrix<Number>& system, int replaced) {
+    const int unknowns = static_cast<int>(system.size());
+    NumberMatrix<Number> matrix(system.size());
+    for (int r = 0; r < unknowns; ++r) {
+        for (int c = 0; c < unknowns; ++c) {
+            matrix[r].push_back(system[r][c == replaced ? unknowns : c]);
+        }
+    }
+    return matrix;
+}
+
+Fraction exactDeterminant(const NumberMatrix<Fraction>& a) {
+    if (a.size() == 2) {
+        return a[0][0] * a[1][1] - a[1][0] * a[0][1];
+    }
+    return a[0][0] * a[1][1] * a[2][2] + a[1][0] * a[2][1] * a[0][2] + a[2][0] * a[0][1] * a[1][2] -
+           a[1][0] * a[0][1] * a[2][2] - a[0][0] * a[2][1] * a[1][2] - a[2][0] * a[1][1] * a[0][2];
+}
+
+// Delta =, x =, y =, z = with their values, and the determinants before them in the steps mode.
+struct CramerResult {
+    std::vector<std::string> steps;
+    std::array<std::string, 4> values; // Delta, x, y, z
+};
+
+// Delta, Dx, Dy (Dz) with their matrices and values, as the steps mode shows them.
+template <class Arithmetic>
+std::vector<std::string> determinantSteps(const NumberMatrix<typename Arithmetic::Number>& system,
+                                          const std::array<std::string, 4>& determinants,
+                                          const Arithmetic& arithmetic) {
+    static constexpr std::array<const char*, 4> kLabels = {"Δ =", "Δx =", "Δy =", "Δz ="}; // Δ
+    StepLog steps;
+    const int unknowns = static_cast<int>(system.size());
+    for (int i = 0; i <= unknowns; ++i) {
+        steps.addOperation(kLabels[static_cast<std::size_t>(i)]);
+        std::vector<std::string> lines =
+            matrixLines(cramerMatrix(system, i - 1), arithmetic, MatrixLayout::Determinant);
+        lines.push_back(determinants[static_cast<std::size_t>(i)]);
+        steps.closeGroup(std::move(lines));
+    }
+    return steps.finishedLines();
+}
+
+// FractionLimitExceeded where a value is past the digit limit; SolveFailure where Delta is 0.
+CramerResult exactCramer(const CellGrid& block, int unknowns, const NumberFormat& format,
+                         bool withSteps) {
+    const NumberMatrix<Fraction> system =
+        systemMatrix<Fraction>(block, unknowns, exactCellValue, format);
+    const Fraction delta = checkedFraction(exactDeterminant(cramerMatrix(system, -1)));
+    if (sgn(delta) == 0) {
+        throw SolveFailure("division by zero");
+    }
+    CramerResult result;
+    std::array<std::string, 4> determinants{fractionText(delta)};
+    result.values[0] = determinants[0];
+    for (int i = 0; i < unknowns; ++i) {
+        const Fraction numerator = checkedFraction(exactDeterminant(cramerMatrix(system, i)));
+        determinants[static_cast<std::size_t>(i) + 1] = fractionText(numerator);
+        result.values[static_cast<std::size_t>(i) + 1] =
+            fractionText(checkedFraction(Fraction(numerator / delta)));
+    }
+    if (withSteps) {
+        result.steps = determinantSteps(system, determinants, FractionArithmetic{});
+    }
+    return result;
+}
+
+CramerResult standardCramer(const CellGrid& block, int unknowns, const NumberFormat& format,
+                            bool withSteps) {
+    const Solution solution = unknowns == 2 ? solveTwo(block, format) : solveThree(block, format);
+    CramerResult result;
+    std::array<std::string, 4> determinants{numberToText(solution.delta, format)};
+    result.values[0] = determinants[0];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(unknowns); ++i) {
+        determinants[i + 1] = numberToText(solution.numerators[i], format);
+        result.values[i + 1] = numberToText(solution.unknowns[i], format);
+    }
+    if (withSteps) {
+        const DoubleArithmetic arithmetic{format};
+        result.steps =
+            determinantSteps(systemMatrix<double>(block, unknowns, convertCellText, format),
+                             determinants, arithmetic);
+    }
+    return result;
+}
+
 } // namespace
 
 CommandOutcome cramerCommand(int unknowns, Providers& providers, const NumberFormat& format) {
     if (unknowns != 2 && unknowns != 3) {
         return CommandOutcome::NotStarted;
     }
+    const ReportModes modes = providers.reportModes();
     return runInCommandFrame(providers, [&] {
         // The texts of the block, read in row order; nothing else of the grid is read.
         CellGrid block(unknowns + 2, unknowns + 1);
@@ -132,21 +244,35 @@ CommandOutcome cramerCommand(int unknowns, Providers& providers, const NumberFor
                 block.setText(column, row, providers.cellText(GridId::Determinant, column, row));
             }
         }
-        const Solution solution =
-            unknowns == 2 ? solveTwo(block, format) : solveThree(block, format);
+        // Everything is computed before the first line, so a failure appends nothing.
+        CramerResult result;
+        bool fellBack = false;
+        if (modes.fractions) {
+            try {
+                result = exactCramer(block, unknowns, format, modes.steps);
+            } catch (const FractionLimitExceeded&) {
+                fellBack = true;
+            }
+        }
+        if (!modes.fractions || fellBack) {
+            result = standardCramer(block, unknowns, format, modes.steps);
+        }
 
         if (unknowns == 2) {
             appendEchoTwo(providers, block);
         } else {
             appendEchoThree(providers, block);
         }
-        providers.appendLine("Delta =");
-        providers.appendLine(numberToText(solution.delta, format));
-        static constexpr std::array<const char*, 3> kLabels = {"x =", "y =", "z ="};
-        for (int i = 0; i < unknowns; ++i) {
+        for (const std::string& line : result.steps) {
+            providers.appendLine(line);
+        }
+        static constexpr std::array<const char*, 4> kLabels = {"Delta =", "x =", "y =", "z ="};
+        for (int i = 0; i <= unknowns; ++i) {
             providers.appendLine(kLabels[static_cast<std::size_t>(i)]);
-            providers.appendLine(
-                numberToText(solution.unknowns[static_cast<std::size_t>(i)], format));
+            providers.appendLine(result.values[static_cast<std::size_t>(i)]);
+        }
+        if (fellBack) {
+            providers.appendLine(std::string(kFractionsFallbackNote));
         }
     });
 }

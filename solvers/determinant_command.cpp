@@ -1,9 +1,11 @@
 // The determinant grid's "OK": its shape selects a determinant of order 2 to 6 or Cramer's
-// rule; the determinant commands themselves.
+// rule; the determinant commands themselves, with the exact value and the steps of elimination
+// where the user asked for them.
 #include "solvers/cell_grid.h"
 #include "solvers/command_frame.h"
 #include "solvers/commands.h"
 #include "solvers/determinants.h"
+#include "solvers/row_elimination.h"
 
 #include <array>
 #include <span>
@@ -48,6 +50,66 @@ double computeDeterminant(int order, const std::vector<std::string>& texts,
     }
 }
 
+// What follows the echo lines: the steps, if asked for, and the value.
+struct DeterminantResult {
+    std::vector<std::string> steps;
+    std::string value;
+};
+
+// The texts converted row by row, as the standard command converts them.
+template <class Number>
+NumberMatrix<Number> squareMatrix(int order, const std::vector<std::string>& texts,
+                                  Number (*convert)(std::string_view, const NumberFormat&),
+                                  const NumberFormat& format) {
+    NumberMatrix<Number> a(static_cast<std::size_t>(order));
+    for (int r = 0; r < order; ++r) {
+        for (int c = 0; c < order; ++c) {
+            a[r].push_back(convert(texts[static_cast<std::size_t>(r * order + c)], format));
+        }
+    }
+    return a;
+}
+
+// The exact value by elimination, which also gives the steps. FractionLimitExceeded where a
+// value is past the digit limit.
+DeterminantResult exactDeterminant(int order, const std::vector<std::string>& texts,
+                                   const NumberFormat& format, bool withSteps) {
+    const FractionArithmetic arithmetic;
+    NumberMatrix<Fraction> a = squareMatrix<Fraction>(order, texts, exactCellValue, format);
+    StepLog steps;
+    const bool negated = triangulate(a, arithmetic, steps);
+    Fraction determinant = negated ? -1 : 1;
+    for (int k = 0; k < order; ++k) {
+        determinant *= a[k][k];
+    }
+    DeterminantResult result;
+    result.value = fractionText(checkedFraction(determinant));
+    if (withSteps) {
+        result.steps = steps.finishedLines();
+    }
+    return result;
+}
+
+// The standard value; the steps come from an elimination in doubles that only shows the way.
+DeterminantResult standardDeterminant(int order, const std::vector<std::string>& texts,
+                                      const NumberFormat& format, bool withSteps) {
+    DeterminantResult result;
+    result.value = numberToText(computeDeterminant(order, texts, format), format);
+    if (withSteps) {
+        const DoubleArithmetic arithmetic{format};
+        NumberMatrix<double> a = squareMatrix<double>(order, texts, convertCellText, format);
+        StepLog steps;
+        try {
+            triangulate(a, arithmetic, steps);
+        } catch (const SolveFailure&) {
+            // A value the elimination forms (after a tiny pivot, say) is beyond the double
+            // range although the formula's is not: the steps stop there, the value stands.
+        }
+        result.steps = steps.finishedLines();
+    }
+    return result;
+}
+
 } // namespace
 
 DeterminantGridCommand detectDeterminantGridCommand(const Providers& providers) {
@@ -82,6 +144,7 @@ CommandOutcome determinantCommand(int order, Providers& providers, const NumberF
     if (order < 2 || order > kLastDataIndex) {
         return CommandOutcome::NotStarted;
     }
+    const ReportModes modes = providers.reportModes();
     return runInCommandFrame(providers, [&] {
         // Row by row; the grid cannot change during the command, so the texts read for the
         // conversion are also those echoed.
@@ -92,7 +155,19 @@ CommandOutcome determinantCommand(int order, Providers& providers, const NumberF
                 texts.push_back(providers.cellText(GridId::Determinant, column, row));
             }
         }
-        const double determinant = computeDeterminant(order, texts, format);
+        // Everything is computed before the first line, so a failure appends nothing.
+        DeterminantResult result;
+        bool fellBack = false;
+        if (modes.fractions) {
+            try {
+                result = exactDeterminant(order, texts, format, modes.steps);
+            } catch (const FractionLimitExceeded&) {
+                fellBack = true;
+            }
+        }
+        if (!modes.fractions || fellBack) {
+            result = standardDeterminant(order, texts, format, modes.steps);
+        }
 
         for (int row = 1; row <= order; ++row) {
             std::string line = row == 1 ? "[" : "";
@@ -107,8 +182,14 @@ CommandOutcome determinantCommand(int order, Providers& providers, const NumberF
             }
             providers.appendLine(line);
         }
+        for (const std::string& line : result.steps) {
+            providers.appendLine(line);
+        }
         providers.appendLine("Det A = ");
-        providers.appendLine(numberToText(determinant, format));
+        providers.appendLine(result.value);
+        if (fellBack) {
+            providers.appendLine(std::string(kFractionsFallbackNote));
+        }
     });
 }
 

@@ -22,10 +22,24 @@ private:
     std::array<double, kSize * kSize> elements_{};
 };
 
+// Told of each row operation as it is done, for the steps mode. Rows from 1.
+class EliminationObserver {
+public:
+    virtual ~EliminationObserver() = default;
+    // Row `row` has been divided by `divisor`.
+    virtual void rowDivided(int row, double divisor) = 0;
+    // Row `target` has had `factor` times row `source` subtracted.
+    virtual void rowReduced(int target, int source, double factor) = 0;
+    // Every operation of one pivot row of a sweep is done.
+    virtual void pivotDone(const WorkingMatrix& matrix) = 0;
+};
+
 // Reduces the block of `rows` x `columns` in place: forward sweep, then backward sweep. Every
 // division and update is formed at extended precision and stored as a double. Raises
 // SolveFailure on a pivot that is exactly zero, on a value beyond the double range, and when
-// there are fewer columns than rows (the later pivots would lie outside the block).
-void eliminateGaussJordan(WorkingMatrix& matrix, int rows, int columns);
+// there are fewer columns than rows (the later pivots would lie outside the block). The
+// observer, where there is one, changes nothing of the computation.
+void eliminateGaussJordan(WorkingMatrix& matrix, int rows, int columns,
+                          EliminationObserver* observer = nullptr);
 
 } // namespace kova

@@ -95,16 +95,25 @@ std::int64_t saturatingAdd(std::int64_t a, std::int64_t b) {
     return sum > kLimit ? kLimit : (sum < -kLimit ? -kLimit : sum);
 }
 
-// One signed decimal number; nullopt where the text there is not one.
-std::optional<double> scanNumber(Scanner& in) {
+// One signed decimal number as scanned, in the plain notation std::from_chars reads.
+struct ScannedNumber {
     NumberBuffer buffer;
-    const int sign = in.takeSign();
-    if (sign < 0) {
-        buffer.push('-');
-    }
+    int sign = 1;
     // Decimal exponent of the first significant digit, to tell an underflow from an overflow.
     std::int64_t magnitude = 0;
     bool significant = false;
+};
+
+// Scans one signed decimal number; false where the text there is not one.
+bool scanNumber(Scanner& in, ScannedNumber& number) {
+    NumberBuffer& buffer = number.buffer;
+    const int sign = in.takeSign();
+    number.sign = sign;
+    if (sign < 0) {
+        buffer.push('-');
+    }
+    std::int64_t& magnitude = number.magnitude;
+    bool& significant = number.significant;
     bool anyDigit = false;
     char digit = 0;
     while (in.takeDigit(digit)) {
@@ -130,7 +139,7 @@ std::optional<double> scanNumber(Scanner& in) {
         }
     }
     if (!anyDigit) {
-        return std::nullopt;
+        return false;
     }
     if (in.take("e") || in.take("E")) {
         buffer.push('e');
@@ -148,20 +157,25 @@ std::optional<double> scanNumber(Scanner& in) {
             }
         }
         if (!exponentDigit) {
-            return std::nullopt;
+            return false;
         }
         magnitude = saturatingAdd(magnitude, exponentSign * exponent);
     }
+    return true;
+}
+
+// The nearest double; nullopt beyond the double range.
+std::optional<double> toDouble(const ScannedNumber& number) {
     double value = 0.0;
-    const char* first = buffer.data();
-    const char* last = first + buffer.size();
+    const char* first = number.buffer.data();
+    const char* last = first + number.buffer.size();
     const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
     if (end != last) {
         return std::nullopt;
     }
     if (error == std::errc::result_out_of_range) {
-        if (!significant || magnitude < 0) {
-            return sign < 0 ? -0.0 : 0.0; // below the smallest subnormal
+        if (!number.significant || number.magnitude < 0) {
+            return number.sign < 0 ? -0.0 : 0.0; // below the smallest subnormal
         }
         return std::nullopt;
     }
@@ -169,6 +183,37 @@ std::optional<double> scanNumber(Scanner& in) {
         return std::nullopt;
     }
     return value;
+}
+
+// A whole cell text: a number, or a fraction a/b of two, with blanks around.
+struct ScannedText {
+    ScannedNumber numerator;
+    std::optional<ScannedNumber> denominator;
+};
+
+std::optional<ScannedText> scanText(std::string_view text, std::string_view separator) {
+    Scanner in(text, separator);
+    ScannedText scanned;
+    in.skipBlanks();
+    if (!scanNumber(in, scanned.numerator)) {
+        return std::nullopt;
+    }
+    in.skipBlanks();
+    if (in.atEnd()) {
+        return scanned;
+    }
+    if (!in.take("/")) {
+        return std::nullopt;
+    }
+    in.skipBlanks();
+    if (!scanNumber(in, scanned.denominator.emplace())) {
+        return std::nullopt;
+    }
+    in.skipBlanks();
+    if (!in.atEnd()) {
+        return std::nullopt;
+    }
+    return scanned;
 }
 
 std::string writeExponent(int exponent) {
@@ -186,23 +231,16 @@ std::string writeExponent(int exponent) {
 } // namespace
 
 std::optional<double> textToNumber(std::string_view text, const NumberFormat& format) {
-    Scanner in(text, format.decimalSeparator);
-    in.skipBlanks();
-    const std::optional<double> numerator = scanNumber(in);
-    if (!numerator) {
+    const std::optional<ScannedText> scanned = scanText(text, format.decimalSeparator);
+    if (!scanned) {
         return std::nullopt;
     }
-    in.skipBlanks();
-    if (in.atEnd()) {
+    const std::optional<double> numerator = toDouble(scanned->numerator);
+    if (!numerator || !scanned->denominator) {
         return numerator;
     }
-    if (!in.take("/")) {
-        return std::nullopt;
-    }
-    in.skipBlanks();
-    const std::optional<double> denominator = scanNumber(in);
-    in.skipBlanks();
-    if (!denominator || !in.atEnd() || *denominator == 0.0) {
+    const std::optional<double> denominator = toDouble(*scanned->denominator);
+    if (!denominator || *denominator == 0.0) {
         return std::nullopt;
     }
     const double quotient = *numerator / *denominator; // one correctly rounded division
@@ -210,6 +248,21 @@ std::optional<double> textToNumber(std::string_view text, const NumberFormat& fo
         return std::nullopt;
     }
     return quotient;
+}
+
+std::optional<PlainNumberText> plainNumberText(std::string_view text, const NumberFormat& format) {
+    const std::optional<ScannedText> scanned = scanText(text, format.decimalSeparator);
+    if (!scanned) {
+        return std::nullopt;
+    }
+    const auto plain = [](const ScannedNumber& number) {
+        return std::string(number.buffer.data(), number.buffer.size());
+    };
+    PlainNumberText result{plain(scanned->numerator), {}};
+    if (scanned->denominator) {
+        result.denominator = plain(*scanned->denominator);
+    }
+    return result;
 }
 
 double convertCellText(std::string_view text, const NumberFormat& format) {

@@ -28,6 +28,16 @@ struct NumberFormat {
 // nullopt where the text is not a number (empty, blanks only, letters, out of double range,
 // a fraction a/b with b = 0).
 std::optional<double> textToNumber(std::string_view text, const NumberFormat& format);
+
+// The numbers of a text in the notation textToNumber() accepts, each rewritten in the plain
+// notation of std::from_chars with a point ("-12.5e-3"), for reading it exactly; `denominator`
+// is empty unless the text is a fraction a/b. Only the notation is checked: the range, and
+// b = 0, are textToNumber()'s matter.
+struct PlainNumberText {
+    std::string numerator;
+    std::string denominator;
+};
+std::optional<PlainNumberText> plainNumberText(std::string_view text, const NumberFormat& format);
 std::string numberToText(double value, const NumberFormat& format);
 
 // textToNumber() for the solve commands: a text that is not a number raises SolveFailure.

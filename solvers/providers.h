@@ -1,5 +1,8 @@
-// The four operations through which the solve commands reach the rest of the program.
+// The four operations through which the solve commands reach the rest of the program, and the
+// report modes the user chose.
 #pragma once
+
+#include "solvers/report_modes.h"
 
 #include <string>
 
@@ -24,6 +27,9 @@ public:
     virtual void setBusy(bool on) = 0;
     // Shows the error dialog and returns when the user has closed it.
     virtual void reportError() = 0;
+    // Read once when a command starts; the standard report unless the front end offers the
+    // modes.
+    virtual ReportModes reportModes() const { return {}; }
 };
 
 } // namespace kova

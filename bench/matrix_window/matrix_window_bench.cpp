@@ -1,14 +1,18 @@
 // Time from the "Matrices" page's OK click to the last report line of a 29-unknown system
-// typed into the system grid: with a recording main window, and with the real windows.
+// typed into the system grid: with a recording main window, and with the real windows; the
+// standard report, and the exact one with its steps.
 #include "matrix_window/cell_grid.h"
 #include "matrix_window/fake_main_window.h"
 #include "matrix_window/matrices.h"
 #include "matrix_window/ok_bottom_dlg.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
 #include <benchmark/benchmark.h>
+
+#include <random>
 
 #ifdef KOVA_BENCH_REAL_WINDOWS
 #include "editor/form1.h"
@@ -37,6 +41,25 @@ void typeSystem(TMatrices& window) {
 // Echo ("[", 29 rows, "]"), heading, reduced matrix ("[", 29 rows, "]"), 29 label/value pairs.
 constexpr int ReportLines = 2 + Unknowns + 1 + 2 + Unknowns + 2 * Unknowns;
 
+// Integer entries from -9 to 9 (a fixed seed: a system with a unique solution whose exact
+// values stay within the digit limit), with "Resultados en fracciones" and "Mostrar pasos" on.
+void typeIntegerSystemWithFractionsAndSteps(TMatrices& window) {
+    std::mt19937 random(29);
+    std::uniform_int_distribution<int> entry(-9, 9);
+    for (int row = 1; row <= Unknowns; ++row)
+        for (int column = 1; column <= Unknowns + 1; ++column)
+            window.StringGrid2->setCellText(column, row, QString::number(entry(random)));
+    window.PageControl1->setCurrentWidget(window.TabSheet2);
+    window.ResultadosenFracciones1->setChecked(true);
+    window.MostrarPasos1->setChecked(true);
+}
+
+// The exact report ends with x[29] and a fraction, not with the note of a fallback.
+bool isExactReport(const QStringList& lines) {
+    return lines.size() > ReportLines && lines[lines.size() - 2] == "x[29] =" &&
+           lines.last().contains('/') && !lines.filter(QStringLiteral("F2 \u2192 F2")).isEmpty();
+}
+
 void BM_GaussJordan29FromOkClick_RecordingMainWindow(benchmark::State& state) {
     kova::testing::FakeMainWindow mainWindow;
     TOKBottomDlg dialog;
@@ -58,6 +81,28 @@ void BM_GaussJordan29FromOkClick_RecordingMainWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_GaussJordan29FromOkClick_RecordingMainWindow)->Unit(benchmark::kMillisecond);
 
+void BM_GaussJordan29FractionsAndStepsFromOkClick_RecordingMainWindow(benchmark::State& state) {
+    kova::testing::FakeMainWindow mainWindow;
+    TOKBottomDlg dialog;
+    OKBottomDlg = &dialog;
+    TMatrices window(mainWindow);
+    Matrices = &window;
+    typeIntegerSystemWithFractionsAndSteps(window);
+    for (auto _ : state) {
+        state.PauseTiming();
+        mainWindow.lines.clear();
+        state.ResumeTiming();
+        window.BitBtn1->click();
+    }
+    if (!isExactReport(mainWindow.lines))
+        state.SkipWithError("the report is not the exact one with its steps");
+    state.counters["lines"] = double(mainWindow.lines.size());
+    Matrices = nullptr;
+    OKBottomDlg = nullptr;
+}
+BENCHMARK(BM_GaussJordan29FractionsAndStepsFromOkClick_RecordingMainWindow)
+    ->Unit(benchmark::kMillisecond);
+
 #ifdef KOVA_BENCH_REAL_WINDOWS
 void BM_GaussJordan29FromOkClick_RealWindows(benchmark::State& state) {
     createWindows();
@@ -77,6 +122,28 @@ void BM_GaussJordan29FromOkClick_RealWindows(benchmark::State& state) {
     destroyWindows();
 }
 BENCHMARK(BM_GaussJordan29FromOkClick_RealWindows)->Unit(benchmark::kMillisecond);
+
+void BM_GaussJordan29FractionsAndStepsFromOkClick_RealWindows(benchmark::State& state) {
+    createWindows();
+    Form1->show();
+    Matrices->show();
+    typeIntegerSystemWithFractionsAndSteps(*Matrices);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Form1->RichEdit2->Clear();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        Matrices->BitBtn1->click();
+    }
+    QStringList lines = Form1->RichEdit2->toPlainText().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    if (!isExactReport(lines))
+        state.SkipWithError("the exact report with its steps did not reach the document");
+    state.counters["lines"] = double(lines.size());
+    destroyWindows();
+}
+BENCHMARK(BM_GaussJordan29FractionsAndStepsFromOkClick_RealWindows)->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace

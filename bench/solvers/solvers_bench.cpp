@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ public:
     void appendLine(const std::string& line) override { bytes_ += line.size(); }
     void setBusy(bool) override {}
     void reportError() override { failed_ = true; }
+    ReportModes reportModes() const override { return modes; }
+
+    ReportModes modes;
 
     CellGrid& cells() { return cells_; }
     std::size_t bytes() const { return bytes_; }
@@ -98,6 +102,35 @@ void BM_GaussJordan29Command(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GaussJordan29Command);
+
+// 29 unknowns with integer entries from -9 to 9 (a fixed seed), fractions and steps as asked.
+void BM_GaussJordan29Command_Modes(benchmark::State& state) {
+    BenchProviders providers(GridId::System);
+    providers.modes = {state.range(0) != 0, state.range(1) != 0};
+    std::mt19937 random(29);
+    std::uniform_int_distribution<int> entry(-9, 9);
+    for (int r = 1; r <= 29; ++r) {
+        for (int c = 1; c <= 30; ++c) {
+            providers.cells().setText(c, r, std::to_string(entry(random)));
+        }
+    }
+    const NumberFormat format;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(gaussJordanCommand(providers, format));
+    }
+    if (providers.failed()) {
+        state.SkipWithError("the system failed");
+    }
+    state.counters["bytes"] =
+        static_cast<double>(providers.bytes()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_GaussJordan29Command_Modes)
+    ->ArgNames({"fractions", "steps"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_GaussJordan29EliminationOnly(benchmark::State& state) {
     WorkingMatrix start;

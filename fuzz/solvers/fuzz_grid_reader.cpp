@@ -1,5 +1,5 @@
 // Fuzzes the batch solver from its input bytes on: the grid reader, then the command the grid
-// starts. The first byte picks det or gauss and the decimal separator.
+// starts. The first byte picks det or gauss, the decimal separator and the report modes.
 #include "tools/kova-solve/batch_solve.h"
 #include "tools/kova-solve/grid_reader.h"
 
@@ -25,12 +25,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kova::NumberFormat format;
     format.decimalSeparator = (data[0] & 2) != 0 ? "," : ".";
     format.exact = (data[0] & 4) != 0;
+    const kova::ReportModes modes{(data[0] & 8) != 0, (data[0] & 16) != 0};
     const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
 
     const kova::GridId grid = gauss ? kova::GridId::System : kova::GridId::Determinant;
     const kova::GridReadResult read = kova::readGrid(input, grid);
-    const kova::BatchResult result = kova::solveBatch(
-        gauss ? kova::BatchCommand::GaussJordan : kova::BatchCommand::Determinant, input, format);
+    const kova::BatchResult result =
+        kova::solveBatch(gauss ? kova::BatchCommand::GaussJordan : kova::BatchCommand::Determinant,
+                         input, format, modes);
 
     if (read.error != kova::GridReadError::None) {
         check(result.exitCode == kova::exit_code::kMalformedInput && result.output.empty());

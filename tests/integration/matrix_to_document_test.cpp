@@ -13,10 +13,13 @@
 
 #include "support/case_name.h"
 
+#include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -184,6 +187,64 @@ TEST_F(Integration, RegresarHidesAndKovaShowsTheSameCells) {
     EXPECT_TRUE(Matrices->isVisible());
     EXPECT_EQ(Matrices->PageControl1->currentWidget(), Matrices->TabSheet2);
     EXPECT_EQ(Matrices->StringGrid2->cellText(1, 1), "7");
+}
+
+// The options reach the main window's own commands (here Cramer's rule, started by the
+// determinant page's Enter), and the signs of the steps survive saving as RTF and as text.
+TEST_F(Integration, ReportOptionsReachTheMainWindowsCommandsAndSurviveSaving) {
+    Matrices->ResultadosenFracciones1->trigger();
+    Matrices->MostrarPasos1->trigger();
+    typeAndPressEnter(*Matrices->StringGrid1, {{"2", "1", "1"}, {"1", "3", "1"}});
+    const QStringList report = {"[2x  1y  = 1",
+                                " 1x 3y  = 1]",
+                                "",
+                                "Δ =",
+                                "[2 1",
+                                "1 3]",
+                                "5",
+                                "",
+                                "Δx =",
+                                "[1 1",
+                                "1 3]",
+                                "2",
+                                "",
+                                "Δy =",
+                                "[2 1",
+                                "1 1]",
+                                "1",
+                                "",
+                                "Delta =",
+                                "5",
+                                "x =",
+                                "2/5",
+                                "y =",
+                                "1/5"};
+    EXPECT_EQ(documentLines(), report);
+
+    Matrices->PageControl1->setCurrentWidget(Matrices->TabSheet2);
+    typeAndPressEnter(*Matrices->StringGrid2, {{"0", "2", "1"}, {"3", "1", "2"}});
+    const QStringList steps = documentLines().mid(report.size(), 6);
+    EXPECT_EQ(steps, QStringList({"[", "0 2 1 ", "3 1 2 ", "]", "", "F1 ↔ F2"}));
+    EXPECT_TRUE(documentLines().contains("F1 → 1/3·F1"));
+    EXPECT_TRUE(documentLines().contains("F1 → F1 − 1/3·F2"));
+    EXPECT_EQ(documentLines().last(), "1/2");
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = Form1->RichEdit2->toPlainText();
+    for (const QString& name : {QStringLiteral("pasos.KOVA"), QStringLiteral("pasos.txt")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = dir.filePath(name);
+        Form1->RichEdit2->Lines.SaveToFile(path);
+        Form1->RichEdit2->clear();
+        Form1->RichEdit2->Lines.LoadFromFile(path);
+        EXPECT_EQ(Form1->RichEdit2->toPlainText(), before);
+    }
+    QFile rtf(dir.filePath("pasos.KOVA"));
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = rtf.readAll();
+    for (const char* code : {"\\u916", "\\u8594", "\\u8596", "\\u8722", "\\u183"})
+        EXPECT_TRUE(bytes.contains(code)) << code;
 }
 
 TEST_F(Integration, F1InTheErrorDialogAsksForTopic6AndNothingInTheMatrixWindow) {

@@ -116,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ToolButtonCase{"ToolButton3", "Borrar", true},
                       ToolButtonCase{"ToolButton5", "Resolver \nDeterminante", true},
                       ToolButtonCase{"ToolButton7", "Resolver\nMatriz", true},
-                      ToolButtonCase{"ToolButton10", "Calculadora\nCientifica", true}),
+                      ToolButtonCase{"ToolButton10", "Calculadora\nCientifica", true},
+                      ToolButtonCase{"ToolButton12", "Opciones", true}),
     kova::test::CaseName());
 
 TEST_F(MatrixWindowLayout, ToolBarOrderWithSeparators) {
@@ -129,7 +130,8 @@ TEST_F(MatrixWindowLayout, ToolBarOrderWithSeparators) {
             order << widget->objectName();
     }
     EXPECT_EQ(order, QStringList({"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4",
-                                  "ToolButton5", "ToolButton7", "ToolButton8", "ToolButton10"}));
+                                  "ToolButton5", "ToolButton7", "ToolButton8", "ToolButton10",
+                                  "ToolButton11", "ToolButton12"}));
 }
 
 TEST_F(MatrixWindowLayout, BottomBar) {

@@ -17,6 +17,7 @@ public:
     void appendLine(const std::string& line) override;
     void setBusy(bool on) override;
     void reportError() override;
+    ReportModes reportModes() const override { return modes; }
 
     // Row `row` from column 1, one text per cell.
     void setRow(GridId grid, int row, std::initializer_list<std::string> texts);
@@ -30,6 +31,7 @@ public:
 
     // The line sink fails (throws) on this call, counted from 1; 0 never.
     int failingAppend = 0;
+    ReportModes modes;
 
 private:
     CellGrid determinant_{GridId::Determinant};

@@ -7,6 +7,7 @@ namespace kova::test {
 
 void expectReport(const ReportCase& c, GridId grid, Command command) {
     RecordingProviders providers;
+    providers.modes = c.modes;
     providers.setRows(grid, c.rows);
     const bool fails = c.fails || c.expectedLines.empty();
     EXPECT_EQ(command(providers, c.format),

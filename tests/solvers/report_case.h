@@ -19,6 +19,7 @@ struct ReportCase {
     // command appends at least one line).
     std::vector<std::string> expectedLines;
     bool fails = false; // then expectedLines are the lines that stay before the failure
+    ReportModes modes = {};
 };
 
 inline void PrintTo(const ReportCase& c, std::ostream* os) {

@@ -289,11 +289,80 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"two_files", {"det", "det_order2.tsv", "det_order3.tsv"}, "", 2, "", "", "Uso:"}),
     kova::test::CaseName());
 
+// The step lines' signs, spelled as the UTF-8 bytes a terminal or a script receives.
+const std::string kTo = " \xE2\x86\x92 ";    // →
+const std::string kSwap = " \xE2\x86\x94 ";  // ↔
+const std::string kDot = "\xC2\xB7";         // ·
+const std::string kMinus = " \xE2\x88\x92 "; // −
+const std::string kDelta = "\xCE\x94";       // Δ
+
+INSTANTIATE_TEST_SUITE_P(
+    KovaSolveModes, KovaSolveRun,
+    testing::Values(
+        RunCase{"det_fractions_tenths_singular",
+                {"det", "--fractions", "det_tenths.tsv"},
+                "",
+                0,
+                "[0.1 0.2 0.3\n0.4 0.5 0.6\n0.7 0.8 0.9]\nDet A = \n0\n",
+                ""},
+        RunCase{"det_steps_fractions",
+                {"det", "--fractions", "--steps", "det_order3.tsv"},
+                "",
+                0,
+                "[2 0 1\n1 3 2\n1 1 4]\n\nF2" + kTo + "F2" + kMinus + "1/2" + kDot + "F1\nF3" +
+                    kTo + "F3" + kMinus + "1/2" + kDot + "F1\n[2 0 1\n0 3 3/2\n0 1 7/2]\n\nF3" +
+                    kTo + "F3" + kMinus + "1/3" + kDot +
+                    "F2\n[2 0 1\n0 3 3/2\n0 0 3]\n\nDet A = \n18\n",
+                ""},
+        RunCase{"gauss_fractions_exchange_rows",
+                {"gauss", "--steps", "gauss_first_pivot_zero.tsv", "--fractions"},
+                "",
+                0,
+                "[\n0 1 2 \n1 1 3 \n]\n\nF1" + kSwap + "F2\n[\n1 1 3 \n0 1 2 \n]\n\nF1" + kTo +
+                    "F1" + kMinus + "F2\n[\n1 0 1 \n0 1 2 \n]\n\n" + kGaussHeading +
+                    "[\n1 0 1 \n0 1 2 \n]\nx[1] =\n1\nx[2] =\n2\n",
+                ""},
+        RunCase{"gauss_steps_alone_zero_pivot_fails",
+                {"gauss", "--steps", "gauss_first_pivot_zero.tsv"},
+                "",
+                1,
+                "[\n0 1 2 \n1 1 3 \n]\n",
+                kErrorText},
+        RunCase{"cramer_steps",
+                {"det", "--steps", "cramer2.tsv"},
+                "",
+                0,
+                "[2x  3y  = 8\n 1x -1y  = -1]\n\n" + kDelta + " =\n[2 3\n1 -1]\n-5\n\n" + kDelta +
+                    "x =\n[8 3\n-1 -1]\n-5\n\n" + kDelta +
+                    "y =\n[2 8\n1 -1]\n-10\n\nDelta =\n-5\nx =\n1\ny =\n2\n",
+                ""},
+        RunCase{"gauss_fractions_past_limit_says_so",
+                {"gauss", "--fractions", "gauss_past_limit.tsv"},
+                "",
+                0,
+                "[\n1e60 1 \n]\n" + kGaussHeading +
+                    "[\n1 1E-60 \n]\nx[1] =\n1E-60\nResultados en decimales: una fracci\xC3\xB3n "
+                    "exacta pasar\xC3\xAD"
+                    "a de 60 cifras.\n",
+                ""},
+        RunCase{"both_modes_off_unchanged",
+                {"gauss", "gauss_2x3.tsv"},
+                "",
+                0,
+                "[\n2 1 5 \n1 3 10 \n]\n" + kGaussHeading +
+                    "[\n1 0 1 \n0 1 3 \n]\nx[1] =\n1\nx[2] =\n3\n",
+                ""}),
+    kova::test::CaseName());
+
 TEST(KovaSolveHelp, HelpGoesToStandardOutput) {
     const ProcessResult result = runKovaSolve({"--help"}, "");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(
-        result.out.rfind("Uso: kova-solve det|gauss [--exact] [--decimal-comma] [ARCHIVO]", 0), 0u);
+    EXPECT_EQ(result.out.rfind("Uso: kova-solve det|gauss [--exact] [--decimal-comma] "
+                               "[--fractions] [--steps] [ARCHIVO]\n",
+                               0),
+              0u);
+    EXPECT_NE(result.out.find("  --fractions "), std::string::npos);
+    EXPECT_NE(result.out.find("  --steps "), std::string::npos);
     EXPECT_EQ(result.err, "");
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 class BatchProviders : public Providers {
 public:
-    BatchProviders(GridId grid, const CellGrid& cells, BatchResult& result)
-        : grid_(grid), cells_(cells), result_(result) {}
+    BatchProviders(GridId grid, const CellGrid& cells, ReportModes modes, BatchResult& result)
+        : grid_(grid), cells_(cells), modes_(modes), result_(result) {}
 
     std::string cellText(GridId grid, int column, int row) const override {
         return grid == grid_ ? cells_.text(column, row) : std::string();
@@ -38,10 +38,12 @@ public:
         result_.errors += message;
         result_.errors += '\n';
     }
+    ReportModes reportModes() const override { return modes_; }
 
 private:
     GridId grid_;
     const CellGrid& cells_;
+    ReportModes modes_;
     BatchResult& result_;
 };
 
@@ -61,7 +63,8 @@ std::string malformedInputMessage(GridReadError error, int line) {
 
 } // namespace
 
-BatchResult solveBatch(BatchCommand command, std::string_view input, const NumberFormat& format) {
+BatchResult solveBatch(BatchCommand command, std::string_view input, const NumberFormat& format,
+                       ReportModes modes) {
     BatchResult result;
     const GridId grid = command == BatchCommand::Determinant ? GridId::Determinant : GridId::System;
     const GridReadResult read = readGrid(input, grid);
@@ -70,7 +73,7 @@ BatchResult solveBatch(BatchCommand command, std::string_view input, const Numbe
         result.errors = malformedInputMessage(read.error, read.errorLine);
         return result;
     }
-    BatchProviders providers(grid, read.grid, result);
+    BatchProviders providers(grid, read.grid, modes, result);
     const CommandOutcome outcome = command == BatchCommand::Determinant
                                        ? runDeterminantGrid(providers, format)
                                        : gaussJordanCommand(providers, format);
@@ -116,6 +119,10 @@ std::optional<BatchArguments> parseBatchArguments(std::span<const std::string_vi
             parsed.format.exact = true;
         } else if (argument == "--decimal-comma") {
             parsed.format.decimalSeparator = ",";
+        } else if (argument == "--fractions") {
+            parsed.modes.fractions = true;
+        } else if (argument == "--steps") {
+            parsed.modes.steps = true;
         } else if (argument == "--help" || argument == "-h") {
             parsed.help = true;
         } else if ((argument.size() > 1 && argument[0] == '-') || parsed.file) {
@@ -131,7 +138,9 @@ std::optional<BatchArguments> parseBatchArguments(std::span<const std::string_vi
 }
 
 std::string batchUsage() {
-    return "Uso: kova-solve det|gauss [--exact] [--decimal-comma] [ARCHIVO]\n"
+    return "Uso: kova-solve det|gauss [--exact] [--decimal-comma] [--fractions] [--steps] "
+           "[ARCHIVO]\n"
+           "       kova-solve --help | --version\n"
            "\n"
            "Lee una cuadrícula de ARCHIVO (o de la entrada estándar si falta o es \"-\"):\n"
            "texto UTF-8, una fila por línea empezando por la fila 1, celdas separadas por\n"
@@ -143,6 +152,10 @@ std::string batchUsage() {
            "          método de Gauss-Jordan\n"
            "  --exact          cada valor como el decimal más corto que da el mismo double\n"
            "  --decimal-comma  la coma como separador decimal (por omisión, el punto)\n"
+           "  --fractions      resultados exactos, enteros o fracciones p/q (como \"Resultados\n"
+           "                   en fracciones\"); con valores de más de 60 cifras, en decimales\n"
+           "  --steps          las operaciones de fila antes del resultado (como \"Mostrar\n"
+           "                   pasos\"); en Cramer, los determinantes con sus matrices\n"
            "\n"
            "Escribe las líneas que el cálculo añade al documento. Salida: 0 correcto;\n"
            "1 el cálculo falló (el texto del diálogo de error va a la salida de errores);\n"

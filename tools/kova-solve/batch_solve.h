@@ -3,6 +3,7 @@
 #pragma once
 
 #include "solvers/number_text.h"
+#include "solvers/report_modes.h"
 
 #include <optional>
 #include <span>
@@ -29,11 +30,13 @@ struct BatchResult {
     std::string errors; // for standard error
 };
 
-BatchResult solveBatch(BatchCommand command, std::string_view input, const NumberFormat& format);
+BatchResult solveBatch(BatchCommand command, std::string_view input, const NumberFormat& format,
+                       ReportModes modes = {});
 
 struct BatchArguments {
     BatchCommand command = BatchCommand::Determinant;
     NumberFormat format;
+    ReportModes modes;
     std::optional<std::string> file; // standard input when absent or "-"
     bool help = false;
 };

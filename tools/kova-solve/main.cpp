@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         return kova::exit_code::kMalformedInput;
     }
 
-    const kova::BatchResult result = kova::solveBatch(parsed->command, input, parsed->format);
+    const kova::BatchResult result =
+        kova::solveBatch(parsed->command, input, parsed->format, parsed->modes);
     write(stdout, result.output);
     // Lines that never arrived must not look like a success to a script.
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {

@@ -1,0 +1,54 @@
+// Fuzzes the exact reading of cell texts for the fractions mode. The first byte picks the
+// decimal separator; the rest is the cell text. What the standard conversion rejects must fail
+// the same way; what it accepts is either past the digit limit or a fraction within it, close
+// to the double, whose text reads back as the same fraction.
+#include "solvers/failure.h"
+#include "solvers/fraction.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+void check(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    static const char* const kSeparators[] = {".", ",", "\xD9\xAB"}; // point, comma, Arabic
+    kova::NumberFormat format;
+    format.decimalSeparator = kSeparators[data[0] % 3];
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const std::optional<double> standard = kova::textToNumber(text, format);
+    std::optional<kova::Fraction> exact;
+    try {
+        exact = kova::exactCellValue(text, format);
+    } catch (const kova::SolveFailure&) {
+        check(!standard);
+        return 0;
+    } catch (const kova::FractionLimitExceeded&) {
+        check(standard.has_value());
+        return 0;
+    }
+    check(standard.has_value());
+    check(&kova::checkedFraction(*exact) == &*exact);
+    // a/b is two roundings and a division in doubles: within a few units of the last place.
+    const double nearest = exact->get_d();
+    check(std::abs(nearest - *standard) <= std::abs(*standard) * 1e-15);
+
+    kova::Fraction back(kova::fractionText(*exact));
+    back.canonicalize();
+    check(back == *exact);
+    return 0;
+}

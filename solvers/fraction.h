@@ -1,0 +1,39 @@
+// Exact values for the fractions mode: GMP rationals, the size past which a value is no longer
+// shown exactly, cell texts read exactly, and values written as p/q. Used inside the solvers
+// only (GMP is linked privately).
+#pragma once
+
+#include "solvers/number_text.h"
+
+#include <gmpxx.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace kova {
+
+// Always in lowest terms with a positive denominator (GMP keeps it canonical).
+using Fraction = mpq_class;
+
+// A numerator or denominator with more digits than this is no longer readable in a report.
+inline constexpr int kMaxFractionDigits = 60;
+
+// Raised where an exact value grows past kMaxFractionDigits; the command then gives the
+// standard report instead and says so.
+class FractionLimitExceeded : public std::runtime_error {
+public:
+    FractionLimitExceeded() : std::runtime_error("exact value past the digit limit") {}
+};
+
+// The value itself; raises FractionLimitExceeded where it is past the limit.
+const Fraction& checkedFraction(const Fraction& value);
+
+// The exact value of a cell text. A text that is not a number raises SolveFailure exactly where
+// the standard conversion does; a number past the limit raises FractionLimitExceeded.
+Fraction exactCellValue(std::string_view text, const NumberFormat& format);
+
+// "p" for an integer, else "p/q" in lowest terms; a negative sign goes on the numerator.
+std::string fractionText(const Fraction& value);
+
+} // namespace kova

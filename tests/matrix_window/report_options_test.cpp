@@ -1,0 +1,127 @@
+// The report options of the matrix window: two checkable entries in the tool bar's "Opciones"
+// menu, off at start, reached by the keyboard, kept while the window is hidden, and passed to
+// the commands of both grids.
+#include "matrix_window/matrix_window_fixture.h"
+#include "matrix_window/worked_examples.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+using namespace kova::testing;
+
+namespace {
+
+class MatrixWindowOptions : public MatrixWindowFixture, public ::testing::Test {
+protected:
+    // Runs `inMenu` on the menu once it is open (it runs its own event loop), then opens it by
+    // pressing Space on the focused options button.
+    void openMenuWithKeyboard(const std::function<void(QMenu*)>& inMenu) {
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            seen = menu == window->PopupMenu1;
+            if (menu)
+                inMenu(menu);
+        });
+        window->ToolButton12->setFocus();
+        QTest::keyClick(window->ToolButton12, Qt::Key_Space);
+        EXPECT_TRUE(seen) << "Space on the options button did not open its menu";
+    }
+};
+
+TEST_F(MatrixWindowOptions, TwoUncheckedEntriesWithTheirNames) {
+    ASSERT_NE(window->ToolButton12, nullptr);
+    EXPECT_EQ(window->ToolButton12->menu(), window->PopupMenu1);
+    EXPECT_EQ(window->ToolButton12->popupMode(), QToolButton::InstantPopup);
+    EXPECT_EQ(window->ToolButton12->accessibleName(), "Opciones");
+    EXPECT_EQ(window->PopupMenu1->objectName(), "PopupMenu1");
+    EXPECT_EQ(window->PopupMenu1->accessibleName(), "Opciones");
+    const QList<QAction*> entries = window->PopupMenu1->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[0], window->ResultadosenFracciones1);
+    EXPECT_EQ(entries[1], window->MostrarPasos1);
+    EXPECT_EQ(window->ResultadosenFracciones1->objectName(), "ResultadosenFracciones1");
+    EXPECT_EQ(window->ResultadosenFracciones1->text(), "Resultados en fracciones");
+    EXPECT_EQ(window->MostrarPasos1->objectName(), "MostrarPasos1");
+    EXPECT_EQ(window->MostrarPasos1->text(), "Mostrar pasos");
+    for (QAction* entry : entries) {
+        EXPECT_TRUE(entry->isCheckable());
+        EXPECT_FALSE(entry->isChecked());
+    }
+    EXPECT_FALSE(window->reportModes().fractions);
+    EXPECT_FALSE(window->reportModes().steps);
+}
+
+TEST_F(MatrixWindowOptions, TabReachesTheOptionsButton) {
+    EXPECT_TRUE(window->ToolButton12->focusPolicy() & Qt::TabFocus);
+    window->ToolButton10->setFocus();
+    QTest::keyClick(window->ToolButton10, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->ToolButton12);
+}
+
+TEST_F(MatrixWindowOptions, KeyboardTogglesEachEntry) {
+    openMenuWithKeyboard([](QMenu* menu) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    EXPECT_TRUE(window->ResultadosenFracciones1->isChecked());
+    EXPECT_FALSE(window->MostrarPasos1->isChecked());
+
+    openMenuWithKeyboard([](QMenu* menu) {
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    EXPECT_TRUE(window->ResultadosenFracciones1->isChecked());
+    EXPECT_TRUE(window->MostrarPasos1->isChecked());
+    EXPECT_TRUE(window->reportModes().fractions);
+    EXPECT_TRUE(window->reportModes().steps);
+}
+
+TEST_F(MatrixWindowOptions, KeptWhileTheWindowIsHidden) {
+    window->MostrarPasos1->trigger();
+    window->SpeedButton1->click(); // "Regresar"
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+    EXPECT_TRUE(window->MostrarPasos1->isChecked());
+    EXPECT_FALSE(window->ResultadosenFracciones1->isChecked());
+}
+
+TEST_F(MatrixWindowOptions, FractionsReachTheGaussJordanCommand) {
+    window->ResultadosenFracciones1->trigger();
+    window->StringGrid2->setCellText(1, 1, "3");
+    window->StringGrid2->setCellText(2, 1, "1");
+    window->BitBtn1->click();
+    EXPECT_EQ(mainWindow.lines, QStringList({"[", "3 1 ", "]", gaussJordanExample[4], "[", "1 1/3 ",
+                                             "]", "x[1] =", "1/3"}));
+}
+
+TEST_F(MatrixWindowOptions, StepsReachTheCramerCommand) {
+    window->MostrarPasos1->trigger();
+    const char* rows[2][3] = {{"2", "3", "8"}, {"1", "-1", "-1"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            window->StringGrid1->setCellText(c + 1, r + 1, rows[r][c]);
+    window->BitBtn2->click();
+    ASSERT_GT(mainWindow.lines.size(), cramer2Example.size());
+    EXPECT_EQ(mainWindow.lines.mid(2, 5), QStringList({"", "Δ =", "[2 3", "1 -1]", "-5"}));
+    EXPECT_EQ(mainWindow.lines.mid(mainWindow.lines.size() - 6), cramer2Example.mid(2));
+}
+
+TEST_F(MatrixWindowOptions, BothOffGiveTheStandardReport) {
+    window->ResultadosenFracciones1->trigger();
+    window->ResultadosenFracciones1->trigger();
+    const char* rows[2][3] = {{"2", "1", "5"}, {"1", "3", "10"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            window->StringGrid2->setCellText(c + 1, r + 1, rows[r][c]);
+    window->BitBtn1->click();
+    EXPECT_EQ(mainWindow.lines, gaussJordanExample);
+}
+
+} // namespace
