@@ -26,7 +26,7 @@ namespace {
 // A right click on an object selects it first, so that its menu entries are offered.
 class RightClickSelectsObject : public QObject {
 public:
-    RightClickSelectsObject(RichEdit* edit) : QObject(edit), edit_(edit) {
+    explicit RightClickSelectsObject(RichEdit* edit) : QObject(edit), edit_(edit) {
         edit->viewport()->installEventFilter(this);
     }
 
@@ -89,9 +89,9 @@ void TForm1::setDefaultObjectDialogs() {
     objectDialogs.askSaveObjectCopy = [this](const QString& fileName) {
         return QFileDialog::getSaveFileName(this, QStringLiteral("Guardar una copia"), fileName);
     };
+    // Read anew each time: a program installed while this one runs counts at once.
     objectDialogs.hasProgram = [](const QString& mimeType) {
-        static const DesktopPrograms programs = DesktopPrograms::fromSystem();
-        return programs.hasProgramFor(mimeType);
+        return DesktopPrograms::fromSystem().hasProgramFor(mimeType);
     };
 }
 
