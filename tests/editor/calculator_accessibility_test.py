@@ -90,8 +90,7 @@ def main():
         Atspi.generate_keyboard_event(0, "12+30=", Atspi.KeySynthType.STRING)
 
         def shows_42():
-            text = display.get_text_iface()
-            shown = text.get_text(0, text.get_character_count()) if text else display.get_name()
+            shown = Atspi.Text.get_text(display, 0, Atspi.Text.get_character_count(display))
             return shown if shown == "42" else None
 
         wait_for('"42" on the display after typing 12+30=', shows_42)
