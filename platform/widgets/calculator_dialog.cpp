@@ -2,6 +2,7 @@
 #include "platform/widgets/calculator_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -57,6 +58,9 @@ CalculatorDialog::CalculatorDialog(QWidget* parent, const QLocale& locale)
     QFont big = display_->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     display_->setFont(big);
+    // Room for the longest number text: sign, 15 digits, separator and exponent.
+    display_->setMinimumWidth(
+        QFontMetrics(big).horizontalAdvance(QStringLiteral("-8,88888888888888E-308")) + 12);
     display_->installEventFilter(this);
 
     memoryMark_ = new QLabel(QStringLiteral("M"), this);
