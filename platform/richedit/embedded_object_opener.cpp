@@ -268,7 +268,8 @@ void EmbeddedObjectOpener::discardDeletedCopies() {
 
 void EmbeddedObjectOpener::watchLink(QTextDocument* document, int position) {
     const auto object = embeddedObjectAt(*document, position);
-    if (!object || object->linkPath.isEmpty())
+    // A missing file has nothing to watch; the object shows its icon until it is there again.
+    if (!object || object->linkPath.isEmpty() || !QFileInfo::exists(object->linkPath))
         return;
     for (const WatchedLink& link : links_)
         if (link.document == document && link.object.hasSelection() &&
