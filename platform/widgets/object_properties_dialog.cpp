@@ -163,8 +163,9 @@ void ObjectPropertiesDialog::showData(const ObjectPropertiesData& object) {
     type_->setText(object.typeName);
     name_->setText(object.fileName);
     size_->setText(sizeText(object.byteCount));
-    source_->setText(object.linkPath.isEmpty() ? QStringLiteral("Copia incrustada en el documento")
-                                             : QStringLiteral("Vínculo con %1").arg(object.linkPath));
+    source_->setText(object.linkPath.isEmpty()
+                         ? QStringLiteral("Copia incrustada en el documento")
+                         : QStringLiteral("Vínculo con %1").arg(object.linkPath));
     linkSource_->setText(object.linkPath);
     asIcon_->setChecked(object.displayAsIcon);
     asContent_->setChecked(!object.displayAsIcon);
