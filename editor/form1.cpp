@@ -64,6 +64,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupPopupMenu();
     setupShortcuts();
     setDefaultDialogs();
+    setupObjectCommands();
 
     move(170, 77);
     resize(432, 466);

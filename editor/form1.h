@@ -5,12 +5,15 @@
 #pragma once
 
 #include "matrix_window/main_window_link.h"
+#include "platform/widgets/insert_object_dialog.h"
+#include "platform/widgets/object_properties_dialog.h"
 
 #include <QFont>
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -29,7 +32,9 @@ class SizeSpinBox;
 
 namespace kova::platform {
 class BusyAnimation;
+class CalculatorDialog;
 class RichEdit;
+enum class ObjectVerb;
 } // namespace kova::platform
 
 // What a window's close handler may decide (the toolkit's close actions).
@@ -46,6 +51,22 @@ struct DocumentDialogs {
     std::function<void(const QString& message)> reportError; // the default error report
 };
 
+// The dialogs and desktop look-ups of the object commands, replaceable like DocumentDialogs.
+struct ObjectDialogs {
+    // The insert-object dialog offering these new types; nullopt when cancelled.
+    std::function<std::optional<kova::platform::InsertObjectRequest>(const QStringList& types)>
+        askInsertObject;
+    // The object-properties dialog; the view page's choice, nullopt when cancelled.
+    std::function<std::optional<kova::platform::ObjectViewChoice>(
+        const kova::platform::ObjectPropertiesData& object,
+        const kova::platform::ObjectLinkActions& linkActions)>
+        askObjectProperties;
+    // Where to save a copy of an embedded file; empty when cancelled.
+    std::function<QString(const QString& fileName)> askSaveObjectCopy;
+    // Whether the desktop has a program for a mime type.
+    std::function<bool(const QString& mimeType)> hasProgram;
+};
+
 class TForm1 : public QMainWindow, public MainWindowLink {
     Q_OBJECT
 public:
@@ -59,6 +80,7 @@ public:
     void runCalculator() override;
 
     DocumentDialogs dialogs;
+    ObjectDialogs objectDialogs;
     bool unsavedText() const { return unsavedText_; }
     QPrinter& printer(); // the printer the program prints on; made on first use
     // Lets the keys of the menus work in another window of the program as well (the matrix
@@ -178,6 +200,8 @@ public:
 
     // The font dialog's own font (FontDialog1.Font): its first choice each time it opens.
     QFont FontDialog1Font;
+    // The calculator; its value and memory last for the run, shared with the matrix window.
+    kova::platform::CalculatorDialog* RxCalculator1;
 
     // Start-up
     void FormCreate(QObject* sender);
@@ -251,6 +275,11 @@ private:
     void setupCreditsMenu();
     void setupPopupMenu();
     void setupShortcuts();
+    void setupObjectCommands(); // the calculator, the object dialogs and menu entries
+    void setDefaultObjectDialogs();
+    // The entries over one selected object at the end of the context menu, made anew.
+    void addObjectMenuEntries();
+    void runObjectVerb(int position, kova::platform::ObjectVerb verb);
     void connectHandlers();
     void setDefaultDialogs();
     QFileDialog* saveDialog();
@@ -265,6 +294,7 @@ private:
     QFileDialog* OpenDialog1 = nullptr;
     std::unique_ptr<QPrinter> printer_;
     ShortcutRouter* shortcuts_ = nullptr;
+    QList<QAction*> objectMenuEntries_; // the entries addObjectMenuEntries() made last
 };
 
 extern TForm1* Form1;

@@ -5,6 +5,7 @@
 
 #include <QAbstractFileIconProvider>
 #include <QAbstractTextDocumentLayout>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -102,8 +103,15 @@ QImage iconWithCaption(const EmbeddedObject& object, const QByteArray& content) 
 // the bytes, so no later version can take over the address while the entry lives).
 QString imageCacheKey(const EmbeddedObject& object) {
     const QByteArray head = object.bytes.left(4096);
-    return object.typeName + QChar(1) + object.fileName + QChar(1) + object.linkPath + QChar(1) +
-           (object.displayAsIcon ? u'1' : u'0') + QChar(1) +
+    // A link shows its file as it is now: a changed file is another entry.
+    QString linkedVersion;
+    if (!object.linkPath.isEmpty()) {
+        const QFileInfo linked(object.linkPath);
+        linkedVersion = QString::number(linked.lastModified().toMSecsSinceEpoch()) + u'/' +
+                        QString::number(linked.size());
+    }
+    return linkedVersion + QChar(1) + object.typeName + QChar(1) + object.fileName + QChar(1) +
+           object.linkPath + QChar(1) + (object.displayAsIcon ? u'1' : u'0') + QChar(1) +
            QString::number(reinterpret_cast<quintptr>(object.bytes.constData()), 16) + QChar(1) +
            QString::number(object.bytes.size()) + QChar(1) + QString::number(qHash(head), 16);
 }

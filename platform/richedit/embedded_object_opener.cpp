@@ -8,9 +8,12 @@
 #include <QFileSystemWatcher>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace kova::platform {
 
@@ -53,6 +56,13 @@ const QStringList& executableSuffixes() {
         QStringLiteral("bin"), QStringLiteral("desktop"), QStringLiteral("appimage"),
     };
     return suffixes;
+}
+
+// Starting the opener program takes a fork and an exec; a missing one fails within this.
+constexpr int kOpenerStartTimeout = 5000; // ms
+
+QString shownName(const EmbeddedObject& object) {
+    return object.fileName.isEmpty() ? object.typeName : object.fileName;
 }
 
 bool looksLikeProgram(const QByteArray& head) {
@@ -101,16 +111,67 @@ QString safeObjectFileName(const QString& fileName) {
 
 EmbeddedObjectOpener::EmbeddedObjectOpener(QObject* parent)
     : QObject(parent), confirmation_(&EmbeddedObjectOpener::askInSpanish),
-      urlOpener_([](const QUrl& url) { return QDesktopServices::openUrl(url); }),
       watcher_(new QFileSystemWatcher(this)) {
+    urlOpener_ = [this](const QUrl& url) { return startDesktopOpener(url, url.fileName()); };
     connect(watcher_, &QFileSystemWatcher::fileChanged, this,
             &EmbeddedObjectOpener::takeBackChanges);
     // Editors that save by writing a new file and renaming it show up as a folder change.
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this,
             &EmbeddedObjectOpener::takeBackChanges);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, this,
+            &EmbeddedObjectOpener::linkedFileChanged);
 }
 
-EmbeddedObjectOpener::~EmbeddedObjectOpener() = default;
+EmbeddedObjectOpener::~EmbeddedObjectOpener() {
+    // Deleting a QProcess kills its program: the user's editor must outlive this program, so a
+    // running opener is let go instead of deleted.
+    for (QProcess* process : findChildren<QProcess*>()) {
+        if (process->state() == QProcess::NotRunning)
+            continue;
+        process->disconnect(this);
+        process->setParent(nullptr);
+    }
+}
+
+bool EmbeddedObjectOpener::startDesktopOpener(const QUrl& url, const QString& name) {
+    // Run directly, not through QDesktopServices, to learn how the opener ends; the path is one
+    // argument and no shell sees it.
+    auto* process = new QProcess(this);
+    process->setProgram(desktopOpener_);
+    process->setArguments({url.toLocalFile()});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    connect(process, &QProcess::finished, this,
+            [this, process, name](int exitCode, QProcess::ExitStatus status) {
+                process->deleteLater();
+                if (status == QProcess::CrashExit)
+                    emit openFailed(QStringLiteral("El programa que abría «%1» se cerró de "
+                                                   "forma inesperada.")
+                                        .arg(name));
+                else if (exitCode != 0)
+                    emit openFailed(QStringLiteral("No se pudo abrir «%1»: el escritorio no "
+                                                   "tiene un programa para este tipo de "
+                                                   "archivo, o el programa terminó con un "
+                                                   "error.")
+                                        .arg(name));
+            });
+    process->start();
+    if (process->waitForStarted(kOpenerStartTimeout))
+        return true;
+    delete process;
+    // Without the opener program the toolkit's own way may still find one.
+    return QDesktopServices::openUrl(url);
+}
+
+bool EmbeddedObjectOpener::openWithDesktop(const QUrl& url, const QString& name) {
+    if (urlOpener_(url))
+        return true;
+    emit openFailed(QStringLiteral("No se pudo abrir «%1»: no hay ningún programa del escritorio "
+                                   "que lo abra.")
+                        .arg(name));
+    return false;
+}
 
 bool EmbeddedObjectOpener::askInSpanish(const EmbeddedObject& object) {
     const QString name = object.fileName.isEmpty() ? object.typeName : object.fileName;
@@ -128,22 +189,30 @@ bool EmbeddedObjectOpener::open(QTextDocument* document, int position) {
         return false;
     if (isExecutableObject(*object) && !(confirmation_ && confirmation_(*object)))
         return false;
-    if (!object->linkPath.isEmpty())
-        return urlOpener_(QUrl::fromLocalFile(object->linkPath));
+    if (!object->linkPath.isEmpty()) {
+        watchLink(document, position);
+        return openWithDesktop(QUrl::fromLocalFile(object->linkPath), shownName(*object));
+    }
 
     OpenCopy* copy = findCopy(document, position);
     if (!copy) {
+        const QString failure =
+            QStringLiteral("No se pudo preparar una copia de «%1» para abrirla.")
+                .arg(shownName(*object));
         if (!folder_) {
             folder_ = std::make_unique<QTemporaryDir>();
             if (!folder_->isValid()) {
                 folder_.reset();
+                emit openFailed(failure);
                 return false;
             }
         }
         // A folder of its own per object: two objects may carry the same file name.
-        const QString folder = folder_->filePath(QString::number(copies_.size() + 1));
-        if (!QDir().mkdir(folder))
+        const QString folder = folder_->filePath(QString::number(++foldersMade_));
+        if (!QDir().mkdir(folder)) {
+            emit openFailed(failure);
             return false;
+        }
         OpenCopy made{document, QTextCursor(document),
                       QDir(folder).filePath(safeObjectFileName(object->fileName)), object->bytes};
         made.object.setPosition(position);
@@ -151,16 +220,80 @@ bool EmbeddedObjectOpener::open(QTextDocument* document, int position) {
         QFile file(made.path);
         // Owner read and write only, never executable, whatever the object is.
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
-            file.write(object->bytes) != object->bytes.size())
+            file.write(object->bytes) != object->bytes.size()) {
+            emit openFailed(failure);
             return false;
+        }
         file.close();
         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         watcher_->addPath(made.path);
         watcher_->addPath(folder);
         copies_.push_back(made);
         copy = &copies_.back();
+        // Queued: a change taken back edits the document while the copies are being walked.
+        connect(document, &QTextDocument::contentsChanged, this,
+                &EmbeddedObjectOpener::discardDeletedCopies,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        connect(document, &QObject::destroyed, this, &EmbeddedObjectOpener::discardDeletedCopies,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
-    return urlOpener_(QUrl::fromLocalFile(copy->path));
+    return openWithDesktop(QUrl::fromLocalFile(copy->path), shownName(*object));
+}
+
+void EmbeddedObjectOpener::discardDeletedCopies() {
+    for (auto copy = copies_.begin(); copy != copies_.end();) {
+        if (copy->document && copy->object.hasSelection()) {
+            ++copy;
+            continue;
+        }
+        // The folder is ours alone; whatever the program left there goes with the copy.
+        const QString folder = QFileInfo(copy->path).absolutePath();
+        watcher_->removePath(copy->path);
+        watcher_->removePath(folder);
+        QDir(folder).removeRecursively();
+        copy = copies_.erase(copy);
+    }
+    for (auto link = links_.begin(); link != links_.end();) {
+        if (link->document && link->object.hasSelection()) {
+            ++link;
+            continue;
+        }
+        const QString path = link->path;
+        link = links_.erase(link);
+        if (std::none_of(links_.begin(), links_.end(),
+                         [&](const WatchedLink& other) { return other.path == path; }))
+            watcher_->removePath(path);
+    }
+}
+
+void EmbeddedObjectOpener::watchLink(QTextDocument* document, int position) {
+    const auto object = embeddedObjectAt(*document, position);
+    // A missing file has nothing to watch; the object shows its icon until it is there again.
+    if (!object || object->linkPath.isEmpty() || !QFileInfo::exists(object->linkPath))
+        return;
+    for (const WatchedLink& link : links_)
+        if (link.document == document && link.object.hasSelection() &&
+            link.object.selectionStart() == position)
+            return;
+    WatchedLink link{document, QTextCursor(document), object->linkPath};
+    link.object.setPosition(position);
+    link.object.setPosition(position + 1, QTextCursor::KeepAnchor);
+    links_.push_back(link);
+    watcher_->addPath(object->linkPath);
+    connect(document, &QTextDocument::contentsChanged, this,
+            &EmbeddedObjectOpener::discardDeletedCopies,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+}
+
+void EmbeddedObjectOpener::linkedFileChanged(const QString& path) {
+    for (WatchedLink& link : links_) {
+        if (link.path != path || !link.document || !link.object.hasSelection())
+            continue;
+        // A program that saves by renaming replaces the watched file: watch the new one.
+        if (!watcher_->files().contains(path) && QFileInfo::exists(path))
+            watcher_->addPath(path);
+        link.document->markContentsDirty(link.object.selectionStart(), 1);
+    }
 }
 
 const EmbeddedObjectOpener::OpenCopy* EmbeddedObjectOpener::findCopy(QTextDocument* document,

@@ -1,0 +1,7 @@
+kova_add_test(ObjectCommandsTest
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/object_commands_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/object_opener_test.cpp
+    LIBS kova_richedit QT)
+kova_add_test(ObjectDialogsTest
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/object_dialogs_test.cpp
+    LIBS kova_widgets QT)
