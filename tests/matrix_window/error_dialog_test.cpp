@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 QDialog::Accepted},
                       CloseCase{"CloseBox", [](QWidget* d) { d->close(); }, QDialog::Rejected}),
-    [](const ::testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CloseCase>& testInfo) { return testInfo.param.name; });
 
 TEST(ErrorDialog, EscapeDoesNotCloseIt) {
     TOKBottomDlg dialog;

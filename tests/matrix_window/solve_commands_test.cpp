@@ -241,8 +241,8 @@ TEST_P(MatrixWindowFailure, ShowsTheErrorDialogWhileBusy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MatrixWindowCases, MatrixWindowFailure, ::testing::ValuesIn(failureCases),
-                         [](const ::testing::TestParamInfo<FailureCase>& info) {
-                             return info.param.name;
+                         [](const ::testing::TestParamInfo<FailureCase>& testInfo) {
+                             return testInfo.param.name;
                          });
 
 class MatrixWindowCommands : public SolveFixture, public ::testing::Test {};
@@ -329,7 +329,7 @@ TEST_F(MatrixWindowCommands, TwoFailuresInARowShowTheSameDialogTwice) {
 }
 
 TEST_F(MatrixWindowCommands, ClosingTheDialogByItsCloseBoxEndsTheCommandLikeOk) {
-    ModalAnswerer answerer([](QWidget* dialog) { dialog->close(); });
+    ModalAnswerer answerer([](QWidget* shown) { shown->close(); });
     std::vector<bool> busyWhileOpen;
     answerer.onOpen = [&](QWidget*) { busyWhileOpen.push_back(mainWindow.busy); };
     typeAndStart(false, {{"1", "2"}, {"3", ""}, {"", ""}}, Start::OkButton);
