@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTimer>
@@ -46,6 +47,8 @@ QFrame* panel(QWidget* parent, const char* name, int frameStyle) {
 }
 
 const int MainWindowHelpContext = 1;
+constexpr int kClientWidth = 432;
+constexpr int kClientHeight = 466;
 
 } // namespace
 
@@ -80,7 +83,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setDefaultDialogs();
 
     move(170, 77);
-    resize(432, 466);
+    // The client area below the menu bar is 432 x 466.
+    resize(kClientWidth, kClientHeight + menuBar()->heightForWidth(kClientWidth));
 
     FormCreate(this);
     connectHandlers();
