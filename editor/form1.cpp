@@ -21,6 +21,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTimer>
@@ -32,6 +33,8 @@ TForm1* Form1 = nullptr;
 namespace {
 
 constexpr int kMainWindowHelpContext = 1;
+constexpr int kClientWidth = 432;
+constexpr int kClientHeight = 466;
 
 } // namespace
 
@@ -67,7 +70,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupObjectCommands();
 
     move(170, 77);
-    resize(432, 466);
+    // The client area below the menu bar is 432 x 466.
+    resize(kClientWidth, kClientHeight + menuBar()->heightForWidth(kClientWidth));
 
     FormCreate(this);
     connectHandlers();

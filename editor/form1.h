@@ -26,6 +26,7 @@ class QMenu;
 class QPrinter;
 class QStatusBar;
 class QTimer;
+class QToolBar;
 class QToolButton;
 class ShortcutRouter;
 class SizeSpinBox;
@@ -106,9 +107,11 @@ public:
     // Tool rows and editor
     QFrame* Panel4;
     QFrame* Panel11;
-    QWidget* CoolBar1; // both tool rows; shown and hidden together
-    QWidget* Panel6;   // first row: file buttons and character format boxes
-    QWidget* Panel10;  // second row: clear, find, undo, clipboard, styles, calculator, alignment
+    QWidget* CoolBar1;   // both tool rows; shown and hidden together
+    QToolBar* CoolBand1; // band 1, holds Panel6; dragged by its grip
+    QToolBar* CoolBand2; // band 2, holds Panel10
+    QWidget* Panel6;     // first row: file buttons and character format boxes
+    QWidget* Panel10;    // second row: clear, find, undo, clipboard, styles, calculator, alignment
     QToolButton* SpeedButton4; // save
     QToolButton* SpeedButton5; // load
     QToolButton* SpeedButton6; // print

@@ -2,6 +2,7 @@
 // confirmation, the change notification, and the real dialogs behind them.
 #include "editor/form1.h"
 
+#include "editor/document_print_dialog.h"
 #include "editor/error_report.h"
 #include "platform/richedit/rich_edit.h"
 
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace {
@@ -72,12 +72,8 @@ void TForm1::setDefaultDialogs() {
         return box.exec() == QMessageBox::Yes;
     };
     dialogs.askPrint = [this](QPrinter& printer) {
-        QPrintDialog dialog(&printer, this);
+        DocumentPrintDialog dialog(&printer, this);
         dialog.setObjectName(QStringLiteral("PrintDialog1"));
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         return dialog.exec() == QDialog::Accepted;
     };
     dialogs.askPrinterSetup = [this](QPrinter& printer) {
@@ -88,12 +84,9 @@ void TForm1::setDefaultDialogs() {
         }
         // Without a printer of the system Qt's page set-up refuses to open; its print dialog
         // holds the same choices (printer, paper, orientation) and prints nothing itself.
-        QPrintDialog dialog(&printer, this);
+        DocumentPrintDialog dialog(&printer, this);
         dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
         dialog.setWindowTitle(QStringLiteral("Configuración de la Impresora"));
-        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         return dialog.exec() == QDialog::Accepted;
     };
     dialogs.reportError = [this](const QString& message) {

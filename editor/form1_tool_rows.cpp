@@ -11,8 +11,11 @@
 #include <QFontComboBox>
 #include <QFrame>
 #include <QIcon>
+#include <QLayout>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,6 +46,29 @@ QToolButton* toolButton(QWidget* row, const char* name, const char* iconName, co
     return button;
 }
 
+// A band's row of controls fills the band up to its full width and, when the user narrows the
+// band by dragging a neighbour's grip, shows its left part down to the first group of buttons,
+// as a cool bar band clips its row. (A fixed width would make Qt refuse two bands in one row.)
+void fitToBand(QWidget* row, int shortest, int full, int height) {
+    row->setMinimumSize(shortest, height);
+    row->setMaximumSize(full, height);
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+// A band of the cool bar: a grip to drag it by, kept in the cool bar's one row area.
+QToolBar* coolBand(QMainWindow* coolBar, const char* name, const QString& title) {
+    auto* band = new QToolBar(title, coolBar);
+    band->setObjectName(QLatin1String(name));
+    band->setAccessibleName(title);
+    band->setMovable(true);
+    band->setFloatable(false);
+    band->setAllowedAreas(Qt::TopToolBarArea);
+    band->setContentsMargins(0, 0, 0, 0);
+    band->layout()->setContentsMargins(0, 0, 0, 0);
+    band->layout()->setSpacing(0);
+    return band;
+}
+
 QToolButton* toggleButton(QWidget* row, const char* name, const char* iconName, const QString& hint,
                           int left) {
     QToolButton* button = toolButton(row, name, iconName, hint, left, 23, 17);
@@ -53,15 +79,25 @@ QToolButton* toggleButton(QWidget* row, const char* name, const char* iconName, 
 } // namespace
 
 void TForm1::buildToolRows() {
-    CoolBar1 = new QWidget(Panel11);
-    CoolBar1->setObjectName(QStringLiteral("CoolBar1"));
-    auto* bands = new QVBoxLayout(CoolBar1);
-    bands->setContentsMargins(0, 2, 0, 2);
-    bands->setSpacing(2);
+    // The cool bar is a main window of its own inside the editor panel: Qt's tool bar area is
+    // what lets the two bands be dragged by their grips, side by side or one under the other,
+    // in either order and sharing a row's width, while the header stays above them.
+    auto* coolBar = new QMainWindow(Panel11);
+    coolBar->setWindowFlags(Qt::Widget); // a main window is a window of its own otherwise
+    coolBar->setObjectName(QStringLiteral("CoolBar1"));
+    coolBar->setAccessibleName(QStringLiteral("Barras de herramientas"));
+    coolBar->setAnimated(false);
+    // The tool bar area's own menu would show and hide the bands one by one; the rows are shown
+    // and hidden together, by "Barra de Herramientas" alone.
+    coolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    coolBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    CoolBar1 = coolBar;
+    CoolBand1 = coolBand(coolBar, "CoolBand1", QStringLiteral("Archivo y fuente"));
+    CoolBand2 = coolBand(coolBar, "CoolBand2", QStringLiteral("Edición y párrafo"));
 
-    Panel6 = new QWidget(CoolBar1);
+    Panel6 = new QWidget(CoolBand1);
     Panel6->setObjectName(QStringLiteral("Panel6"));
-    Panel6->setFixedHeight(24);
+    fitToBand(Panel6, 98, 416, 24);
     SpeedButton4 =
         toolButton(Panel6, "SpeedButton4", "save", QStringLiteral("Guardar Archivo"), 1, 31, 20);
     SpeedButton5 =
@@ -93,9 +129,9 @@ void TForm1::buildToolRows() {
     ColorComboBox1->setCurrentIndex(0);
     ColorComboBox1->setGeometry(316, 0, 98, 22);
 
-    Panel10 = new QWidget(CoolBar1);
+    Panel10 = new QWidget(CoolBand2);
     Panel10->setObjectName(QStringLiteral("Panel10"));
-    Panel10->setFixedHeight(20);
+    fitToBand(Panel10, 67, 414, 20);
     SpeedButton2 =
         toolButton(Panel10, "SpeedButton2", "clear",
                    QStringLiteral("Borra el contenido\nde la pantalla de\nedición."), 2, 65, 17);
@@ -130,8 +166,13 @@ void TForm1::buildToolRows() {
         AlignmentGroup->addButton(button);
     SpeedButton22->setChecked(true);
 
-    bands->addWidget(Panel6);
-    bands->addWidget(Panel10);
+    // The band's item for the row: named like the band, for a screen reader and the band's
+    // overflow button.
+    CoolBand1->addWidget(Panel6)->setText(CoolBand1->windowTitle());
+    CoolBand2->addWidget(Panel10)->setText(CoolBand2->windowTitle());
+    coolBar->addToolBar(Qt::TopToolBarArea, CoolBand1);
+    coolBar->addToolBarBreak(Qt::TopToolBarArea);
+    coolBar->addToolBar(Qt::TopToolBarArea, CoolBand2);
     auto* layout = new QVBoxLayout(Panel11);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

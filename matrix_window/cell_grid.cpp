@@ -3,6 +3,7 @@
 
 #include "matrix_window/live_edit_delegate.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -91,6 +92,13 @@ void CellGrid::setCornerOverlay(QWidget* widget) {
 }
 
 void CellGrid::keyPressEvent(QKeyEvent* event) {
+    // The corner's OK button is a child of the grid, so a key it leaves unhandled (a digit typed
+    // after Tab moved the focus there) would come on to the grid and overwrite the current cell.
+    // Such a key belongs to the button alone; it goes on to the window, not into a cell.
+    if (cornerOverlay_ && QApplication::focusWidget() == cornerOverlay_) {
+        event->ignore();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter) {
         QTableWidget::keyPressEvent(event);

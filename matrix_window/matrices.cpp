@@ -72,6 +72,12 @@ void TMatrices::buildPages() {
     PageControl1->setTabPosition(QTabWidget::South);
     PageControl1->setAccessibleName(QStringLiteral("Páginas"));
     PageControl1->tabBar()->setExpanding(false);
+    // Qt's tab bar has no rows of tabs, and scroll arrows would hide a tab behind them. Without
+    // the arrows, tabs that do not fit share the strip and shorten their captions with an
+    // ellipsis: both stay in sight and can be clicked, and the full caption is their tool tip
+    // and their accessible name.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideRight);
 
     struct Page {
         QWidget*& sheet;
@@ -113,7 +119,9 @@ void TMatrices::buildPages() {
         page.ok->setAccessibleDescription(kova::ui::spokenText(page.okHint));
         page.grid->setCornerOverlay(page.ok);
 
-        PageControl1->addTab(page.sheet, QString::fromUtf8(page.caption));
+        const QString caption = QString::fromUtf8(page.caption);
+        const int tab = PageControl1->addTab(page.sheet, caption);
+        PageControl1->setTabToolTip(tab, caption);
     }
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(BitBtn2); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });

@@ -7,13 +7,27 @@
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 
 namespace kova::platform {
+
+namespace {
+
+// Why a print job could not start. Qt gives no reason of its own; with no printer installed it
+// falls back to a PDF printer without a file.
+QString startFailure(const QPrinter& printer) {
+    if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty())
+        return QStringLiteral("No hay ninguna impresora instalada");
+    return QStringLiteral("La impresora no pudo empezar a imprimir el documento");
+}
+
+} // namespace
 
 void printDocument(const QTextDocument& document, const QString& title, QPrinter& printer) {
     printer.setDocName(title);
@@ -28,18 +42,41 @@ void printDocument(const QTextDocument& document, const QString& title, QPrinter
     std::unique_ptr<QTextDocument> copy(document.clone());
     registerEmbeddedObjectHandler(copy.get());
     copy->setDocumentMargin(0);
-    // A set page size makes print() use these pages as they are: no margins or page numbers of
-    // its own. The size is in the document's units, screen pixels at its logical resolution.
+    // The document's units are screen pixels at its logical resolution; a page is the printable
+    // area in those units, so the layout breaks pages where the paper does.
     const QPaintDevice* screen = copy->documentLayout()->paintDevice();
     const QScreen* primary = QGuiApplication::primaryScreen();
     const qreal sourceDpiX =
         screen ? screen->logicalDpiX() : (primary ? primary->logicalDotsPerInchX() : 96.0);
     const qreal sourceDpiY =
         screen ? screen->logicalDpiY() : (primary ? primary->logicalDotsPerInchY() : 96.0);
-    copy->setPageSize(QSizeF(printer.width() * sourceDpiX / printer.logicalDpiX(),
-                             printer.height() * sourceDpiY / printer.logicalDpiY()));
-    copy->print(&printer);
-    // QTextDocument::print reports nothing itself; the printer keeps the failure.
+    const qreal scaleX = printer.logicalDpiX() / sourceDpiX;
+    const qreal scaleY = printer.logicalDpiY() / sourceDpiY;
+    const QSizeF page(printer.width() / scaleX, printer.height() / scaleY);
+    copy->setPageSize(page);
+
+    // Our own page loop rather than QTextDocument::print, which gives up without a word when
+    // the print job cannot start (no printer, a printer that refuses the job).
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw DocumentError(startFailure(printer));
+    painter.scale(scaleX, scaleY);
+    const int pages = std::max(1, copy->pageCount());
+    for (int index = 0; index < pages; ++index) {
+        if (index > 0 && !printer.newPage())
+            break;
+        const QRectF view(0, index * page.height(), page.width(), page.height());
+        painter.save();
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        // Black on the white sheet, whatever the desktop's text colour.
+        context.palette.setColor(QPalette::Text, Qt::black);
+        copy->documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+    painter.end();
     if (printer.printerState() == QPrinter::Error)
         throw DocumentError(QStringLiteral("La impresora no pudo imprimir el documento"));
 }

@@ -13,8 +13,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kova::platform {
 
@@ -67,7 +70,11 @@ protected:
         if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier)
             return false;
         const int topic = contextHelpTopicFor(watched);
-        if (topic == 0)
+        // An open menu, or the menu bar in its keyboard mode, hands a key it does not use on to
+        // the window behind it. F1 there is about the highlighted entry alone: without a number
+        // of its own or of an enclosing entry it shows nothing.
+        const bool inMenu = qobject_cast<QMenu*>(watched) || qobject_cast<QMenuBar*>(watched);
+        if (topic == 0 && !inMenu)
             return false;
         showHelpTopic(topic);
         return true;
@@ -163,12 +170,41 @@ bool showHelpTopic(int topic) {
         qAddPostRoutine(deleteViewer);
     }
     HelpViewer* viewer = viewerStore();
+    // A modal dialog blocks every window but its own, so the help about it belongs to it while
+    // it is open (and to no window otherwise).
+    QWidget* modal = QApplication::activeModalWidget();
+    if (viewer->parentWidget() != modal)
+        viewer->setParent(modal, viewer->windowFlags());
     if (!viewer->showTopic(topic))
         return false;
+    if (modal) {
+        const QScreen* screen = modal->screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        const QRect place = placeBeside(modal->frameGeometry(), viewer->frameGeometry().size(),
+                                        area, HelpViewer::kMinimumWidth);
+        const QSize frame = viewer->frameGeometry().size() - viewer->size();
+        viewer->resize(place.size() - frame);
+        viewer->move(place.topLeft());
+    }
     viewer->show();
     viewer->raise();
     viewer->activateWindow();
     return true;
+}
+
+QRect placeBeside(const QRect& anchor, const QSize& size, const QRect& area, int minimumWidth) {
+    if (area.isEmpty())
+        return QRect(anchor.topRight() + QPoint(1, 0), size);
+    const int roomRight = area.right() - anchor.right();
+    const int roomLeft = anchor.left() - area.left();
+    const bool right = roomRight >= size.width() || roomRight >= roomLeft;
+    const int width = std::max(std::min(size.width(), right ? roomRight : roomLeft), minimumWidth);
+    const int height = std::min(size.height(), area.height());
+    int left = right ? anchor.right() + 1 : anchor.left() - width;
+    left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - width));
+    const int top =
+        std::clamp(anchor.top(), area.top(), std::max(area.top(), area.bottom() + 1 - height));
+    return QRect(left, top, width, height);
 }
 
 HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), page_(new QTextBrowser(this)) {
@@ -179,7 +215,10 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent), page_(new QTextBrowse
     page_->setAccessibleName(QStringLiteral("Texto de la ayuda"));
     page_->setOpenLinks(false);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Cerrar"));
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setText(QStringLiteral("Cerrar"));
+    close->setObjectName(QStringLiteral("HelpClose"));
+    close->setAccessibleName(QStringLiteral("Cerrar"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(page_);

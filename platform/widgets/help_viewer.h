@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
 
 #include <map>
@@ -42,10 +43,19 @@ void installContextHelp();
 // nothing and returns false.
 bool showHelpTopic(int topic);
 
-// The help window: a title and a page; one instance, modeless, created on first use.
+// Where the help window goes beside the window `anchor` (frame rectangles) within `area` (the
+// screen's free area) so that it covers none of it: to the right, or to the left when only
+// there is room, narrowed to the room on the roomier side, never below `minimumWidth`; the tops
+// line up as far as the area allows.
+QRect placeBeside(const QRect& anchor, const QSize& size, const QRect& area, int minimumWidth);
+
+// The help window: a title and a page; one instance, modeless, created on first use. While a
+// modal dialog is open the help shown belongs to that dialog and stands beside it.
 class HelpViewer : public QDialog {
     Q_OBJECT
 public:
+    static constexpr int kMinimumWidth = 200;
+
     explicit HelpViewer(QWidget* parent = nullptr);
     static HelpViewer* instance(); // nullptr until help was first shown
 

@@ -11,15 +11,19 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <optional>
 
@@ -242,6 +246,44 @@ TEST_F(DocumentCommands, PrintingAnEmptyDocumentGivesOneBlankPageTitledDocumento
     EXPECT_FALSE(Form1->unsavedText());
 }
 
+// A print job that cannot start is reported in Spanish and changes nothing.
+struct PrintFailureCase {
+    const char* name;
+    const char* outputFile; // "" is how Qt stands in for a missing printer
+    const char* message;
+};
+
+void PrintTo(const PrintFailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrintFailure : public DocumentCommands,
+                     public ::testing::WithParamInterface<PrintFailureCase> {};
+
+TEST_P(PrintFailure, IsReportedAndLeavesTheDocument) {
+    const PrintFailureCase& c = GetParam();
+    Form1->addReportLine("Det A = ");
+    Form1->dialogs.askPrint = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(*c.outputFile ? path(QString::fromUtf8(c.outputFile)) : "");
+        return true;
+    };
+    takeQtWarnings();
+    Form1->Imprimir1->trigger();
+    EXPECT_EQ(errors, QStringList{QString::fromUtf8(c.message)});
+    EXPECT_EQ(Form1->RichEdit2->toPlainText(), "Det A = \n");
+    EXPECT_TRUE(Form1->unsavedText());
+}
+
+const PrintFailureCase PrintFailureCases[] = {
+    {"NoPrinterInstalled", "", "No hay ninguna impresora instalada"},
+    {"PrinterRefusesTheJob", "no_existe/impreso.pdf",
+     "La impresora no pudo empezar a imprimir el documento"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Printers, PrintFailure, ::testing::ValuesIn(PrintFailureCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST_F(DocumentCommands, CancelledPrintPrintsNothing) {
     Form1->dialogs.askPrint = [](QPrinter&) { return false; };
     Form1->Action3->trigger();
@@ -343,6 +385,89 @@ TEST_F(RealDialogs, PrintAndPrinterSetUpDialogsOpenAndCancelQuietly) {
     }
     EXPECT_FALSE(Form1->unsavedText());
 }
+
+// Clicks the default button of `dialog`, as a user clicks "Imprimir" or "Aceptar".
+void clickDefaultButton(QWidget* dialog) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible()) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+}
+
+// With no printer installed, "Imprimir" in the print dialog reports it in Spanish, also after
+// the printer set-up dialog was accepted as it stood.
+class PrintWithNoPrinter : public WindowsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PrintWithNoPrinter, IsReportedInSpanish) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed; this would print on it";
+    showMainWindow();
+    if (GetParam()) {
+        whenModalOpens(clickDefaultButton);
+        Form1->SelecionarImpresora1->trigger();
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    takeQtWarnings();
+    QString report;
+    whenModalOpens([&](QWidget* dialog) {
+        whenModalOpens([&](QWidget* box) {
+            if (auto* message = qobject_cast<QMessageBox*>(box)) {
+                report = message->windowTitle() + ": " + message->text();
+                message->button(QMessageBox::Ok)->click();
+            } else {
+                static_cast<QDialog*>(box)->reject();
+            }
+        });
+        clickDefaultButton(dialog);
+    });
+    Form1->SpeedButton6->click();
+    EXPECT_EQ(report, "Kovaline: No hay ninguna impresora instalada.");
+    const QStringList warned = takeQtWarnings();
+    EXPECT_FALSE(warned.join("\n").contains("setPrinterName")) << warned.join("\n").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Printing, PrintWithNoPrinter, ::testing::Values(false, true),
+                         [](const auto& testInfo) {
+                             return std::string(testInfo.param ? "AfterPrinterSetUp" : "Alone");
+                         });
+
+// The print and printer set-up dialogs offer no page range, no page set, no selection and no
+// printing to a file, also under "Opciones >>".
+class PrintDialogChoices : public WindowsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PrintDialogChoices, OfferNoPagesAndNoFile) {
+    showMainWindow();
+    QAction* command = Form1->findChild<QAction*>(QLatin1String(GetParam()));
+    ASSERT_NE(command, nullptr);
+    QStringList offered;
+    bool opened = false;
+    whenModalOpens([&](QWidget* dialog) {
+        opened = true;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->isVisible() && button->text().contains(">>"))
+                QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+        for (const char* name :
+             {"gbPrintRange", "printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+              "pageSetCombo", "printSelection", "printCurrentPage"})
+            if (auto* widget = dialog->findChild<QWidget*>(QLatin1String(name));
+                widget && widget->isVisibleTo(dialog))
+                offered << QLatin1String(name);
+        for (QComboBox* box : dialog->findChildren<QComboBox*>())
+            for (int i = 0; i < box->count(); ++i)
+                if (box->isVisibleTo(dialog) && box->itemText(i).contains("PDF"))
+                    offered << box->itemText(i);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    command->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(offered.isEmpty()) << offered.join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, PrintDialogChoices,
+                         ::testing::Values("Imprimir1", "SelecionarImpresora1"),
+                         [](const auto& testInfo) { return std::string(testInfo.param); });
 
 struct ErrorTextCase {
     const char* name;

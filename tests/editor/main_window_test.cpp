@@ -22,10 +22,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPropertyAnimation>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -150,10 +153,10 @@ TEST_F(MainWindowStart, MenuBarAndMenusInOrder) {
     EXPECT_EQ(captions,
               (QStringList{"&Archivo", "&Edición", "&Insetar", "&Opciones", "&Creditos"}));
     const auto names = [](QMenu* menu) {
-        QStringList names;
+        QStringList found;
         for (QAction* entry : menu->actions())
-            names << (entry->menu() ? entry->menu()->objectName() : entry->objectName());
-        return names;
+            found << (entry->menu() ? entry->menu()->objectName() : entry->objectName());
+        return found;
     };
     EXPECT_EQ(names(Form1->Archivo1),
               (QStringList{"GuardarArchivo1", "LeerArchivo1", "N4", "Imprimir1", "N2", "Salir1"}));
@@ -358,6 +361,91 @@ TEST_F(MainWindowStart, ToolRowsFollowTheCheckMarkTwiceOverBackToStart) {
         EXPECT_TRUE(Form1->Panel6->isVisible());
         EXPECT_TRUE(Form1->Panel10->isVisible());
     }
+}
+
+TEST_F(MainWindowStart, ClientAreaBelowTheMenuBarIs432By466) {
+    showMainWindow();
+    const QRect menu = Form1->menuBar()->geometry();
+    EXPECT_EQ(menu.top(), 0);
+    EXPECT_EQ(QSize(Form1->width(), Form1->height() - menu.height()), QSize(432, 466));
+    EXPECT_EQ(Form1->centralWidget()->y(), menu.bottom() + 1);
+    EXPECT_EQ(Form1->StatusBar1->geometry().bottom(), Form1->height() - 1);
+}
+
+// Drags `band` by its grip with the mouse through the screen points `path`, as a user does. A
+// first move along the band's row slides the band in its row; a first move out of the row
+// takes the band out, to be dropped where the mouse is released.
+void dragBand(QToolBar* band, const std::vector<QPoint>& path) {
+    const int grip = band->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, band);
+    const QPoint start(grip / 2 + 1, band->height() / 2);
+    QTest::mousePress(band, Qt::LeftButton, Qt::NoModifier, start);
+    const QPoint offset = band->mapToGlobal(start);
+    QPoint from = offset;
+    for (const QPoint& to : path) {
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            QTest::mouseMove(band, band->mapFromGlobal(at));
+        }
+        from = to;
+    }
+    QTest::mouseRelease(band, Qt::LeftButton, Qt::NoModifier, band->mapFromGlobal(from));
+    // The style moves the bands to their places through (zero-length) animations that end on
+    // the event loop's next turn.
+    QWidget* coolBar = band->parentWidget();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !band->isWindow() && coolBar->findChildren<QPropertyAnimation*>().isEmpty();
+    }));
+    QApplication::processEvents();
+}
+
+TEST_F(MainWindowStart, CoolBarBandsAreDraggedByTheirGripsIntoOneRowReorderedAndResized) {
+    showMainWindow();
+    QToolBar* band1 = Form1->CoolBand1;
+    QToolBar* band2 = Form1->CoolBand2;
+    ASSERT_TRUE(band1->isMovable());
+    ASSERT_TRUE(band2->isMovable());
+    EXPECT_EQ(band1->parentWidget(), Form1->CoolBar1);
+    EXPECT_EQ(Form1->Panel6->parentWidget(), band1);
+    EXPECT_EQ(Form1->Panel10->parentWidget(), band2);
+    EXPECT_FALSE(band1->accessibleName().isEmpty());
+    EXPECT_FALSE(band2->accessibleName().isEmpty());
+    // At start: two rows, band 1 on top, above the editor.
+    EXPECT_GT(band2->y(), band1->y());
+    EXPECT_LT(Form1->CoolBar1->mapTo(Form1, QPoint()).y(),
+              Form1->RichEdit2->mapTo(Form1, QPoint()).y());
+    const int twoRows = Form1->CoolBar1->height();
+    const int editorHeight = Form1->RichEdit2->height();
+
+    // Band 2 dragged up into band 1's row: one row, the editor takes the freed height.
+    const int grip = band2->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, band2);
+    dragBand(band2, {band1->mapToGlobal(QPoint(grip / 2, band1->height() / 2)),
+                     band1->mapToGlobal(QPoint(band1->width() - 30, band1->height() / 2))});
+    EXPECT_EQ(band2->y(), band1->y());
+    EXPECT_GT(band2->x(), band1->x());
+    EXPECT_LT(Form1->CoolBar1->height(), twoRows);
+    EXPECT_GT(Form1->RichEdit2->height(), editorHeight);
+
+    // Band 2's grip dragged along the row: band 1 widens and band 2 gives up the width.
+    const int band1Width = band1->width();
+    const int band2Width = band2->width();
+    dragBand(band2, {band2->mapToGlobal(QPoint(grip / 2 + 150, band2->height() / 2))});
+    EXPECT_EQ(band2->y(), band1->y());
+    EXPECT_GT(band1->width(), band1Width);
+    EXPECT_LT(band2->width(), band2Width);
+
+    // Band 2 dragged out of the row and in again before band 1: the order changes.
+    dragBand(band2, {band2->mapToGlobal(QPoint(grip / 2, band2->height() + 15)),
+                     band1->mapToGlobal(QPoint(grip / 2, band1->height() / 2))});
+    EXPECT_EQ(band2->y(), band1->y());
+    EXPECT_LT(band2->x(), band1->x());
+
+    // "Barra de Herramientas" still hides and shows both bands together.
+    Form1->BarradeHerramientas1->trigger();
+    EXPECT_FALSE(band1->isVisible());
+    EXPECT_FALSE(band2->isVisible());
+    Form1->BarradeHerramientas1->trigger();
+    EXPECT_TRUE(band1->isVisible());
+    EXPECT_TRUE(band2->isVisible());
 }
 
 TEST_F(MainWindowStart, ClockIsEmptyAtFirstThenShowsTheTimeEverySecond) {

@@ -75,6 +75,42 @@ TEST(HelpFile, UnknownTopicAndTopicZeroShowNothing) {
     kova::platform::HelpViewer::instance()->hide();
 }
 
+// The help window beside a dialog on an 800 x 600 screen: it never covers the dialog while
+// there is room for its narrowest width on either side.
+struct BesideCase {
+    const char* name;
+    QRect dialog;
+    QSize help;
+    QRect placed;
+};
+
+void PrintTo(const BesideCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HelpPlacement : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(HelpPlacement, StandsBesideTheDialog) {
+    const BesideCase& c = GetParam();
+    const QRect screen(0, 0, 800, 600);
+    const QRect placed = kova::platform::placeBeside(c.dialog, c.help, screen, 200);
+    EXPECT_EQ(placed, c.placed);
+    EXPECT_TRUE(screen.contains(placed));
+    EXPECT_FALSE(placed.intersects(c.dialog));
+}
+
+const BesideCase BesideCases[] = {
+    {"RoomOnTheRight", QRect(10, 50, 210, 230), QSize(460, 420), QRect(220, 50, 460, 420)},
+    {"RoomOnlyOnTheLeft", QRect(560, 50, 210, 230), QSize(460, 420), QRect(100, 50, 460, 420)},
+    {"CentredDialogNarrowsTheHelp", QRect(292, 185, 216, 230), QSize(460, 420),
+     QRect(508, 180, 292, 420)},
+    {"TopKeptOnTheScreen", QRect(10, 500, 210, 90), QSize(300, 420), QRect(220, 180, 300, 420)},
+    {"TallerThanTheScreen", QRect(10, 0, 210, 90), QSize(300, 900), QRect(220, 0, 300, 600)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, HelpPlacement, ::testing::ValuesIn(BesideCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST(BusyAnimation, LoopsThroughItsFramesAndStopsOnTheFirst) {
     kova::platform::BusyAnimation animation;
     EXPECT_EQ(animation.size(), QSize(48, 50));

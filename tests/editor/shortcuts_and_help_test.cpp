@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QFontComboBox>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -145,6 +147,113 @@ TEST_F(ContextHelp, F1OnTheHighlightedSaveEntryShowsTopicThreeOtherEntriesNothin
     EXPECT_TRUE(
         kova::platform::HelpViewer::instance()->pageText().contains("OK para sobreescribir"));
     menu->close();
+}
+
+// F1 on what the keyboard highlighted in the menu bar: its entry's number, or its enclosing
+// entry's, or nothing at all (never the window's topic 1).
+struct MenuKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+struct MenuHelpCase {
+    const char* name;
+    std::vector<MenuKey> keys; // from the editor, as a user presses them
+    const char* highlighted;   // objectName of the highlighted entry or menu title
+    int topic;                 // 0: no help shown
+};
+
+void PrintTo(const MenuHelpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Where a key the user presses goes: an open menu, else the focused widget.
+QWidget* keyReceiver() {
+    if (QWidget* popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::focusWidget() ? QApplication::focusWidget() : Form1;
+}
+
+QString highlightedEntry() {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+        return menu->activeAction() ? menu->activeAction()->objectName() : QString();
+    const QAction* title = Form1->menuBar()->activeAction();
+    return title ? title->objectName() : QString();
+}
+
+class MenuContextHelp : public ContextHelp, public ::testing::WithParamInterface<MenuHelpCase> {};
+
+TEST_P(MenuContextHelp, F1AsksForTheHighlightedEntrysTopic) {
+    const MenuHelpCase& c = GetParam();
+    showMainWindow();
+    Form1->RichEdit2->setFocus();
+    for (const MenuKey& key : c.keys) {
+        QTest::keyClick(keyReceiver(), key.key, key.modifiers);
+        QApplication::processEvents();
+    }
+    ASSERT_EQ(highlightedEntry(), QString::fromLatin1(c.highlighted));
+
+    QTest::keyClick(keyReceiver(), Qt::Key_F1);
+    EXPECT_EQ(shownTopic(), c.topic);
+
+    for (int i = 0; i < 4 && (QApplication::activePopupWidget() || Form1->menuBar()->hasFocus());
+         ++i)
+        QTest::keyClick(keyReceiver(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+const MenuHelpCase MenuHelpCases[] = {
+    {"SaveEntryHasTopicThree", {{Qt::Key_A, Qt::AltModifier}}, "GuardarArchivo1", 3},
+    {"LoadEntryHasNone", {{Qt::Key_A, Qt::AltModifier}, {Qt::Key_Down}}, "LeerArchivo1", 0},
+    {"ExitEntryHasNone", {{Qt::Key_A, Qt::AltModifier}, {Qt::Key_Up}}, "Salir1", 0},
+    {"EditEntryHasNone", {{Qt::Key_E, Qt::AltModifier}}, "Buscar1", 0},
+    {"OptionsEntryHasNone",
+     {{Qt::Key_O, Qt::AltModifier}, {Qt::Key_Down}},
+     "SelecionarImpresora1",
+     0},
+    {"SubmenuEntryHasNone",
+     {{Qt::Key_O, Qt::AltModifier}, {Qt::Key_Up}, {Qt::Key_Right}},
+     "WordWarp1",
+     0},
+    {"MenuTitleAfterAltHasNone", {{Qt::Key_Alt, Qt::AltModifier}}, "Archivo1Entry", 0},
+    {"NextMenuTitleHasNone", {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Right}}, "Edicin1Entry", 0},
+    {"SaveEntryOpenedWithArrowsHasTopicThree",
+     {{Qt::Key_Alt, Qt::AltModifier}, {Qt::Key_Down}},
+     "GuardarArchivo1",
+     3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entries, MenuContextHelp, ::testing::ValuesIn(MenuHelpCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(ContextHelp, HelpOverTheErrorDialogIsUsableAndStandsBesideIt) {
+    showMainWindow();
+    QRect helpFrame, dialogFrame;
+    bool helpClosedByClick = false;
+    bool dialogStillOpen = false;
+    whenModalOpens([&](QWidget* modal) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
+        QTest::keyClick(focus, Qt::Key_F1);
+        auto* viewer = kova::platform::HelpViewer::instance();
+        if (viewer && viewer->isVisible() && QTest::qWaitForWindowExposed(viewer)) {
+            helpFrame = viewer->frameGeometry();
+            dialogFrame = modal->frameGeometry();
+            auto* close = viewer->findChild<QPushButton*>("HelpClose");
+            // Through the window system, as a mouse click comes: a window that the modal
+            // dialog blocks never receives it.
+            if (close)
+                QTest::mouseClick(viewer->windowHandle(), Qt::LeftButton, {},
+                                  close->mapTo(viewer, close->rect().center()));
+            helpClosedByClick = !viewer->isVisible();
+        }
+        dialogStillOpen = modal->isVisible();
+        OKBottomDlg->accept();
+    });
+    OKBottomDlg->exec();
+    ASSERT_FALSE(helpFrame.isEmpty()) << "no help shown";
+    EXPECT_FALSE(helpFrame.intersects(dialogFrame));
+    EXPECT_TRUE(helpClosedByClick);
+    EXPECT_TRUE(dialogStillOpen);
 }
 
 TEST_F(ContextHelp, F1InTheErrorDialogShowsTopicSix) {

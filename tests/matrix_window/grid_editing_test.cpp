@@ -79,6 +79,49 @@ TEST_F(MatrixWindowEditing, TabInTheEditorLeavesTheGridKeepingTheText) {
     EXPECT_EQ(grid.cellText(2, 1), "");
 }
 
+// Keys typed after Tab left a cell go to the control that took the focus, the page's OK button,
+// and never back into the grid: the number typed before Tab stays.
+struct KeysAfterTabCase {
+    const char* name;
+    bool systemPage;
+    const char* typed;
+};
+
+void PrintTo(const KeysAfterTabCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MatrixWindowKeysAfterTab : public MatrixWindowFixture,
+                                 public ::testing::TestWithParam<KeysAfterTabCase> {};
+
+TEST_P(MatrixWindowKeysAfterTab, NeverReachTheCellLeft) {
+    const KeysAfterTabCase& c = GetParam();
+    if (c.systemPage)
+        showSystemPage();
+    CellGrid& grid = c.systemPage ? *window->StringGrid2 : *window->StringGrid1;
+    QPushButton* ok = c.systemPage ? window->BitBtn1 : window->BitBtn2;
+    QLineEdit* editor = startTyping(grid, 1, 1, "8");
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), ok);
+
+    QTest::keyClicks(QApplication::focusWidget(), c.typed);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.cellText(1, 1), "8");
+    EXPECT_EQ(openCellEditor(grid), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    EXPECT_TRUE(mainWindow.lines.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MatrixWindowKeysAfterTab,
+    ::testing::Values(KeysAfterTabCase{"DigitOnTheDeterminantPage", false, "9"},
+                      KeysAfterTabCase{"NegativeNumberOnTheDeterminantPage", false, "-5"},
+                      KeysAfterTabCase{"DigitOnTheSystemPage", true, "9"},
+                      KeysAfterTabCase{"LettersOnTheSystemPage", true, "ab"}),
+    [](const ::testing::TestParamInfo<KeysAfterTabCase>& testInfo) { return testInfo.param.name; });
+
 TEST_F(MatrixWindowEditing, EscapeInTheEditorGivesTheCellItsTextBack) {
     CellGrid& grid = *window->StringGrid1;
     typeCell(grid, 1, 1, "5");

@@ -329,7 +329,7 @@ TEST_F(MatrixWindowCommands, TwoFailuresInARowShowTheSameDialogTwice) {
 }
 
 TEST_F(MatrixWindowCommands, ClosingTheDialogByItsCloseBoxEndsTheCommandLikeOk) {
-    ModalAnswerer answerer([](QWidget* dialog) { dialog->close(); });
+    ModalAnswerer answerer([](QWidget* shown) { shown->close(); });
     std::vector<bool> busyWhileOpen;
     answerer.onOpen = [&](QWidget*) { busyWhileOpen.push_back(mainWindow.busy); };
     typeAndStart(false, {{"1", "2"}, {"3", ""}, {"", ""}}, Start::OkButton);

@@ -71,6 +71,23 @@ TEST_F(MatrixWindowLayout, CaptionPagesAndCellSizes) {
     EXPECT_EQ(window->BitBtn1->toolTip(), "Resolver la\n   Matriz");
 }
 
+TEST_F(MatrixWindowLayout, TabsThatDoNotFitStayInSightWithoutScrollArrows) {
+    window->resize(130, window->height());
+    QApplication::processEvents();
+    QTabBar* tabs = window->PageControl1->tabBar();
+    ASSERT_LT(tabs->width(), tabs->fontMetrics().horizontalAdvance("Determinantes Matrices"));
+    for (QToolButton* arrow : tabs->findChildren<QToolButton*>())
+        EXPECT_FALSE(arrow->isVisible()) << arrow->objectName().toStdString();
+    for (int i = 0; i < tabs->count(); ++i) {
+        EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << i;
+        EXPECT_EQ(tabs->tabToolTip(i), tabs->tabText(i));
+    }
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet2);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet1);
+}
+
 TEST_F(MatrixWindowLayout, GridOptions) {
     for (CellGrid* grid : {window->StringGrid1, window->StringGrid2}) {
         SCOPED_TRACE(grid->objectName().toStdString());
