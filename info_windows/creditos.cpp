@@ -12,8 +12,10 @@
 #include <QDate>
 #include <QEvent>
 #include <QFrame>
+#include <QHeaderView>
 #include <QIcon>
 #include <QScrollArea>
+#include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
@@ -104,6 +106,12 @@ void TCreditos::buildCalendar() {
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendar1->setNavigationBarVisible(false);
     Calendar1->setGridVisible(true);
+    // Seven rows in 88 pixels: the grid's rows may be lower than Qt's default for the font.
+    Calendar1->setFont(sansSerif(10));
+    if (auto* grid = Calendar1->findChild<QTableView*>()) {
+        grid->verticalHeader()->setMinimumSectionSize(1);
+        grid->horizontalHeader()->setMinimumSectionSize(1);
+    }
     // One month, that of the day the program started: the grid shows no other.
     const QDate today = QDate::currentDate();
     const QDate first(today.year(), today.month(), 1);

@@ -254,6 +254,18 @@ TEST_F(Windows, CalendarShowsTheMonthOfTheStartDateFromSunday) {
     EXPECT_EQ(sunday, QLocale(QLocale::Spanish).dayName(7, QLocale::ShortFormat));
 }
 
+TEST_F(Windows, CalendarShowsAllItsRowsWhole) {
+    showActive(Creditos);
+    auto* grid = Creditos->Calendar1->findChild<QTableView*>();
+    ASSERT_NE(grid, nullptr);
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        EXPECT_GE(grid->rowViewportPosition(row), 0) << row;
+        EXPECT_LE(grid->rowViewportPosition(row) + grid->rowHeight(row), grid->viewport()->height())
+            << row;
+        EXPECT_GE(grid->rowHeight(row), QFontMetrics(grid->font()).height()) << row;
+    }
+}
+
 TEST_F(Windows, ClickingADaySelectsIt) {
     showActive(Creditos);
     QCalendarWidget* calendar = Creditos->Calendar1;
