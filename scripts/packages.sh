@@ -10,9 +10,11 @@ KOVA_BUILD_PACKAGES=(
 )
 
 # Peers the interop tests compare against (the tests skip with a note when they are absent), and
-# the checkers of what is installed: desktop entry, document type, the Debian package.
+# the checkers of what is installed: desktop entry, document type, the Debian package; and what
+# reads the windows as a screen reader does (a session bus, AT-SPI and its Python client).
 KOVA_TEST_PACKAGES=(xvfb xauth libreoffice-writer-nogui pandoc poppler-utils
-    desktop-file-utils shared-mime-info dpkg-dev)
+    desktop-file-utils shared-mime-info dpkg-dev
+    dbus at-spi2-core python3-dbus)
 
 kova_missing_packages() {
     local missing=()

@@ -15,6 +15,7 @@ import dbus
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 PROPERTIES = "org.freedesktop.DBus.Properties"
+STATE_SHOWING = 25  # AT-SPI's bit for a control on the screen
 LIMIT = 20.0  # seconds to wait for the program to show something before failing
 
 
@@ -34,6 +35,11 @@ class Node:
 
     def children(self):
         return [Node(self.bus, n, p) for n, p in self.obj.GetChildren(dbus_interface=ACCESSIBLE)]
+
+    def showing(self):
+        low, high = self.obj.GetState(dbus_interface=ACCESSIBLE)
+        bits = int(low) | (int(high) << 32)
+        return bool(bits & (1 << STATE_SHOWING))
 
     def value(self, which):
         return float(self.prop("org.a11y.atspi.Value", which))
@@ -87,8 +93,13 @@ def wait_for(what, probe):
 
 
 def window(app, title):
-    return wait_for("window " + title,
-                    lambda: next((w for w in app.children() if w.label() == title), None))
+    return wait_for("window " + title, lambda: next(
+        (w for w in app.children() if w.label() == title and w.showing()), None))
+
+
+def wait_closed(app, title):
+    wait_for(title + " closing", lambda: all(
+        w.label() != title or not w.showing() for w in app.children()))
 
 
 def page_scroll_bar(win, greatest):
@@ -115,6 +126,8 @@ def main():
         app = wait_for("the program Kovaline",
                        lambda: next((a for a in root.children() if a.label() == "Kovaline"), None))
         main_window = window(app, "KOVA")
+        check(all(not w.showing() for w in app.children() if w.label() in ("Creditos", "OBRIN")),
+              "the information windows are hidden at start")
         entry = wait_for("the menu entry Creditos", lambda: [
             n for n in main_window.find_all(lambda n, r: r == "menu item" and n.label() == "Creditos")
             if n.children() == []])
@@ -140,10 +153,11 @@ def main():
         page_scroll_bar(institution, 459)
         check(bool(institution.find("check box", "Movie")), "OBRIN: the Movie box")
         institution.find("push button", "Aceptar")[0].press()
-        wait_for("OBRIN closing", lambda: all(w.label() != "OBRIN" for w in app.children()))
+        wait_closed(app, "OBRIN")
+        check(True, "OBRIN: Aceptar closes the window")
         credits.find("push button", "Aceptar")[0].press()
-        wait_for("Creditos closing", lambda: all(w.label() != "Creditos" for w in app.children()))
-        check(True, "Aceptar closes both windows")
+        wait_closed(app, "Creditos")
+        check(True, "Creditos: Aceptar closes the window")
     finally:
         program.kill()
         program.wait()
