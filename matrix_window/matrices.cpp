@@ -6,13 +6,13 @@
 #include "matrix_window/window_providers.h"
 #include "platform/widgets/window_kit.h"
 #include "resources/resources.h"
+#include "platform/widgets/shadow_label.h"
 #include "solvers/commands.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -202,7 +202,7 @@ void TMatrices::buildBottomBar() {
     Panel1 = kova::ui::makePanel(this, "Panel1", QFrame::Panel | QFrame::Raised);
     Panel1->setFixedHeight(41);
 
-    RxLabel1 = new QLabel(QStringLiteral("Kovaline (KOVA)"), Panel1);
+    RxLabel1 = new kova::platform::ShadowLabel(QStringLiteral("Kovaline (KOVA)"), Panel1);
     RxLabel1->setObjectName(QStringLiteral("RxLabel1"));
     RxLabel1->setGeometry(6, 7, 352, 27);
     QFont banner(QStringLiteral("Times New Roman"));
@@ -212,12 +212,6 @@ void TMatrices::buildBottomBar() {
     QPalette bannerColours = RxLabel1->palette();
     bannerColours.setColor(QPalette::WindowText, Qt::blue);
     RxLabel1->setPalette(bannerColours);
-    // The shadowed-label look: a sharp one-pixel copy in the highlight colour, up and left.
-    auto* shadow = new QGraphicsDropShadowEffect(RxLabel1);
-    shadow->setOffset(-1, -1);
-    shadow->setBlurRadius(0);
-    shadow->setColor(palette().color(QPalette::Light));
-    RxLabel1->setGraphicsEffect(shadow);
 
     SpeedButton1 = new QToolButton(Panel1);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));

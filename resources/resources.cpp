@@ -4,6 +4,7 @@
 
 // Q_INIT_RESOURCE must stand outside any namespace.
 static void initResourcesOnce() {
+    Q_INIT_RESOURCE(info_windows);
     Q_INIT_RESOURCE(kovaline);
     Q_INIT_RESOURCE(matrix_window);
 }

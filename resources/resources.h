@@ -1,4 +1,4 @@
-// The program's embedded pictures and help file (kovaline.qrc, matrix_window/matrix_window.qrc).
+// The program's embedded pictures and help file (kovaline.qrc and the windows' own .qrc files).
 #pragma once
 
 namespace kova::ui {

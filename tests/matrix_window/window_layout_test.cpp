@@ -1,6 +1,7 @@
 // What the matrix window shows before anything is typed: captions, hints, header numbers,
 // the tool bar's state and the names a screen reader announces.
 #include "matrix_window/matrix_window_fixture.h"
+#include "platform/widgets/shadow_label.h"
 
 #include "support/case_name.h"
 
@@ -156,7 +157,10 @@ TEST_F(MatrixWindowLayout, BottomBar) {
     EXPECT_EQ(window->RxLabel1->font().pixelSize(), 24);
     EXPECT_EQ(window->RxLabel1->font().family(), "Times New Roman");
     EXPECT_EQ(window->RxLabel1->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    EXPECT_NE(window->RxLabel1->graphicsEffect(), nullptr);
+    // The shadowed-label look: a one-pixel shadow in the highlight colour, drawn by the label.
+    auto* shadowed = qobject_cast<kova::platform::ShadowLabel*>(window->RxLabel1);
+    ASSERT_NE(shadowed, nullptr);
+    EXPECT_EQ(shadowed->shadowColor(), window->RxLabel1->palette().color(QPalette::Light));
     EXPECT_EQ(window->SpeedButton1->text(), "Regresar");
     EXPECT_FALSE(window->SpeedButton1->icon().isNull());
     EXPECT_FALSE(window->windowIcon().isNull());

@@ -1,0 +1,12 @@
+#include "info_windows/desktop_link.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace kova::info {
+
+void openOnDesktop(const QString& target) {
+    QDesktopServices::openUrl(QUrl(target, QUrl::StrictMode));
+}
+
+} // namespace kova::info

@@ -1,0 +1,25 @@
+#!/bin/bash
+# Takes a picture of every window of the program on a virtual display, at normal and at double
+# scaling, into build/screenshots/ and build/screenshots/2x/. Needs xvfb and xauth (installed
+# when run as root). Usage: scripts/screenshots.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# shellcheck source=scripts/packages.sh
+source scripts/packages.sh
+# shellcheck source=scripts/build.sh
+source scripts/build.sh
+kova_ensure_packages "${KOVA_BUILD_PACKAGES[@]}" xvfb xauth
+kova_runtime_dir
+
+if [ ! -f build/build.ninja ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+fi
+cmake --build build --target kova-screenshots
+
+driver=build/tools/kova-screenshots/kova-screenshots
+out=build/screenshots
+rm -rf "$out"
+unset QT_QPA_PLATFORM
+xvfb-run -a -s '-screen 0 1280x1024x24' "$driver" "$out"
+QT_SCALE_FACTOR=2 xvfb-run -a -s '-screen 0 2560x2048x24' "$driver" "$out/2x"
+echo "Capturas en $out/ y $out/2x/"
