@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"TruncatedUtf8IsWindows1252", "a\xc3", ps({u"aÃ"})},
                       ReadCase{"Utf8OverlongIsWindows1252", "\xc0\xaf", ps({u"À¯"})},
                       ReadCase{"TabsKept", "a\tb", ps({u"a\tb"})}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(PlainTextRead, NulByteIsNoPlainText) {
     QTextDocument document;
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"ThreeLinesEmptyLast", u"a\nb\nc\n", "a\r\nb\r\nc\r\n"},
                       WriteCase{"EmptyParagraphs", u"\n\n", "\r\n\r\n"},
                       WriteCase{"NonAscii", u"año € 中", "a\xc3\xb1o \xe2\x82\xac \xe4\xb8\xad"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // Pictures and objects have no text: nothing stands in their place. A line break inside a
 // paragraph becomes a line end, as every text editor shows it.

@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         CharCase{"GiantAndNegativeSizesAreBounded",
                  R"({\rtf1\fs2000000000 a\fs-8 b\fs0 c})",
                  {{"abc", "", 1638, false, false, false, false, std::nullopt}}}),
-    [](const ::testing::TestParamInfo<CharCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CharCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 struct ParaFormat {
     QString text;
@@ -195,7 +197,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParaCase{"HugeIndentsAreBounded",
                  R"({\rtf1\li2147483647\ri-99999999 a})",
                  {{"a", Qt::AlignLeft, 31680 / 15.0, 0, 0, false}}}),
-    [](const ::testing::TestParamInfo<ParaCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ParaCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST(RtfReaderBullets, SeparateRunsOfBulletsAreSeparateLists) {
     const RtfLoad load = loadRtf(R"({\rtf1\ls1 a\par b\par\pard c\par\ls1 d\par})");

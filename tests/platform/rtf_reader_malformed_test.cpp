@@ -145,8 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"MoreCharactersThanADocumentHolds",
                       [] { return "{\\rtf1 " + QByteArray(16777216, 'a') + "}"; }, false,
                       std::nullopt}),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) {
-        return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<MalformedCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
     });
 
 TEST(RtfReaderMalformedError, RefusalSaysWhy) {

@@ -157,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                                encoded("png").toHex() + "}}}}";
                     },
                     PictureKind::Png, [] { return encoded("png"); }, QSizeF()}),
-    [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PictureCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 TEST(RtfReaderPictureData, DamagedPictureIsLeftOutAndTheTextStays) {
     for (const QByteArray& data : {QByteArray("89504eZZ47"), QByteArray("00112233")}) {

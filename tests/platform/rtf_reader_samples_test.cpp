@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Resultados", QString::fromUtf8("Texto en negrita y cursiva con á acento."),
                     QString::fromUtf8("•\tPrimero"), QString::fromUtf8("•\tSegundo"), "x\ty",
                     "Ver enlace."}}),
-    [](const ::testing::TestParamInfo<SampleCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SampleCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 QTextCharFormat formatAt(const QTextDocument& document, int blockNumber, int offset) {
     const QTextBlock block = document.findBlockByNumber(blockNumber);

@@ -129,7 +129,9 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ShapeTextAlternativeTakesTheFirst",
                  R"({\rtf1 a{\*\shppict x}{\nonshppict y}b{\nonshppict z}{\*\shppict w}c})",
                  {"axbzc"}}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TextCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
 
 } // namespace
 } // namespace kova::test

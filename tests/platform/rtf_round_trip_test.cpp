@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"SpanishAndSymbols", u"¿Qué año? ñ € – — “” ‰ • ™ œ Ÿ"},
                       TextCase{"OutsideTheCodePage", u"中文 Ωμ ∑ ≤ 😀 𝔸"},
                       TextCase{"DigitsAfterEscapes", u"ñ1 €2 \t3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 } // namespace
 } // namespace kova::platform

@@ -208,7 +208,7 @@ std::vector<WriterCase> writerCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RtfWriterOutput, ::testing::ValuesIn(writerCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // N paragraphs are written with N - 1 paragraph marks, so an empty last paragraph survives.
 struct ParagraphCase {
@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RtfWriterParagraphs,
                                            ParagraphCase{"LineAndEmptyLast", "abc\n", 1},
                                            ParagraphCase{"ThreeLinesEmptyLast", "a\nb\nc\n", 3},
                                            ParagraphCase{"TwoEmpty", "\n", 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RtfWriterHex, LinesStayShort) {
     QTextDocument document;
