@@ -1,0 +1,198 @@
+// Builds the document from what the reader hands over: decoded text in runs of one format,
+// paragraph marks, cells, pictures and objects.
+#include "platform/rtf/rtf_read_builder.h"
+
+#include "platform/document/document_limits.h"
+#include "platform/rtf/rtf_read_tables.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+
+#include <algorithm>
+
+namespace kova::platform {
+
+namespace {
+
+// Characters that would break the document's structure (paragraph and frame marks, object
+// marks without an object) or are not characters at all become U+FFFD or are dropped.
+void appendSanitized(QString& out, const QString& text) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+                out.append(text[i]);
+                out.append(text[++i]);
+            } else {
+                out.append(QChar::ReplacementCharacter);
+            }
+        } else if (QChar::isLowSurrogate(c)) {
+            out.append(QChar::ReplacementCharacter);
+        } else if (c < 0x20 && c != u'\t') {
+            continue;
+        } else if (c == 0x2029) {
+            out.append(QChar::LineSeparator);
+        } else if (c == 0xFFFC || c == 0xFFFE || c == 0xFFFF || (c >= 0xFDD0 && c <= 0xFDEF)) {
+            out.append(QChar::ReplacementCharacter);
+        } else {
+            out.append(QChar(c));
+        }
+    }
+}
+
+} // namespace
+
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document, const RtfReadTables& tables,
+                                       QString& error)
+    : cursor_(&document), tables_(tables), error_(error) {}
+
+bool RtfDocumentBuilder::fail(const QString& message) {
+    if (error_.isEmpty())
+        error_ = message;
+    return false;
+}
+
+void RtfDocumentBuilder::addText(const QString& text, const RtfCharState& chr) {
+    openContent(chr);
+    if (!run_.isEmpty() && !(runState_ == chr))
+        flushRun();
+    runState_ = chr;
+    if (cellPending_) {
+        cellPending_ = false;
+        run_.append(u'\t');
+    }
+    if (cellLinePending_) {
+        cellLinePending_ = false;
+        run_.append(QChar::LineSeparator);
+    }
+    run_.append(text);
+    if (run_.size() > 65536 && !run_.back().isHighSurrogate())
+        flushRun();
+}
+
+void RtfDocumentBuilder::openContent(const RtfCharState& chr) {
+    if (needBlock_) {
+        flushRun();
+        if (!countCharacters(1))
+            return;
+        cursor_.insertBlock(blockFormat_, tables_.charFormat(chr));
+        needBlock_ = false;
+    }
+    paragraphHasContent_ = true;
+}
+
+// The tab or line break that separates a picture or object from what came before in its cell.
+void RtfDocumentBuilder::separateFromCell(const RtfCharState& chr) {
+    if ((cellPending_ || cellLinePending_) && !chr.hidden)
+        addText(QString(), chr);
+}
+
+bool RtfDocumentBuilder::countCharacters(qint64 count) {
+    characters_ += count;
+    if (characters_ > kMaxDocumentCharacters)
+        return fail(QStringLiteral("El documento es demasiado largo"));
+    return true;
+}
+
+void RtfDocumentBuilder::flushRun() {
+    if (run_.isEmpty())
+        return;
+    QString text;
+    appendSanitized(text, run_);
+    run_.clear();
+    if (countCharacters(text.size()))
+        cursor_.insertText(text, tables_.charFormat(runState_));
+}
+
+void RtfDocumentBuilder::addPicture(const Picture& picture, const RtfCharState& chr) {
+    openContent(chr);
+    separateFromCell(chr);
+    flushRun();
+    if (countCharacters(1))
+        insertPicture(cursor_, picture);
+}
+
+void RtfDocumentBuilder::addObject(const EmbeddedObject& object, const RtfCharState& chr) {
+    openContent(chr);
+    separateFromCell(chr);
+    flushRun();
+    if (countCharacters(1))
+        insertEmbeddedObject(cursor_, object);
+}
+
+void RtfDocumentBuilder::endParagraph(const RtfParaState& para, const RtfCharState& chr) {
+    if (needBlock_)
+        openContent(chr); // an empty paragraph
+    cellPending_ = false;
+    cellLinePending_ = false;
+    flushRun();
+    applyParagraph(para, chr);
+    needBlock_ = true;
+    pardAfterPar_ = false;
+    paragraphHasContent_ = false;
+}
+
+void RtfDocumentBuilder::sectionBreak(const RtfParaState& para, const RtfCharState& chr) {
+    if (paragraphHasContent_)
+        endParagraph(para, chr);
+}
+
+void RtfDocumentBuilder::endCell(const RtfCharState& chr) {
+    cellLinePending_ = false;
+    if (cellPending_ && !chr.hidden)
+        addText(QString(), chr);
+    cellPending_ = true;
+}
+
+void RtfDocumentBuilder::endRow(const RtfParaState& para, const RtfCharState& chr) {
+    cellLinePending_ = false;
+    endParagraph(para, chr);
+}
+
+void RtfDocumentBuilder::finish(const RtfParaState& para, const RtfCharState& chr) {
+    // The last paragraph mark of a file usually just closes the last paragraph (as other word
+    // processors write and read it); only text after it, or a new paragraph opened with \pard
+    // (as this program writes an empty last paragraph), makes one more.
+    if (needBlock_ && pardAfterPar_)
+        openContent(chr);
+    if (!needBlock_)
+        applyParagraph(para, chr);
+}
+
+void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharState& chr) {
+    QTextBlockFormat format;
+    format.setAlignment(para.alignment);
+    format.setLeftMargin(std::max(0, para.left) / double(kTwipsPerPixel));
+    format.setTextIndent(
+        para.bullet ? 0 : para.first / double(kTwipsPerPixel)); // a bullet hangs by leftMargin
+    format.setRightMargin(std::max(0, para.right) / double(kTwipsPerPixel));
+    // New blocks start with the last paragraph's format, so a run of alike paragraphs costs no
+    // format change (each one splits the document's fragment map).
+    if (cursor_.block().blockFormat() != format)
+        cursor_.setBlockFormat(format);
+    blockFormat_ = format;
+    // The paragraph mark's format is what an empty paragraph shows and text typed into it takes.
+    if (cursor_.block().length() <= 1)
+        cursor_.setBlockCharFormat(tables_.charFormat(chr));
+    applyBullet(para.bullet);
+}
+
+void RtfDocumentBuilder::applyBullet(bool bullet) {
+    if (!bullet) {
+        lastBlockBulleted_ = false;
+        return;
+    }
+    if (list_ && lastBlockBulleted_) {
+        list_->add(cursor_.block());
+    } else {
+        QTextListFormat listFormat;
+        listFormat.setStyle(QTextListFormat::ListDisc);
+        listFormat.setIndent(0);
+        list_ = cursor_.createList(listFormat);
+    }
+    lastBlockBulleted_ = true;
+}
+
+} // namespace kova::platform

@@ -1,0 +1,24 @@
+// What an RTF group carries for the text inside it: the character and paragraph properties that
+// '{' copies and '}' restores.
+#pragma once
+
+#include <Qt>
+
+namespace kova::platform {
+
+struct RtfCharState {
+    int font = -1; // -1: the default font (\deff)
+    int halfPoints = 24;
+    bool bold = false, italic = false, underline = false, strike = false, hidden = false;
+    int colour = 0;
+    bool operator==(const RtfCharState&) const = default;
+};
+
+struct RtfParaState {
+    Qt::Alignment alignment = Qt::AlignLeft;
+    int left = 0, first = 0, right = 0; // twips
+    bool bullet = false;
+    bool inTable = false;
+};
+
+} // namespace kova::platform

@@ -1,0 +1,112 @@
+// The font and colour tables as the reader fills them, and the character formats made from them.
+#include "platform/rtf/rtf_read_tables.h"
+
+#include "platform/document/document_limits.h"
+
+#include <algorithm>
+
+namespace kova::platform {
+
+void RtfReadTables::setDefaultFont(int number) {
+    defaultFont_ = number;
+    formatCache_.clear();
+}
+
+void RtfReadTables::startFontTable() {
+    currentFont_ = -1;
+    fontName_.clear();
+}
+
+void RtfReadTables::startFont(int number) {
+    commitFont();
+    formatCache_.clear();
+    currentFont_ = number;
+    fonts_[number] = FontEntry();
+}
+
+void RtfReadTables::setFontCharset(int charset) {
+    if (fonts_.contains(currentFont_))
+        fonts_[currentFont_].charset = charset;
+}
+
+void RtfReadTables::setFontCodePage(int page) {
+    if (fonts_.contains(currentFont_))
+        fonts_[currentFont_].codePage = page;
+}
+
+void RtfReadTables::commitFont() {
+    if (fontName_.isEmpty() || !fonts_.contains(currentFont_)) {
+        fontName_.clear();
+        return;
+    }
+    formatCache_.clear();
+    FontEntry& font = fonts_[currentFont_];
+    const int page =
+        font.codePage > 0 ? font.codePage : codePageForCharset(font.charset, ansiCodePage_);
+    font.name = codePages_.decode(page, fontName_.trimmed()).left(256);
+    fontName_.clear();
+}
+
+void RtfReadTables::startColourTable() {
+    colours_.clear();
+    formatCache_.clear();
+    red_ = green_ = blue_ = -1;
+}
+
+void RtfReadTables::setRed(int value) {
+    red_ = std::clamp(value, 0, 255);
+}
+
+void RtfReadTables::setGreen(int value) {
+    green_ = std::clamp(value, 0, 255);
+}
+
+void RtfReadTables::setBlue(int value) {
+    blue_ = std::clamp(value, 0, 255);
+}
+
+void RtfReadTables::commitColour() {
+    formatCache_.clear();
+    colours_.push_back(red_ < 0 && green_ < 0 && blue_ < 0
+                           ? QColor()
+                           : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
+    red_ = green_ = blue_ = -1;
+}
+
+int RtfReadTables::codePage(const RtfCharState& chr) const {
+    const auto font = fonts_.constFind(chr.font >= 0 ? chr.font : defaultFont_);
+    if (font == fonts_.constEnd())
+        return ansiCodePage_;
+    if (font->codePage > 0)
+        return font->codePage;
+    return codePageForCharset(font->charset, ansiCodePage_);
+}
+
+QTextCharFormat RtfReadTables::charFormat(const RtfCharState& chr) const {
+    // Documents use few distinct formats; building one is costly next to inserting a word.
+    for (const auto& [state, format] : formatCache_)
+        if (state == chr)
+            return format;
+    QTextCharFormat format = makeCharFormat(chr);
+    if (formatCache_.size() >= kFormatCacheSize)
+        formatCache_.erase(formatCache_.begin());
+    formatCache_.emplace_back(chr, format);
+    return format;
+}
+
+QTextCharFormat RtfReadTables::makeCharFormat(const RtfCharState& chr) const {
+    QTextCharFormat format;
+    const auto font = fonts_.constFind(chr.font >= 0 ? chr.font : defaultFont_);
+    if (font != fonts_.constEnd() && !font->name.isEmpty())
+        format.setFontFamilies(QStringList{font->name});
+    format.setFontPointSize(chr.halfPoints / 2.0);
+    format.setFontWeight(chr.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(chr.italic);
+    format.setFontUnderline(chr.underline);
+    format.setFontStrikeOut(chr.strike);
+    if (chr.colour >= 0 && size_t(chr.colour) < colours_.size() && colours_[chr.colour].isValid())
+        format.setForeground(colours_[chr.colour]);
+    return format;
+}
+
+} // namespace kova::platform

@@ -1,0 +1,64 @@
+// The RTF reader's font and colour tables and the character formats built from them.
+#pragma once
+
+#include "platform/rtf/rtf_read_codepage.h"
+#include "platform/rtf/rtf_read_state.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <QTextCharFormat>
+
+#include <utility>
+#include <vector>
+
+namespace kova::platform {
+
+class RtfReadTables {
+public:
+    int ansiCodePage() const { return ansiCodePage_; }
+    void setAnsiCodePage(int page) { ansiCodePage_ = page; }
+    void setDefaultFont(int number);
+
+    // The font table, entry by entry: \fN starts one, its name ends at ';' or at its group.
+    void startFontTable();
+    void startFont(int number);
+    void setFontCharset(int charset);
+    void setFontCodePage(int page);
+    void appendFontName(char byte) { fontName_.append(byte); }
+    void commitFont();
+
+    // The colour table: \redN\greenN\blueN; each entry ends at ';' (none given: automatic).
+    void startColourTable();
+    void setRed(int value);
+    void setGreen(int value);
+    void setBlue(int value);
+    void commitColour();
+
+    QString decode(int codePage, QByteArrayView bytes) {
+        return codePages_.decode(codePage, bytes);
+    }
+    int codePage(const RtfCharState& chr) const; // of the text in that state
+    QTextCharFormat charFormat(const RtfCharState& chr) const;
+
+private:
+    struct FontEntry {
+        QString name;
+        int charset = -1;
+        int codePage = 0;
+    };
+    QTextCharFormat makeCharFormat(const RtfCharState& chr) const;
+
+    int ansiCodePage_ = 1252;
+    int defaultFont_ = 0;
+    QHash<int, FontEntry> fonts_;
+    int currentFont_ = -1;
+    QByteArray fontName_;
+    std::vector<QColor> colours_;
+    int red_ = -1, green_ = -1, blue_ = -1;
+    RtfCodePages codePages_;
+    mutable std::vector<std::pair<RtfCharState, QTextCharFormat>> formatCache_;
+};
+
+} // namespace kova::platform

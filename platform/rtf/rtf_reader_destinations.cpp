@@ -1,0 +1,260 @@
+// The RTF reader's destinations: which group words open one, and what the words and text inside
+// the font and colour tables, pictures, objects and bullet definitions do.
+#include "platform/rtf/rtf_reader.h"
+
+#include "platform/document/document_limits.h"
+
+#include <algorithm>
+
+namespace kova::platform {
+
+bool RtfReader::destination(const RtfWordEntry& entry) {
+    flushBytes();
+    if (!enterDestination(top(), entry.word))
+        skipGroup();
+    return true;
+}
+
+// False when the group is not one this reader shows: it is then skipped whole.
+bool RtfReader::enterDestination(Group& g, RtfWord word) {
+    const Dest dest = g.dest;
+    switch (word) {
+    case RtfWord::FontTable:
+        if (dest != Dest::Normal)
+            return false;
+        g.dest = Dest::FontTable;
+        tables_.startFontTable();
+        return true;
+    case RtfWord::ColourTable:
+        if (dest != Dest::Normal)
+            return false;
+        g.dest = Dest::ColourTable;
+        tables_.startColourTable();
+        return true;
+    case RtfWord::Picture:
+        return enterPicture(g);
+    case RtfWord::Object:
+        return enterObject(g);
+    case RtfWord::ObjectClass:
+    case RtfWord::ObjectResult:
+    case RtfWord::KovaObject:
+    case RtfWord::KovaFile:
+    case RtfWord::KovaLink:
+    case RtfWord::KovaData:
+        return enterObjectPart(g, word);
+    case RtfWord::KovaOriginal:
+        if (dest != Dest::Picture)
+            return false;
+        g.dest = Dest::KovaOriginal;
+        return true;
+    case RtfWord::ShapePicture:
+    case RtfWord::NonShapePicture:
+        return enterAlternative(g, word);
+    case RtfWord::BulletDefinition:
+        if (dest != Dest::Normal)
+            return false;
+        g.dest = Dest::BulletDefinition;
+        g.para.bullet = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RtfReader::enterPicture(Group& g) {
+    if (g.dest != Dest::Normal || pictureDepth_ > 0)
+        return false;
+    g.dest = Dest::Picture;
+    picture_ = RtfPictureBuilder();
+    pictureDepth_ = stack_.size();
+    return true;
+}
+
+bool RtfReader::enterObject(Group& g) {
+    if (g.dest != Dest::Normal || objectDepth_ > 0)
+        return false;
+    g.dest = Dest::Object;
+    object_ = ObjectState();
+    objectDepth_ = stack_.size();
+    return true;
+}
+
+bool RtfReader::enterObjectPart(Group& g, RtfWord word) {
+    const Dest dest = g.dest;
+    switch (word) {
+    case RtfWord::ObjectClass:
+        if (dest != Dest::Object)
+            return false;
+        g.dest = Dest::ObjectText;
+        g.text = &object_.object.typeName;
+        return true;
+    case RtfWord::ObjectResult:
+        // Our own object draws itself; another program's is shown by its result.
+        if (dest == Dest::Object && !object_.ours) {
+            g.dest = Dest::Normal;
+            return true;
+        }
+        return dest == Dest::Normal;
+    case RtfWord::KovaObject:
+        if (dest != Dest::Object)
+            return false;
+        g.dest = Dest::KovaObject;
+        object_.ours = true;
+        return true;
+    case RtfWord::KovaFile:
+    case RtfWord::KovaLink:
+        if (dest != Dest::KovaObject)
+            return false;
+        g.dest = Dest::ObjectText;
+        g.text = word == RtfWord::KovaFile ? &object_.object.fileName : &object_.object.linkPath;
+        return true;
+    case RtfWord::KovaData:
+        if (dest != Dest::KovaObject)
+            return false;
+        g.dest = Dest::KovaData;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A picture comes twice, for new and old readers; the first of the pair is shown.
+bool RtfReader::enterAlternative(Group& g, RtfWord word) {
+    const Alternative mine =
+        word == RtfWord::ShapePicture ? Alternative::Shape : Alternative::NonShape;
+    const Alternative sibling =
+        stack_.size() >= 2 ? stack_[stack_.size() - 2].lastChild : Alternative::None;
+    if (g.dest != Dest::Normal || (sibling != Alternative::None && sibling != mine))
+        return false;
+    g.alternative = mine;
+    return true;
+}
+
+void RtfReader::destinationWord(const RtfWordEntry& entry, const RtfToken& token) {
+    const int value = token.hasParam ? token.param : 0;
+    Group& g = top();
+    switch (g.dest) {
+    case Dest::FontTable:
+        fontTableWord(entry.word, value);
+        break;
+    case Dest::ColourTable:
+        colourTableWord(entry.word, value);
+        break;
+    case Dest::Picture:
+        picture_.controlWord(token.word, token.hasParam, value);
+        break;
+    case Dest::Object:
+        objectWord(entry.word, value);
+        break;
+    case Dest::KovaObject:
+        if (entry.word == RtfWord::KovaIcon)
+            object_.object.displayAsIcon = !token.hasParam || token.param != 0;
+        break;
+    case Dest::BulletDefinition:
+        if (entry.word == RtfWord::BulletLevel)
+            g.para.bullet = true;
+        else if (entry.word == RtfWord::BulletContinue)
+            g.para.bullet = false;
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfReader::fontTableWord(RtfWord word, int value) {
+    if (word == RtfWord::Font)
+        tables_.startFont(value);
+    else if (word == RtfWord::FontCharset)
+        tables_.setFontCharset(value);
+    else if (word == RtfWord::FontCodePage)
+        tables_.setFontCodePage(value);
+}
+
+void RtfReader::colourTableWord(RtfWord word, int value) {
+    if (word == RtfWord::Red)
+        tables_.setRed(value);
+    else if (word == RtfWord::Green)
+        tables_.setGreen(value);
+    else if (word == RtfWord::Blue)
+        tables_.setBlue(value);
+}
+
+void RtfReader::objectWord(RtfWord word, int value) {
+    if (word == RtfWord::ObjectLinked)
+        object_.linked = true;
+    else if (word == RtfWord::ObjectWidth)
+        object_.width = value;
+    else if (word == RtfWord::ObjectHeight)
+        object_.height = value;
+}
+
+bool RtfReader::destinationText(QByteArrayView bytes) {
+    switch (top().dest) {
+    case Dest::FontTable:
+        for (const char c : bytes) {
+            if (c == ';')
+                tables_.commitFont();
+            else
+                tables_.appendFontName(c);
+        }
+        return true;
+    case Dest::ColourTable:
+        for (const char c : bytes)
+            if (c == ';')
+                tables_.commitColour();
+        return true;
+    case Dest::Picture:
+        if (!picture_.appendHex(bytes))
+            return fail(QStringLiteral("Una imagen es demasiado grande"));
+        return true;
+    case Dest::KovaOriginal:
+        if (!picture_.appendOriginalHex(bytes))
+            return fail(QStringLiteral("Una imagen es demasiado grande"));
+        return true;
+    case Dest::KovaData:
+        return objectData(bytes);
+    default:
+        return true;
+    }
+}
+
+bool RtfReader::objectData(QByteArrayView bytes) {
+    if (!object_.bad && !appendHexBytes(bytes, object_.object.bytes, object_.pendingNibble,
+                                        RtfPictureBuilder::kMaxBytes)) {
+        if (object_.object.bytes.size() >= RtfPictureBuilder::kMaxBytes)
+            return fail(QStringLiteral("Un objeto es demasiado grande"));
+        object_.bad = true;
+    }
+    return true;
+}
+
+bool RtfReader::finishPicture() {
+    pictureDepth_ = 0;
+    const std::optional<Picture> picture = picture_.finish();
+    picture_ = RtfPictureBuilder();
+    if (!picture || stack_.size() < 2)
+        return true;
+    // The picture belongs to the text around its group.
+    const Group& outer = stack_[stack_.size() - 2];
+    if (outer.dest == Dest::Normal && !outer.chr.hidden)
+        builder_.addPicture(*picture, outer.chr);
+    return error_.isEmpty();
+}
+
+void RtfReader::finishObject() {
+    objectDepth_ = 0;
+    if (!object_.ours || object_.bad || stack_.size() < 2)
+        return;
+    EmbeddedObject object = object_.object;
+    if (object_.linked)
+        object.bytes.clear();
+    else
+        object.linkPath.clear();
+    if (object_.width > 0 && object_.height > 0)
+        object.displaySize =
+            QSizeF(std::min(object_.width / double(kTwipsPerPixel), kMaxDisplayPixels),
+                   std::min(object_.height / double(kTwipsPerPixel), kMaxDisplayPixels));
+    builder_.addObject(object, stack_[stack_.size() - 2].chr);
+}
+
+} // namespace kova::platform
