@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The empty line becomes the empty last paragraph, which the next line then fills.
         AppendCase{"EmptyLineAfterAbcWithoutBreak", "abc", {"", "x"}, {"abc", "x", ""}},
         AppendCase{"LineAfterTwoEmptyParagraphs", "\n", {"x"}, {"", "x", ""}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RichEditAppendCaret, StandsAfterTheInsertedCharactersAndTheSelectionIsGone) {
     RichEdit edit;

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Names, RichEditSaveNaming,
                                            NamingCase{"TxtUpperCase", "informe.TXT", false},
                                            NamingCase{"TxtInFolderName", "a.txt.d", true},
                                            NamingCase{"TxtDoubled", "informe.kova.txt", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RichEditRoundTrip, KovaFileGivesBackTextFormatsParagraphsPicturesAndObjects) {
     QTemporaryDir dir;
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Plain text is read first and accepts it, so the RTF source shows.
         LoadCase{"RtfNamedTxt", "a.txt", "{\\rtf1\\ansi hola}", "{\\rtf1\\ansi hola}"},
         LoadCase{"RtfWithNulNamedTxt", "a.txt", QByteArray("{\\rtf1\\ansi hola}\0", 18), "hola"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RichEditLoadFailure, NeitherReaderAcceptsItTheDocumentStays) {
     QTemporaryDir dir;
@@ -236,6 +236,18 @@ TEST(RichEditLoadFailure, NeitherReaderAcceptsItTheDocumentStays) {
     EXPECT_EQ(messageOf([&] { edit.Lines.LoadFromFile(path); }), "Failed to Load Stream");
     EXPECT_EQ(edit.toPlainText(), "se queda\n");
     EXPECT_FALSE(edit.Modified());
+}
+
+// RTF that the reader refuses (here nested far beyond its limit) is never shown as its source.
+TEST(RichEditLoadFailure, RefusedRtfIsNotShownAsPlainText) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("profundo.KOVA");
+    writeAll(path, "{\\rtf1 " + QByteArray("{").repeated(5000) + "x" +
+                       QByteArray("}").repeated(5000) + "}");
+    RichEdit edit;
+    edit.Lines.Add("se queda");
+    EXPECT_EQ(messageOf([&] { edit.Lines.LoadFromFile(path); }), "Failed to Load Stream");
+    EXPECT_EQ(edit.toPlainText(), "se queda\n");
 }
 
 TEST(RichEditLoadFailure, MissingFileOrFolderCannotBeOpened) {

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"WwwInsideAWord", "awww.example", {}},
         LinkCase{"BareMailAddress", "ana@kova.example", {}},
         LinkCase{"NoAddress", "Det A = 18", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(RichEditLinkMarks, ShownWithoutChangingTheDocument) {
     RichEdit edit;

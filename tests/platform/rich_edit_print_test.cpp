@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, RichEditPrint,
                          ::testing::Values(PrintCase{"EmptyDocument", 0, 1, 1},
                                            PrintCase{"OneLine", 1, 1, 1},
                                            PrintCase{"ThreeHundredLines", 300, 3, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // The page is the whole printable area (all of an A4 sheet for a PDF): as many lines as its
 // height holds go on one page, and one more line starts a second page. Any extra margin
