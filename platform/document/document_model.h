@@ -7,6 +7,9 @@
 //   underline      fontUnderline()               strike  fontStrikeOut()
 //   colour         foreground() when set (explicit colour); no foreground property at all means
 //                  the automatic colour (the window-text colour, following the system).
+//   link           isAnchor() with anchorHref(): a web or mail address, or "#name" for a place in
+//                  the document. RTF: {\field{\*\fldinst HYPERLINK "address"}{\fldrslt text}}
+//                  (HYPERLINK \l "name" for "#name"); the text keeps its own look.
 // Paragraphs (QTextBlockFormat), lengths in document pixels (1 px = 15 twips = 3/4 point)
 //   alignment      alignment(): AlignLeft, AlignHCenter, AlignRight, AlignJustify
 //   indents        leftMargin() (RTF \li), textIndent() (\fi, may be negative), rightMargin() (\ri)

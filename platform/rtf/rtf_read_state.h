@@ -11,6 +11,7 @@ struct RtfCharState {
     int halfPoints = 24;
     bool bold = false, italic = false, underline = false, strike = false, hidden = false;
     int colour = 0;
+    int link = -1; // a hyperlink field's result: the address's entry in the reader's tables
     bool operator==(const RtfCharState&) const = default;
 };
 

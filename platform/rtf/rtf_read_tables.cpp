@@ -73,6 +73,15 @@ void RtfReadTables::commitColour() {
     red_ = green_ = blue_ = -1;
 }
 
+int RtfReadTables::addLink(const QString& address) {
+    // Repeated links to one address share an entry, so their runs share a format.
+    const qsizetype known = links_.lastIndexOf(address);
+    if (known >= 0)
+        return int(known);
+    links_.append(address);
+    return int(links_.size() - 1);
+}
+
 int RtfReadTables::codePage(const RtfCharState& chr) const {
     const auto font = fonts_.constFind(chr.font >= 0 ? chr.font : defaultFont_);
     if (font == fonts_.constEnd())
@@ -106,6 +115,10 @@ QTextCharFormat RtfReadTables::makeCharFormat(const RtfCharState& chr) const {
     format.setFontStrikeOut(chr.strike);
     if (chr.colour >= 0 && size_t(chr.colour) < colours_.size() && colours_[chr.colour].isValid())
         format.setForeground(colours_[chr.colour]);
+    if (chr.link >= 0 && chr.link < links_.size()) {
+        format.setAnchor(true);
+        format.setAnchorHref(links_[chr.link]);
+    }
     return format;
 }
 

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QTextCharFormat>
 
 #include <utility>
@@ -36,6 +37,9 @@ public:
     void setBlue(int value);
     void commitColour();
 
+    // Hyperlink addresses, numbered for the character states that carry them.
+    int addLink(const QString& address);
+
     QString decode(int codePage, QByteArrayView bytes) {
         return codePages_.decode(codePage, bytes);
     }
@@ -57,6 +61,7 @@ private:
     QByteArray fontName_;
     std::vector<QColor> colours_;
     int red_ = -1, green_ = -1, blue_ = -1;
+    QStringList links_;
     RtfCodePages codePages_;
     mutable std::vector<std::pair<RtfCharState, QTextCharFormat>> formatCache_;
 };

@@ -22,7 +22,17 @@ enum class RtfWord {
     KovaOriginal, // a picture's own file bytes where the blip is a converted copy
     ShapePicture,
     NonShapePicture,
-    BulletDefinition, // \pn
+    Field,
+    FieldInstruction,
+    FieldResult,
+    Shape,              // \shp: a text box, frame or drawn shape
+    ShapeInstructions,  // \shpinst
+    ShapeText,          // \shptxt
+    ShapeResult,        // \shprslt: the same shape for readers that ignore \shpinst
+    ShapeProperty,      // \sp
+    ShapePropertyName,  // \sn
+    ShapePropertyValue, // \sv
+    BulletDefinition,   // \pn; the last of the destinations
     // Document
     Ansi,
     AnsiCodePage,

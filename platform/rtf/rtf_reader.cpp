@@ -135,6 +135,8 @@ bool RtfReader::closeGroup() {
         return false;
     if (depth == objectDepth_)
         finishObject();
+    if (!fields_.empty() && depth == fields_.back().depth)
+        finishField();
     if (depth == 1) {
         // Whatever follows the outermost group is not part of the document.
         last_ = top();
@@ -159,6 +161,8 @@ void RtfReader::skipGroup() {
         pictureDepth_ = 0;
     if (objectDepth_ == qsizetype(stack_.size()))
         objectDepth_ = 0;
+    if (!fields_.empty() && fields_.back().depth == qsizetype(stack_.size()))
+        fields_.pop_back();
     // The group was pushed at its '{'; from here on only its braces are counted.
     stack_.pop_back();
     skipDepth_ = 1;
@@ -183,7 +187,7 @@ bool RtfReader::controlWord(const RtfToken& token) {
     if (entry.word <= RtfWord::BulletDefinition)
         return destination(entry);
     flushBytes();
-    if (top().dest == Dest::Normal || top().dest == Dest::ObjectText)
+    if (top().dest == Dest::Normal || top().dest == Dest::Collected)
         textWord(entry, token);
     else
         destinationWord(entry, token);
@@ -401,7 +405,7 @@ bool RtfReader::text(QByteArrayView bytes) {
         bytes = bytes.sliced(skipped);
     }
     starPending_ = false;
-    if (top().dest == Dest::Normal || top().dest == Dest::ObjectText) {
+    if (top().dest == Dest::Normal || top().dest == Dest::Collected) {
         addBytes(bytes);
         return true;
     }
@@ -442,13 +446,14 @@ void RtfReader::flushBytes() {
 
 void RtfReader::addText(const QString& text) {
     Group& g = top();
-    if (g.dest == Dest::ObjectText) {
+    if (g.dest == Dest::Collected) {
         if (g.text && g.text->size() < 32768)
             g.text->append(text);
         return;
     }
     if (g.dest != Dest::Normal || g.chr.hidden)
         return;
+    ++textAdded_;
     builder_.addText(text, g.chr);
 }
 

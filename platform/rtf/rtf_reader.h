@@ -10,6 +10,7 @@
 #include "platform/rtf/rtf_read_words.h"
 #include "platform/rtf/rtf_tokenizer.h"
 
+#include <deque>
 #include <vector>
 
 namespace kova::platform {
@@ -29,11 +30,14 @@ private:
         ColourTable,
         Picture,
         Object,
-        ObjectText, // text of an object's name, file or link
+        Collected, // text gathered into a string: an object's name, file or link, a field's
+                   // instruction, a shape property's name
         KovaObject,
         KovaData,
         KovaOriginal,
         BulletDefinition,
+        ShapeProperty,
+        ShapePicture, // a shape property's value that holds the shape's picture
     };
     enum class Alternative : quint8 { None, Shape, NonShape };
     struct Group {
@@ -41,9 +45,15 @@ private:
         RtfCharState chr;
         RtfParaState para;
         int uc = 1;
-        QString* text = nullptr; // Dest::ObjectText: where the text goes
+        QString* text = nullptr; // Dest::Collected: where the text goes
+        bool inShape = false;
         Alternative alternative = Alternative::None;
         Alternative lastChild = Alternative::None;
+    };
+    struct FieldState {
+        QString instruction;
+        qsizetype depth = 0;   // of the field's own group
+        qint64 textBefore = 0; // textAdded_ when the field started
     };
     struct ObjectState {
         EmbeddedObject object;
@@ -81,6 +91,9 @@ private:
     bool enterObject(Group& g);
     bool enterObjectPart(Group& g, RtfWord word);
     bool enterAlternative(Group& g, RtfWord word);
+    bool enterFieldPart(Group& g, RtfWord word);
+    bool enterShapePart(Group& g, RtfWord word);
+    void finishField();
     void destinationWord(const RtfWordEntry& entry, const RtfToken& token);
     void fontTableWord(RtfWord word, int value);
     void colourTableWord(RtfWord word, int value);
@@ -101,6 +114,10 @@ private:
     RtfReadTables tables_;
     RtfDocumentBuilder builder_;
     QByteArray pendingBytes_;
+
+    qint64 textAdded_ = 0;          // pieces of text handed to the builder, to tell an empty result
+    std::deque<FieldState> fields_; // open fields, innermost last; entries never move
+    QString shapePropertyName_;
 
     RtfPictureBuilder picture_;
     qsizetype pictureDepth_ = 0;

@@ -3,6 +3,7 @@
 #include "platform/rtf/rtf_reader.h"
 
 #include "platform/document/document_limits.h"
+#include "platform/rtf/rtf_read_fields.h"
 
 #include <algorithm>
 
@@ -50,6 +51,18 @@ bool RtfReader::enterDestination(Group& g, RtfWord word) {
     case RtfWord::ShapePicture:
     case RtfWord::NonShapePicture:
         return enterAlternative(g, word);
+    case RtfWord::Field:
+    case RtfWord::FieldInstruction:
+    case RtfWord::FieldResult:
+        return enterFieldPart(g, word);
+    case RtfWord::Shape:
+    case RtfWord::ShapeInstructions:
+    case RtfWord::ShapeText:
+    case RtfWord::ShapeResult:
+    case RtfWord::ShapeProperty:
+    case RtfWord::ShapePropertyName:
+    case RtfWord::ShapePropertyValue:
+        return enterShapePart(g, word);
     case RtfWord::BulletDefinition:
         if (dest != Dest::Normal)
             return false;
@@ -62,7 +75,7 @@ bool RtfReader::enterDestination(Group& g, RtfWord word) {
 }
 
 bool RtfReader::enterPicture(Group& g) {
-    if (g.dest != Dest::Normal || pictureDepth_ > 0)
+    if ((g.dest != Dest::Normal && g.dest != Dest::ShapePicture) || pictureDepth_ > 0)
         return false;
     g.dest = Dest::Picture;
     picture_ = RtfPictureBuilder();
@@ -85,7 +98,7 @@ bool RtfReader::enterObjectPart(Group& g, RtfWord word) {
     case RtfWord::ObjectClass:
         if (dest != Dest::Object)
             return false;
-        g.dest = Dest::ObjectText;
+        g.dest = Dest::Collected;
         g.text = &object_.object.typeName;
         return true;
     case RtfWord::ObjectResult:
@@ -105,7 +118,7 @@ bool RtfReader::enterObjectPart(Group& g, RtfWord word) {
     case RtfWord::KovaLink:
         if (dest != Dest::KovaObject)
             return false;
-        g.dest = Dest::ObjectText;
+        g.dest = Dest::Collected;
         g.text = word == RtfWord::KovaFile ? &object_.object.fileName : &object_.object.linkPath;
         return true;
     case RtfWord::KovaData:
@@ -128,6 +141,74 @@ bool RtfReader::enterAlternative(Group& g, RtfWord word) {
         return false;
     g.alternative = mine;
     return true;
+}
+
+// A field shows its result; its instruction makes the result a link, or gives the prompt of a
+// MACROBUTTON (a template's "click here and type") whose result is empty.
+bool RtfReader::enterFieldPart(Group& g, RtfWord word) {
+    if (g.dest != Dest::Normal)
+        return false;
+    if (word == RtfWord::Field) {
+        fields_.push_back({QString(), qsizetype(stack_.size()), textAdded_});
+        return true;
+    }
+    // Instruction and result are groups right inside the field's own.
+    if (fields_.empty() || fields_.back().depth != qsizetype(stack_.size()) - 1)
+        return word == RtfWord::FieldResult;
+    if (word == RtfWord::FieldInstruction) {
+        g.dest = Dest::Collected;
+        g.text = &fields_.back().instruction;
+        return true;
+    }
+    const RtfFieldInstruction field = parseFieldInstruction(fields_.back().instruction);
+    if (field.kind == RtfFieldInstruction::Kind::Hyperlink)
+        g.chr.link = tables_.addLink(field.target);
+    return true;
+}
+
+void RtfReader::finishField() {
+    const FieldState field = fields_.back();
+    fields_.pop_back();
+    if (textAdded_ != field.textBefore)
+        return;
+    const RtfFieldInstruction instruction = parseFieldInstruction(field.instruction);
+    if (instruction.kind == RtfFieldInstruction::Kind::MacroButton)
+        addText(instruction.display);
+}
+
+// A shape's text (a text box) and picture are read where the shape is anchored; the shape's
+// result, a copy for readers that ignore shapes, is then skipped.
+bool RtfReader::enterShapePart(Group& g, RtfWord word) {
+    switch (word) {
+    case RtfWord::Shape:
+        g.inShape = true;
+        return g.dest == Dest::Normal;
+    case RtfWord::ShapeInstructions:
+    case RtfWord::ShapeText:
+        return g.dest == Dest::Normal;
+    case RtfWord::ShapeResult:
+        return g.dest == Dest::Normal && !g.inShape;
+    case RtfWord::ShapeProperty:
+        if (g.dest != Dest::Normal)
+            return false;
+        g.dest = Dest::ShapeProperty;
+        shapePropertyName_.clear();
+        return true;
+    case RtfWord::ShapePropertyName:
+        if (g.dest != Dest::ShapeProperty)
+            return false;
+        g.dest = Dest::Collected;
+        g.text = &shapePropertyName_;
+        return true;
+    case RtfWord::ShapePropertyValue:
+        // "pib": the picture of a picture shape; other values are the shape's looks.
+        if (g.dest != Dest::ShapeProperty || shapePropertyName_.trimmed() != QLatin1String("pib"))
+            return false;
+        g.dest = Dest::ShapePicture;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void RtfReader::destinationWord(const RtfWordEntry& entry, const RtfToken& token) {
@@ -236,7 +317,7 @@ bool RtfReader::finishPicture() {
         return true;
     // The picture belongs to the text around its group.
     const Group& outer = stack_[stack_.size() - 2];
-    if (outer.dest == Dest::Normal && !outer.chr.hidden)
+    if ((outer.dest == Dest::Normal || outer.dest == Dest::ShapePicture) && !outer.chr.hidden)
         builder_.addPicture(*picture, outer.chr);
     return error_.isEmpty();
 }

@@ -49,6 +49,7 @@ private:
     void switchTo(const CharState& next);
     void writeFragment(const QTextFragment& fragment);
     void writeObjectCharacter(const QTextCharFormat& format);
+    void switchLink(const QString& address);
 
     const QTextDocument& document_;
     RtfOutput out_;
@@ -56,6 +57,8 @@ private:
     std::vector<QColor> colours_;
     int bulletFont_ = -1;
     CharState state_;
+    QString link_;          // the address of the hyperlink field being written
+    CharState beforeLink_;  // the state that closing the field's groups brings back
 };
 
 int twips(qreal pixels) {
@@ -252,8 +255,37 @@ void RtfWriter::writeObjectCharacter(const QTextCharFormat& format) {
     }
 }
 
+// A link is a HYPERLINK field whose result is the linked text; "#name" is a place in the document.
+void RtfWriter::switchLink(const QString& address) {
+    if (address == link_)
+        return;
+    if (!link_.isEmpty()) {
+        out_.close();
+        out_.close();
+        state_ = beforeLink_;
+    }
+    link_ = address;
+    if (address.isEmpty())
+        return;
+    beforeLink_ = state_;
+    const bool local = address.startsWith(u'#');
+    QString target = local ? address.mid(1) : address;
+    target.replace(u'"', QLatin1String("%22")); // a quote would end the argument
+    out_.open();
+    out_.control("field");
+    out_.open();
+    out_.destination("fldinst");
+    out_.text(local ? u"HYPERLINK \\l \"" : u"HYPERLINK \"");
+    out_.text(target);
+    out_.text(u"\"");
+    out_.close();
+    out_.open();
+    out_.control("fldrslt");
+}
+
 void RtfWriter::writeFragment(const QTextFragment& fragment) {
     const QTextCharFormat format = fragment.charFormat();
+    switchLink(format.isAnchor() ? format.anchorHref() : QString());
     // Pictures and objects show no font: switching to theirs would only add noise.
     const bool objectsOnly = format.isImageFormat() || format.objectType() == EmbeddedObjectType;
     if (!objectsOnly)
@@ -275,6 +307,7 @@ void RtfWriter::writeParagraph(const QTextBlock& block) {
     writeParagraphFormat(block);
     for (auto it = block.begin(); !it.atEnd(); ++it)
         writeFragment(it.fragment());
+    switchLink(QString());
     // The paragraph mark carries the block's character format, which is what an empty
     // paragraph (and text typed into it) shows.
     if (block.length() <= 1)

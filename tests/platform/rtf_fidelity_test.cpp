@@ -1,0 +1,104 @@
+// What documents of other word processors carry beyond plain formatting (fields, links, text
+// boxes, shape pictures, spacing, pages, lists, shading, styles, notes): each fixture under
+// tests/data/rtf/fidelity is read, then written back and read again, and must keep it both times.
+#include "rtf_reader_support.h"
+
+#include "platform/rtf/rtf_codec.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kova::test {
+namespace {
+
+using Check = std::function<void(const QTextDocument&)>;
+
+struct FidelityCase {
+    const char* name;
+    const char* file;
+    QString text; // the document's plain text
+    Check check;  // what the feature keeps besides the text
+};
+
+void PrintTo(const FidelityCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The format of the first fragment that holds `text`.
+QTextCharFormat formatOf(const QTextDocument& document, const QString& text) {
+    for (const TextRun& run : textRuns(document))
+        if (run.text.contains(text))
+            return run.format;
+    ADD_FAILURE() << "no run holds " << text.toStdString();
+    return {};
+}
+
+int pictureCount(const QTextDocument& document) {
+    int count = 0;
+    for (const TextRun& run : textRuns(document))
+        if (run.format.isImageFormat())
+            count += int(run.text.size());
+    return count;
+}
+
+std::unique_ptr<QTextDocument> load(const QByteArray& rtf) {
+    RtfLoad loaded = loadRtf(rtf);
+    EXPECT_TRUE(loaded.ok) << loaded.error.toStdString();
+    return std::move(loaded.document);
+}
+
+class RtfFidelity : public ::testing::TestWithParam<FidelityCase> {
+protected:
+    QByteArray fixture() const {
+        return readRtfSample(QStringLiteral("fidelity/") + QString::fromLatin1(GetParam().file));
+    }
+};
+
+TEST_P(RtfFidelity, ReadKeepsIt) {
+    const QByteArray data = fixture();
+    ASSERT_FALSE(data.isEmpty());
+    const auto document = load(data);
+    EXPECT_EQ(document->toPlainText(), GetParam().text);
+    GetParam().check(*document);
+}
+
+TEST_P(RtfFidelity, WrittenBackAndReadAgainKeepsIt) {
+    const auto first = load(fixture());
+    const QByteArray written = platform::writeRtf(*first);
+    const auto again = load(written);
+    EXPECT_EQ(again->toPlainText(), GetParam().text) << written.toStdString();
+    GetParam().check(*again);
+}
+
+const Check nothingMore = [](const QTextDocument&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Features, RtfFidelity,
+    ::testing::Values(
+        FidelityCase{"MacroButtonShowsItsPrompt", "field_macrobutton.rtf",
+                     QStringLiteral("Estimado [Escriba el nombre], gracias."), nothingMore},
+        FidelityCase{"FieldResultsStay", "field_result.rtf", QStringLiteral("Página 3 de 7"),
+                     nothingMore},
+        FidelityCase{"HyperlinkIsALink", "hyperlink.rtf", QStringLiteral("Vea la guía o el anexo."),
+                     [](const QTextDocument& d) {
+                         const QTextCharFormat web = formatOf(d, QStringLiteral("la guía"));
+                         EXPECT_TRUE(web.isAnchor());
+                         EXPECT_EQ(web.anchorHref(), "https://example.org/guia?tema=1");
+                         EXPECT_TRUE(web.fontUnderline());
+                         EXPECT_EQ(formatOf(d, QStringLiteral("el anexo")).anchorHref(), "#anexo");
+                         EXPECT_FALSE(formatOf(d, QStringLiteral("Vea")).isAnchor());
+                         EXPECT_FALSE(formatOf(d, QStringLiteral(".")).isAnchor());
+                     }},
+        FidelityCase{"TextBoxTextAtItsPlaceOnce", "text_box.rtf",
+                     QStringLiteral("Remite:Calle Mayor 1\nMadrid\n\nFin"), nothingMore},
+        FidelityCase{"ShapePictureInlineOnce", "shape_picture.rtf", QStringLiteral("Logo:\uFFFC"),
+                     [](const QTextDocument& d) { EXPECT_EQ(pictureCount(d), 1); }}),
+    [](const ::testing::TestParamInfo<FidelityCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
+
+} // namespace
+} // namespace kova::test
