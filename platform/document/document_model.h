@@ -13,8 +13,15 @@
 // Paragraphs (QTextBlockFormat), lengths in document pixels (1 px = 15 twips = 3/4 point)
 //   alignment      alignment(): AlignLeft, AlignHCenter, AlignRight, AlignJustify
 //   indents        leftMargin() (RTF \li), textIndent() (\fi, may be negative), rightMargin() (\ri)
+//   spacing        topMargin() (RTF \sb), bottomMargin() (\sa); lineHeight() with
+//                  ProportionalHeight (\slN\slmult1, N = percent * 2.4), MinimumHeight (\slN, N >
+//                  0) or FixedHeight (\sl-N), in pixels for the last two
+//   page break     pageBreakPolicy() PageBreak_AlwaysBefore (read from \page and \pagebb, written
+//                  as \pagebb)
 //   bullet         the block belongs to a QTextList of style ListDisc with indent() 0; its hanging
 //                  indent (bullet to text) is leftMargin(), textIndent() is 0.
+// Page: size, orientation and margins of the file it came from (pageSettings below), kept with the
+//   document to be written back; the screen and printing do not use them.
 // Pictures: a QTextImageFormat whose name() is pictureResourceName(bytes); the original file bytes
 //   and their kind ride on the format (PictureBytes, PictureKindProperty) so that saving writes
 //   them back unchanged; width()/height() are the display size in document pixels. The decoded
@@ -77,6 +84,18 @@ struct EmbeddedObject {
     bool displayAsIcon = true;
     QSizeF displaySize; // document pixels; empty = natural size
 };
+
+// A page in twips, RTF's defaults (US Letter, 1.25" and 1" margins) where a file gives none.
+struct PageSettings {
+    int width = 12240, height = 15840;
+    int left = 1800, right = 1800, top = 1440, bottom = 1440;
+    bool landscape = false;
+    bool operator==(const PageSettings&) const = default;
+};
+
+// Page settings (page_settings.cpp); nothing for a document that came with none.
+void setPageSettings(QTextDocument& document, const PageSettings& page);
+std::optional<PageSettings> pageSettings(const QTextDocument& document);
 
 // Pictures (pictures.cpp)
 QString pictureResourceName(const QByteArray& bytes);

@@ -10,6 +10,8 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace kova::platform {
 
@@ -168,6 +170,7 @@ void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharS
     format.setTextIndent(
         para.bullet ? 0 : para.first / double(kTwipsPerPixel)); // a bullet hangs by leftMargin
     format.setRightMargin(std::max(0, para.right) / double(kTwipsPerPixel));
+    applySpacing(format, para);
     // New blocks start with the last paragraph's format, so a run of alike paragraphs costs no
     // format change (each one splits the document's fragment map).
     if (cursor_.block().blockFormat() != format)
@@ -177,6 +180,22 @@ void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharS
     if (cursor_.block().length() <= 1)
         cursor_.setBlockCharFormat(tables_.charFormat(chr));
     applyBullet(para.bullet);
+}
+
+void RtfDocumentBuilder::applySpacing(QTextBlockFormat& format, const RtfParaState& para) {
+    if (para.spaceBefore > 0)
+        format.setTopMargin(para.spaceBefore / double(kTwipsPerPixel));
+    if (para.spaceAfter > 0)
+        format.setBottomMargin(para.spaceAfter / double(kTwipsPerPixel));
+    if (para.lineSpacing != 0 && para.lineMultiple)
+        format.setLineHeight(std::abs(para.lineSpacing) * 100.0 / 240.0,
+                             QTextBlockFormat::ProportionalHeight);
+    else if (para.lineSpacing != 0)
+        format.setLineHeight(std::abs(para.lineSpacing) / double(kTwipsPerPixel),
+                             para.lineSpacing > 0 ? QTextBlockFormat::MinimumHeight
+                                                  : QTextBlockFormat::FixedHeight);
+    if (para.pageBreakBefore || std::exchange(pageBreakNext_, false))
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
 }
 
 void RtfDocumentBuilder::applyBullet(bool bullet) {

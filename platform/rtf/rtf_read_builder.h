@@ -34,6 +34,7 @@ public:
     void endParagraph(const RtfParaState& para, const RtfCharState& chr); // \par
     void resetParagraph() { pardAfterPar_ = needBlock_; }                 // \pard
     void sectionBreak(const RtfParaState& para, const RtfCharState& chr);
+    void breakPage() { pageBreakNext_ = true; } // the next paragraph starts a page
     // Tables are flattened: cells of a row become tab-separated text of one paragraph, and a
     // paragraph mark inside a cell a line break.
     void endCell(const RtfCharState& chr);
@@ -51,6 +52,7 @@ private:
     bool countCharacters(qint64 count);
     void applyParagraph(const RtfParaState& para, const RtfCharState& chr);
     void applyBullet(bool bullet);
+    void applySpacing(QTextBlockFormat& format, const RtfParaState& para);
 
     QTextCursor cursor_;
     const RtfReadTables& tables_;
@@ -67,6 +69,7 @@ private:
     QTextBlockFormat blockFormat_; // the last paragraph's, without its list
     QTextList* list_ = nullptr;
     bool lastBlockBulleted_ = false;
+    bool pageBreakNext_ = false;
 };
 
 } // namespace kova::platform

@@ -17,7 +17,11 @@ struct RtfCharState {
 
 struct RtfParaState {
     Qt::Alignment alignment = Qt::AlignLeft;
-    int left = 0, first = 0, right = 0; // twips
+    int left = 0, first = 0, right = 0;  // twips
+    int spaceBefore = 0, spaceAfter = 0; // twips
+    int lineSpacing = 0;                 // \sl: 0 single; > 0 at least; < 0 exactly (twips)
+    bool lineMultiple = false;           // \slmult1: \sl is 240ths of a single line
+    bool pageBreakBefore = false;
     bool bullet = false;
     bool inTable = false;
 };

@@ -128,6 +128,21 @@ Table makeTable() {
     put("pc", RtfWord::Pc);
     put("pca", RtfWord::Pca);
     put("deff", RtfWord::DefaultFont);
+    // A section's page words count as the document's: the page is kept for the whole document.
+    for (std::string_view name : {"paperw", "pgwsxn"})
+        put(name, RtfWord::PaperWidth);
+    for (std::string_view name : {"paperh", "pghsxn"})
+        put(name, RtfWord::PaperHeight);
+    for (std::string_view name : {"margl", "marglsxn"})
+        put(name, RtfWord::MarginLeft);
+    for (std::string_view name : {"margr", "margrsxn"})
+        put(name, RtfWord::MarginRight);
+    for (std::string_view name : {"margt", "margtsxn"})
+        put(name, RtfWord::MarginTop);
+    for (std::string_view name : {"margb", "margbsxn"})
+        put(name, RtfWord::MarginBottom);
+    for (std::string_view name : {"landscape", "lndscpsxn"})
+        put(name, RtfWord::Landscape);
     put("fcharset", RtfWord::FontCharset);
     put("cpg", RtfWord::FontCodePage);
     put("red", RtfWord::Red);
@@ -170,7 +185,12 @@ Table makeTable() {
     put("pard", RtfWord::Pard);
     put("par", RtfWord::Par);
     put("sect", RtfWord::SectionBreak);
-    put("page", RtfWord::SectionBreak);
+    put("page", RtfWord::PageBreak);
+    put("pagebb", RtfWord::PageBreakBefore);
+    put("sb", RtfWord::SpaceBefore);
+    put("sa", RtfWord::SpaceAfter);
+    put("sl", RtfWord::LineSpacing);
+    put("slmult", RtfWord::LineMultiple);
     put("column", RtfWord::SectionBreak);
     put("ql", RtfWord::AlignLeft);
     put("qc", RtfWord::AlignCentre);

@@ -40,6 +40,13 @@ enum class RtfWord {
     Pc,
     Pca,
     DefaultFont,
+    PaperWidth,
+    PaperHeight,
+    MarginLeft,
+    MarginRight,
+    MarginTop,
+    MarginBottom,
+    Landscape,
     // Font and colour tables
     FontCharset,
     FontCodePage,
@@ -63,7 +70,13 @@ enum class RtfWord {
     // Paragraphs
     Pard,
     Par,
-    SectionBreak, // \sect, \page, \column: a break only where the paragraph has text
+    SectionBreak, // \sect, \column: a break only where the paragraph has text
+    PageBreak,    // \page: the same, and the next paragraph starts a page
+    PageBreakBefore,
+    SpaceBefore,
+    SpaceAfter,
+    LineSpacing,
+    LineMultiple,
     AlignLeft,
     AlignCentre,
     AlignRight,

@@ -21,7 +21,8 @@ bool on(const RtfToken& token) {
 
 } // namespace
 
-RtfReader::RtfReader(QTextDocument& document) : builder_(document, tables_, error_) {}
+RtfReader::RtfReader(QTextDocument& document)
+    : document_(document), builder_(document, tables_, error_) {}
 
 bool RtfReader::fail(const QString& message) {
     if (error_.isEmpty())
@@ -42,6 +43,8 @@ bool RtfReader::read(QByteArrayView data, QString* error) {
     builder_.begin();
     const bool ok = readTokens(data) && finishTokens();
     builder_.end();
+    if (ok && pageGiven_)
+        setPageSettings(document_, page_);
     return done(ok);
 }
 
@@ -227,6 +230,15 @@ void RtfReader::textWord(const RtfWordEntry& entry, const RtfToken& token) {
     case RtfWord::Character:
         addText(QString(QChar(entry.character)));
         break;
+    case RtfWord::PaperWidth:
+    case RtfWord::PaperHeight:
+    case RtfWord::MarginLeft:
+    case RtfWord::MarginRight:
+    case RtfWord::MarginTop:
+    case RtfWord::MarginBottom:
+    case RtfWord::Landscape:
+        pageWord(entry.word, token.hasParam ? value : 1);
+        break;
     default:
         if (top().dest == Dest::Normal) {
             characterWord(entry, token);
@@ -248,6 +260,36 @@ void RtfReader::unicodeCharacter(int value) {
         addText(QString(QChar::ReplacementCharacter));
     }
     ucSkip_ = top().uc;
+}
+
+void RtfReader::pageWord(RtfWord word, int value) {
+    if (top().dest != Dest::Normal)
+        return;
+    pageGiven_ = true;
+    const int twips = std::clamp(value, 0, kMaxIndentTwips);
+    switch (word) {
+    case RtfWord::PaperWidth:
+        page_.width = twips;
+        break;
+    case RtfWord::PaperHeight:
+        page_.height = twips;
+        break;
+    case RtfWord::MarginLeft:
+        page_.left = twips;
+        break;
+    case RtfWord::MarginRight:
+        page_.right = twips;
+        break;
+    case RtfWord::MarginTop:
+        page_.top = twips;
+        break;
+    case RtfWord::MarginBottom:
+        page_.bottom = twips;
+        break;
+    default:
+        page_.landscape = value != 0;
+        break;
+    }
 }
 
 void RtfReader::characterWord(const RtfWordEntry& entry, const RtfToken& token) {
@@ -317,6 +359,25 @@ void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) 
         break;
     case RtfWord::SectionBreak:
         builder_.sectionBreak(p, g.chr);
+        break;
+    case RtfWord::PageBreak:
+        builder_.sectionBreak(p, g.chr);
+        builder_.breakPage();
+        break;
+    case RtfWord::PageBreakBefore:
+        p.pageBreakBefore = on(token);
+        break;
+    case RtfWord::SpaceBefore:
+        p.spaceBefore = std::max(0, value);
+        break;
+    case RtfWord::SpaceAfter:
+        p.spaceAfter = std::max(0, value);
+        break;
+    case RtfWord::LineSpacing:
+        p.lineSpacing = value;
+        break;
+    case RtfWord::LineMultiple:
+        p.lineMultiple = on(token);
         break;
     case RtfWord::AlignLeft:
         p.alignment = Qt::AlignLeft;

@@ -75,6 +75,7 @@ private:
     bool controlWord(const RtfToken& token);
     void textWord(const RtfWordEntry& entry, const RtfToken& token);
     void unicodeCharacter(int value);
+    void pageWord(RtfWord word, int value);
     void characterWord(const RtfWordEntry& entry, const RtfToken& token);
     void paragraphWord(const RtfWordEntry& entry, const RtfToken& token);
     bool controlSymbol(const RtfToken& token);
@@ -111,6 +112,9 @@ private:
     QString error_;
     Group last_; // the outermost group as it closed
 
+    QTextDocument& document_;
+    PageSettings page_;
+    bool pageGiven_ = false;
     RtfReadTables tables_;
     RtfDocumentBuilder builder_;
     QByteArray pendingBytes_;

@@ -46,6 +46,8 @@ private:
     void writeHeader();
     void writeParagraph(const QTextBlock& block);
     void writeParagraphFormat(const QTextBlock& block);
+    void writeSpacing(const QTextBlockFormat& format);
+    void writePage();
     void switchTo(const CharState& next);
     void writeFragment(const QTextFragment& fragment);
     void writeObjectCharacter(const QTextCharFormat& format);
@@ -57,8 +59,8 @@ private:
     std::vector<QColor> colours_;
     int bulletFont_ = -1;
     CharState state_;
-    QString link_;          // the address of the hyperlink field being written
-    CharState beforeLink_;  // the state that closing the field's groups brings back
+    QString link_;         // the address of the hyperlink field being written
+    CharState beforeLink_; // the state that closing the field's groups brings back
 };
 
 int twips(qreal pixels) {
@@ -174,6 +176,7 @@ void RtfWriter::writeHeader() {
     out_.close();
     out_.control("viewkind", 4);
     out_.lineBreak();
+    writePage();
 }
 
 void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
@@ -208,6 +211,7 @@ void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
     }
     if (const int right = twips(format.rightMargin()))
         out_.control("ri", right);
+    writeSpacing(format);
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignHCenter)
         out_.control("qc");
@@ -217,6 +221,48 @@ void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
         out_.control("qr");
     else
         out_.control("ql");
+}
+
+void RtfWriter::writeSpacing(const QTextBlockFormat& format) {
+    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        out_.control("pagebb");
+    if (const int before = twips(format.topMargin()))
+        out_.control("sb", before);
+    if (const int after = twips(format.bottomMargin()))
+        out_.control("sa", after);
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (qRound(format.lineHeight()) != 100) {
+            out_.control("sl", qRound(format.lineHeight() * 240 / 100));
+            out_.control("slmult", 1);
+        }
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        out_.control("sl", twips(format.lineHeight()));
+        out_.control("slmult", 0);
+        break;
+    case QTextBlockFormat::FixedHeight:
+        out_.control("sl", -twips(format.lineHeight()));
+        out_.control("slmult", 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfWriter::writePage() {
+    const std::optional<PageSettings> page = pageSettings(document_);
+    if (!page)
+        return;
+    out_.control("paperw", page->width);
+    out_.control("paperh", page->height);
+    out_.control("margl", page->left);
+    out_.control("margr", page->right);
+    out_.control("margt", page->top);
+    out_.control("margb", page->bottom);
+    if (page->landscape)
+        out_.control("landscape");
+    out_.lineBreak();
 }
 
 void RtfWriter::switchTo(const CharState& next) {

@@ -3,6 +3,7 @@
 // tests/data/rtf/fidelity is read, then written back and read again, and must keep it both times.
 #include "rtf_reader_support.h"
 
+#include "platform/document/document_model.h"
 #include "platform/rtf/rtf_codec.h"
 
 #include <QTextBlock>
@@ -34,6 +35,10 @@ QTextCharFormat formatOf(const QTextDocument& document, const QString& text) {
             return run.format;
     ADD_FAILURE() << "no run holds " << text.toStdString();
     return {};
+}
+
+QTextBlockFormat blockOf(const QTextDocument& document, int number) {
+    return document.findBlockByNumber(number).blockFormat();
 }
 
 int pictureCount(const QTextDocument& document) {
@@ -95,7 +100,39 @@ INSTANTIATE_TEST_SUITE_P(
         FidelityCase{"TextBoxTextAtItsPlaceOnce", "text_box.rtf",
                      QStringLiteral("Remite:Calle Mayor 1\nMadrid\n\nFin"), nothingMore},
         FidelityCase{"ShapePictureInlineOnce", "shape_picture.rtf", QStringLiteral("Logo:\uFFFC"),
-                     [](const QTextDocument& d) { EXPECT_EQ(pictureCount(d), 1); }}),
+                     [](const QTextDocument& d) { EXPECT_EQ(pictureCount(d), 1); }},
+        FidelityCase{"ParagraphAndLineSpacing", "spacing.rtf",
+                     QStringLiteral("Espaciado de 1,5 líneas\nExacto\nAl menos"),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(blockOf(d, 0).topMargin(), 16); // 240 twips
+                         EXPECT_EQ(blockOf(d, 0).bottomMargin(), 8);
+                         EXPECT_EQ(blockOf(d, 0).lineHeightType(),
+                                   QTextBlockFormat::ProportionalHeight);
+                         EXPECT_EQ(blockOf(d, 0).lineHeight(), 150);
+                         EXPECT_EQ(blockOf(d, 1).lineHeightType(), QTextBlockFormat::FixedHeight);
+                         EXPECT_EQ(blockOf(d, 1).lineHeight(), 20);
+                         EXPECT_EQ(blockOf(d, 2).lineHeightType(), QTextBlockFormat::MinimumHeight);
+                         EXPECT_NEAR(blockOf(d, 2).lineHeight(), 280 / 15.0, 1e-9);
+                         EXPECT_EQ(blockOf(d, 2).bottomMargin(), 4);
+                         EXPECT_EQ(blockOf(d, 2).topMargin(), 0);
+                     }},
+        FidelityCase{
+            "PageBreaks", "page_break.rtf", QStringLiteral("Primera página\nSegunda\nTercera"),
+            [](const QTextDocument& d) {
+                EXPECT_EQ(blockOf(d, 0).pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+                EXPECT_EQ(blockOf(d, 1).pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+                EXPECT_EQ(blockOf(d, 2).pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+            }},
+        FidelityCase{"PageSizeAndMargins", "page_size.rtf", QStringLiteral("Hoja A4 apaisada"),
+                     [](const QTextDocument& d) {
+                         platform::PageSettings a4;
+                         a4.width = 16838;
+                         a4.height = 11906;
+                         a4.left = a4.right = a4.bottom = 1134;
+                         a4.top = 1417;
+                         a4.landscape = true;
+                         EXPECT_EQ(platform::pageSettings(d), a4);
+                     }}),
     [](const ::testing::TestParamInfo<FidelityCase>& caseInfo) {
         return std::string(caseInfo.param.name);
     });
