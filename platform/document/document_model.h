@@ -7,6 +7,7 @@
 //   underline      fontUnderline()               strike  fontStrikeOut()
 //   colour         foreground() when set (explicit colour); no foreground property at all means
 //                  the automatic colour (the window-text colour, following the system).
+//   shading        background() when set: \chcbpat (read also from \highlight), written as \chcbpat
 //   link           isAnchor() with anchorHref(): a web or mail address, or "#name" for a place in
 //                  the document. RTF: {\field{\*\fldinst HYPERLINK "address"}{\fldrslt text}}
 //                  (HYPERLINK \l "name" for "#name"); the text keeps its own look.
@@ -16,6 +17,7 @@
 //   spacing        topMargin() (RTF \sb), bottomMargin() (\sa); lineHeight() with
 //                  ProportionalHeight (\slN\slmult1, N = percent * 2.4), MinimumHeight (\slN, N >
 //                  0) or FixedHeight (\sl-N), in pixels for the last two
+//   shading        background() when set (RTF \cbpat)
 //   page break     pageBreakPolicy() PageBreak_AlwaysBefore (read from \page and \pagebb, written
 //                  as \pagebb)
 //   bullet         the block belongs to a QTextList of style ListDisc with indent() 0; its hanging

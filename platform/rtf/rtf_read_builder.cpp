@@ -171,6 +171,9 @@ void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharS
         para.bullet ? 0 : para.first / double(kTwipsPerPixel)); // a bullet hangs by leftMargin
     format.setRightMargin(std::max(0, para.right) / double(kTwipsPerPixel));
     applySpacing(format, para);
+    if (const QColor shading = tables_.colour(para.background);
+        para.background > 0 && shading.isValid())
+        format.setBackground(shading);
     // New blocks start with the last paragraph's format, so a run of alike paragraphs costs no
     // format change (each one splits the document's fragment map).
     if (cursor_.block().blockFormat() != format)

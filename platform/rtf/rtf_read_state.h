@@ -11,7 +11,8 @@ struct RtfCharState {
     int halfPoints = 24;
     bool bold = false, italic = false, underline = false, strike = false, hidden = false;
     int colour = 0;
-    int link = -1; // a hyperlink field's result: the address's entry in the reader's tables
+    int background = 0; // colour-table entry; 0 none
+    int link = -1;      // a hyperlink field's result: the address's entry in the reader's tables
     bool operator==(const RtfCharState&) const = default;
 };
 
@@ -22,6 +23,7 @@ struct RtfParaState {
     int lineSpacing = 0;                 // \sl: 0 single; > 0 at least; < 0 exactly (twips)
     bool lineMultiple = false;           // \slmult1: \sl is 240ths of a single line
     bool pageBreakBefore = false;
+    int background = 0; // colour-table entry; 0 none
     bool bullet = false;
     bool inTable = false;
 };

@@ -82,6 +82,12 @@ int RtfReadTables::addLink(const QString& address) {
     return int(links_.size() - 1);
 }
 
+QColor RtfReadTables::colour(int entry) const {
+    if (entry < 0 || size_t(entry) >= colours_.size())
+        return {};
+    return colours_[entry];
+}
+
 int RtfReadTables::codePage(const RtfCharState& chr) const {
     const auto font = fonts_.constFind(chr.font >= 0 ? chr.font : defaultFont_);
     if (font == fonts_.constEnd())
@@ -113,8 +119,11 @@ QTextCharFormat RtfReadTables::makeCharFormat(const RtfCharState& chr) const {
     format.setFontItalic(chr.italic);
     format.setFontUnderline(chr.underline);
     format.setFontStrikeOut(chr.strike);
-    if (chr.colour >= 0 && size_t(chr.colour) < colours_.size() && colours_[chr.colour].isValid())
-        format.setForeground(colours_[chr.colour]);
+    if (const QColor foreground = colour(chr.colour); foreground.isValid())
+        format.setForeground(foreground);
+    if (const QColor background = colour(chr.background);
+        chr.background > 0 && background.isValid())
+        format.setBackground(background);
     if (chr.link >= 0 && chr.link < links_.size()) {
         format.setAnchor(true);
         format.setAnchorHref(links_[chr.link]);

@@ -45,6 +45,8 @@ public:
     }
     int codePage(const RtfCharState& chr) const; // of the text in that state
     QTextCharFormat charFormat(const RtfCharState& chr) const;
+    // A colour-table entry that is a colour; invalid for 0 (automatic or none) and bad entries.
+    QColor colour(int entry) const;
 
 private:
     struct FontEntry {

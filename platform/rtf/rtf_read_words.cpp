@@ -162,6 +162,9 @@ Table makeTable() {
     put("strike", RtfWord::Strike);
     put("striked", RtfWord::Strike);
     put("cf", RtfWord::Colour);
+    put("chcbpat", RtfWord::Background);
+    put("highlight", RtfWord::Background);
+    put("cbpat", RtfWord::ParagraphBackground);
     put("v", RtfWord::Hidden);
     put("u", RtfWord::Unicode);
     put("uc", RtfWord::UnicodeSkip);

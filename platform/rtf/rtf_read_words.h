@@ -63,6 +63,7 @@ enum class RtfWord {
     UnderlineNone,
     Strike,
     Colour,
+    Background, // \chcbpat, \highlight
     Hidden,
     Unicode,
     UnicodeSkip,
@@ -73,6 +74,7 @@ enum class RtfWord {
     SectionBreak, // \sect, \column: a break only where the paragraph has text
     PageBreak,    // \page: the same, and the next paragraph starts a page
     PageBreakBefore,
+    ParagraphBackground, // \cbpat
     SpaceBefore,
     SpaceAfter,
     LineSpacing,

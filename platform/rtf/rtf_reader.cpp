@@ -325,6 +325,9 @@ void RtfReader::characterWord(const RtfWordEntry& entry, const RtfToken& token) 
     case RtfWord::Colour:
         c.colour = value;
         break;
+    case RtfWord::Background:
+        c.background = value;
+        break;
     case RtfWord::Hidden:
         c.hidden = on(token);
         break;
@@ -363,6 +366,9 @@ void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) 
     case RtfWord::PageBreak:
         builder_.sectionBreak(p, g.chr);
         builder_.breakPage();
+        break;
+    case RtfWord::ParagraphBackground:
+        p.background = value;
         break;
     case RtfWord::PageBreakBefore:
         p.pageBreakBefore = on(token);

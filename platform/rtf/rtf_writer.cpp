@@ -30,6 +30,7 @@ struct CharState {
     bool underline = false;
     bool strike = false;
     int colour = 0;
+    int background = 0; // 0: none
 };
 
 class RtfWriter {
@@ -115,6 +116,10 @@ CharState RtfWriter::stateOf(const QTextCharFormat& format) {
     s.colour = format.hasProperty(QTextFormat::ForegroundBrush)
                    ? colourIndex(format.foreground().color())
                    : 0;
+    s.background = format.hasProperty(QTextFormat::BackgroundBrush) &&
+                           format.background().style() != Qt::NoBrush
+                       ? colourIndex(format.background().color())
+                       : 0;
     return s;
 }
 
@@ -124,6 +129,9 @@ void RtfWriter::collectTables() {
     bool bulleted = false;
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
         bulleted = bulleted || isBulleted(block);
+        if (block.blockFormat().hasProperty(QTextFormat::BackgroundBrush) &&
+            block.blockFormat().background().style() != Qt::NoBrush)
+            colourIndex(block.blockFormat().background().color());
         if (block.length() <= 1)
             stateOf(block.charFormat());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -212,6 +220,9 @@ void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
     if (const int right = twips(format.rightMargin()))
         out_.control("ri", right);
     writeSpacing(format);
+    if (format.hasProperty(QTextFormat::BackgroundBrush) &&
+        format.background().style() != Qt::NoBrush)
+        out_.control("cbpat", colourIndex(format.background().color()));
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignHCenter)
         out_.control("qc");
@@ -280,6 +291,8 @@ void RtfWriter::switchTo(const CharState& next) {
         next.strike ? out_.control("strike") : out_.control("strike", 0);
     if (next.colour != state_.colour)
         out_.control("cf", next.colour);
+    if (next.background != state_.background)
+        out_.control("chcbpat", next.background);
     state_ = next;
 }
 

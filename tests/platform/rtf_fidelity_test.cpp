@@ -132,6 +132,20 @@ INSTANTIATE_TEST_SUITE_P(
                          a4.top = 1417;
                          a4.landscape = true;
                          EXPECT_EQ(platform::pageSettings(d), a4);
+                     }},
+        FidelityCase{"ParagraphShadingAndHighlight", "shading.rtf",
+                     QStringLiteral("Título blanco sobre azul\nTexto con resaltado y fondo."),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(blockOf(d, 0).background().color(), QColor(0, 0, 128));
+                         EXPECT_EQ(formatOf(d, QStringLiteral("Título")).foreground().color(),
+                                   QColor(Qt::white));
+                         EXPECT_FALSE(blockOf(d, 1).hasProperty(QTextFormat::BackgroundBrush));
+                         EXPECT_EQ(formatOf(d, QStringLiteral("resaltado")).background().color(),
+                                   QColor(Qt::yellow));
+                         EXPECT_EQ(formatOf(d, QStringLiteral("fondo")).background().color(),
+                                   QColor(Qt::blue));
+                         EXPECT_FALSE(formatOf(d, QStringLiteral("Texto con"))
+                                          .hasProperty(QTextFormat::BackgroundBrush));
                      }}),
     [](const ::testing::TestParamInfo<FidelityCase>& caseInfo) {
         return std::string(caseInfo.param.name);
