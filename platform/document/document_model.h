@@ -22,6 +22,11 @@
 //                  as \pagebb)
 //   bullet         the block belongs to a QTextList of style ListDisc with indent() 0; its hanging
 //                  indent (bullet to text) is leftMargin(), textIndent() is 0.
+//   numbered       the same with style ListDecimal, ListLowerAlpha, ListUpperAlpha,
+//                  ListLowerRoman or ListUpperRoman; the list's ListStart property keeps the
+//                  first number (Qt 6.4 shows every list from 1). A level is a list of its own, set
+//                  apart by leftMargin(). RTF: read from \ls with the list tables or from \pn,
+//                  written as \pn (\pndec ... \pnstart) with a \pntext of the number.
 // Page: size, orientation and margins of the file it came from (pageSettings below), kept with the
 //   document to be written back; the screen and printing do not use them.
 // Pictures: a QTextImageFormat whose name() is pictureResourceName(bytes); the original file bytes
@@ -66,6 +71,7 @@ enum DocumentProperty {
     ObjectLinkPath,                               // QString: linked file path; empty if embedded
     ObjectDisplayAsIcon,                          // bool
     ObjectDisplaySize,                            // QSizeF: display size in document pixels
+    ListStart,                                    // int on a QTextListFormat: the first number
 };
 
 constexpr int EmbeddedObjectType = QTextFormat::UserObject + 1;

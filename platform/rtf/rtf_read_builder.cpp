@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextListFormat>
 
 #include <algorithm>
 #include <cstdlib>
@@ -164,11 +165,12 @@ void RtfDocumentBuilder::finish(const RtfParaState& para, const RtfCharState& ch
 }
 
 void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharState& chr) {
+    const ListChoice list = chooseList(para);
     QTextBlockFormat format;
     format.setAlignment(para.alignment);
     format.setLeftMargin(std::max(0, para.left) / double(kTwipsPerPixel));
-    format.setTextIndent(
-        para.bullet ? 0 : para.first / double(kTwipsPerPixel)); // a bullet hangs by leftMargin
+    // A list item hangs by leftMargin.
+    format.setTextIndent(list.style != 0 ? 0 : para.first / double(kTwipsPerPixel));
     format.setRightMargin(std::max(0, para.right) / double(kTwipsPerPixel));
     applySpacing(format, para);
     if (const QColor shading = tables_.colour(para.background);
@@ -182,7 +184,7 @@ void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharS
     // The paragraph mark's format is what an empty paragraph shows and text typed into it takes.
     if (cursor_.block().length() <= 1)
         cursor_.setBlockCharFormat(tables_.charFormat(chr));
-    applyBullet(para.bullet);
+    applyList(list, para.left > 0);
 }
 
 void RtfDocumentBuilder::applySpacing(QTextBlockFormat& format, const RtfParaState& para) {
@@ -201,20 +203,42 @@ void RtfDocumentBuilder::applySpacing(QTextBlockFormat& format, const RtfParaSta
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
 }
 
-void RtfDocumentBuilder::applyBullet(bool bullet) {
-    if (!bullet) {
-        lastBlockBulleted_ = false;
+RtfDocumentBuilder::ListChoice RtfDocumentBuilder::chooseList(const RtfParaState& para) const {
+    if (para.listOverride > 0) {
+        if (const auto level = tables_.listLevel(para.listOverride, para.listLevel)) {
+            if (level->style == QTextListFormat::ListStyleUndefined)
+                return {}; // a level without a number: only its indent
+            return {level->style, level->start, para.listOverride * 16 + para.listLevel, true};
+        }
+    }
+    if (!para.bullet)
+        return {};
+    if (para.numberStyle == QTextListFormat::ListDisc)
+        return {QTextListFormat::ListDisc, 1, 0, false};
+    // Levels of \pn numbering differ by their indent.
+    return {para.numberStyle, para.numberStart, para.numberStyle * 65536 - para.left, false};
+}
+
+void RtfDocumentBuilder::applyList(const ListChoice& choice, bool indented) {
+    if (choice.style == 0) {
+        // Text at the margin ends a run of \pn items; an indented paragraph (a level without
+        // a number) lets the numbering go on after it.
+        if (!indented)
+            runLists_.clear();
         return;
     }
-    if (list_ && lastBlockBulleted_) {
-        list_->add(cursor_.block());
-    } else {
-        QTextListFormat listFormat;
-        listFormat.setStyle(QTextListFormat::ListDisc);
-        listFormat.setIndent(0);
-        list_ = cursor_.createList(listFormat);
+    std::map<int, QTextList*>& lists = choice.whole ? documentLists_ : runLists_;
+    const auto known = lists.find(choice.key);
+    if (known != lists.end()) {
+        known->second->add(cursor_.block());
+        return;
     }
-    lastBlockBulleted_ = true;
+    QTextListFormat listFormat;
+    listFormat.setStyle(QTextListFormat::Style(choice.style));
+    listFormat.setIndent(0);
+    if (choice.start != 1)
+        listFormat.setProperty(ListStart, choice.start);
+    lists[choice.key] = cursor_.createList(listFormat);
 }
 
 } // namespace kova::platform

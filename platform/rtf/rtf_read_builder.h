@@ -9,6 +9,8 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
+#include <map>
+
 class QTextList;
 
 namespace kova::platform {
@@ -51,7 +53,14 @@ private:
     void separateFromCell(const RtfCharState& chr);
     bool countCharacters(qint64 count);
     void applyParagraph(const RtfParaState& para, const RtfCharState& chr);
-    void applyBullet(bool bullet);
+    struct ListChoice {
+        int style = 0; // QTextListFormat::Style; 0: not a list item
+        int start = 1;
+        int key = 0;        // lists of one key continue each other's numbers
+        bool whole = false; // the key holds for the whole document, not one run of items
+    };
+    ListChoice chooseList(const RtfParaState& para) const;
+    void applyList(const ListChoice& choice, bool indented);
     void applySpacing(QTextBlockFormat& format, const RtfParaState& para);
 
     QTextCursor cursor_;
@@ -66,9 +75,9 @@ private:
     bool paragraphHasContent_ = false;
     bool cellPending_ = false;
     bool cellLinePending_ = false;
-    QTextBlockFormat blockFormat_; // the last paragraph's, without its list
-    QTextList* list_ = nullptr;
-    bool lastBlockBulleted_ = false;
+    QTextBlockFormat blockFormat_;            // the last paragraph's, without its list
+    std::map<int, QTextList*> documentLists_; // \ls lists by list and level
+    std::map<int, QTextList*> runLists_;      // \pn lists of the current run of items
     bool pageBreakNext_ = false;
 };
 

@@ -23,8 +23,12 @@ struct RtfParaState {
     int lineSpacing = 0;                 // \sl: 0 single; > 0 at least; < 0 exactly (twips)
     bool lineMultiple = false;           // \slmult1: \sl is 240ths of a single line
     bool pageBreakBefore = false;
-    int background = 0; // colour-table entry; 0 none
-    bool bullet = false;
+    int background = 0;   // colour-table entry; 0 none
+    bool bullet = false;  // \pn, or \ls of a list the list table does not define
+    int numberStyle = -1; // \pn's: a QTextListFormat::Style; ListDisc (-1), a bullet
+    int numberStart = 1;  // \pnstart
+    int listOverride = 0; // \ls: the list-override table's entry
+    int listLevel = 0;    // \ilvl
     bool inTable = false;
 };
 

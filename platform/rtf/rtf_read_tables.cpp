@@ -3,6 +3,8 @@
 
 #include "platform/document/document_limits.h"
 
+#include <QTextListFormat>
+
 #include <algorithm>
 
 namespace kova::platform {
@@ -71,6 +73,67 @@ void RtfReadTables::commitColour() {
                            ? QColor()
                            : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
     red_ = green_ = blue_ = -1;
+}
+
+void RtfReadTables::startListLevel() {
+    if (lists_.empty())
+        lists_.push_back({});
+    if (lists_.back().levels.size() < 9)
+        lists_.back().levels.push_back({});
+}
+
+// \levelnfc: 0 1 2 3 4 decimal, upper and lower roman, upper and lower letter; 23 a bullet; 255
+// no number. Other number forms (ordinals, words, East Asian digits) are shown as decimals.
+void RtfReadTables::setLevelFormat(int nfc) {
+    if (lists_.empty() || lists_.back().levels.empty())
+        return;
+    int& style = lists_.back().levels.back().style;
+    switch (nfc) {
+    case 1:
+        style = QTextListFormat::ListUpperRoman;
+        break;
+    case 2:
+        style = QTextListFormat::ListLowerRoman;
+        break;
+    case 3:
+        style = QTextListFormat::ListUpperAlpha;
+        break;
+    case 4:
+        style = QTextListFormat::ListLowerAlpha;
+        break;
+    case 23:
+        style = QTextListFormat::ListDisc;
+        break;
+    case 255:
+        style = QTextListFormat::ListStyleUndefined;
+        break;
+    default:
+        style = QTextListFormat::ListDecimal;
+        break;
+    }
+}
+
+void RtfReadTables::setLevelStart(int start) {
+    if (!lists_.empty() && !lists_.back().levels.empty())
+        lists_.back().levels.back().start = std::clamp(start, 0, 32767);
+}
+
+void RtfReadTables::setListId(int id) {
+    if (!lists_.empty())
+        lists_.back().id = id;
+}
+
+std::optional<RtfReadTables::ListLevel> RtfReadTables::listLevel(int ls, int level) const {
+    const auto list = overrides_.constFind(ls);
+    if (list == overrides_.constEnd())
+        return std::nullopt;
+    for (const ListDefinition& definition : lists_) {
+        if (definition.id != *list || definition.levels.empty())
+            continue;
+        const size_t at = std::min(size_t(std::max(level, 0)), definition.levels.size() - 1);
+        return definition.levels[at];
+    }
+    return std::nullopt;
 }
 
 int RtfReadTables::addLink(const QString& address) {

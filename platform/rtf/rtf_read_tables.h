@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTextCharFormat>
+#include <QTextListFormat>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,24 @@ public:
     void setGreen(int value);
     void setBlue(int value);
     void commitColour();
+
+    // The list table: \list groups of \listlevel groups, named by \listid; the override table
+    // gives each \ls its list.
+    struct ListLevel {
+        int style = QTextListFormat::ListDecimal; // a QTextListFormat::Style (ListDecimal unless
+                                                  // \\levelnfc says otherwise); ListStyleUndefined:
+                                                  // a level without a number
+        int start = 1;
+    };
+    void startList() { lists_.push_back({}); }
+    void startListLevel();
+    void setLevelFormat(int nfc);
+    void setLevelStart(int start);
+    void setListId(int id);
+    void setOverrideList(int id) { overrideList_ = id; }
+    void setOverrideNumber(int ls) { overrides_[ls] = overrideList_; }
+    // Nothing when the tables do not define the list.
+    std::optional<ListLevel> listLevel(int ls, int level) const;
 
     // Hyperlink addresses, numbered for the character states that carry them.
     int addLink(const QString& address);
@@ -63,6 +83,13 @@ private:
     QByteArray fontName_;
     std::vector<QColor> colours_;
     int red_ = -1, green_ = -1, blue_ = -1;
+    struct ListDefinition {
+        int id = 0;
+        std::vector<ListLevel> levels;
+    };
+    std::vector<ListDefinition> lists_;
+    QHash<int, int> overrides_; // \ls to \listid
+    int overrideList_ = 0;
     QStringList links_;
     RtfCodePages codePages_;
     mutable std::vector<std::pair<RtfCharState, QTextCharFormat>> formatCache_;

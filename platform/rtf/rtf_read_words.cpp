@@ -26,8 +26,7 @@ Table makeTable() {
                                   "footerf",
                                   "footnote",
                                   "annotation",
-                                  "listtable",
-                                  "listoverridetable",
+
                                   "revtbl",
                                   "filetbl",
                                   "pntext",
@@ -207,6 +206,22 @@ Table makeTable() {
     for (std::string_view name : {"pnlvlblt", "pnlvlbody", "pnlvl"})
         put(name, RtfWord::BulletLevel);
     put("pnlvlcont", RtfWord::BulletContinue);
+    put("pndec", RtfWord::NumberDecimal);
+    put("pnlcltr", RtfWord::NumberLowerLetter);
+    put("pnucltr", RtfWord::NumberUpperLetter);
+    put("pnlcrm", RtfWord::NumberLowerRoman);
+    put("pnucrm", RtfWord::NumberUpperRoman);
+    put("pnstart", RtfWord::NumberStart);
+    put("listtable", RtfWord::ListTable);
+    put("list", RtfWord::ListDefinition);
+    put("listlevel", RtfWord::ListLevel);
+    put("listoverridetable", RtfWord::ListOverrideTable);
+    put("listoverride", RtfWord::ListOverride);
+    put("levelnfc", RtfWord::LevelNumberFormat);
+    put("levelnfcn", RtfWord::LevelNumberFormat);
+    put("levelstartat", RtfWord::LevelStart);
+    put("listid", RtfWord::ListId);
+    put("ilvl", RtfWord::ListLevelNumber);
     put("intbl", RtfWord::InTable);
     put("cell", RtfWord::Cell);
     put("nestcell", RtfWord::Cell);

@@ -32,7 +32,12 @@ enum class RtfWord {
     ShapeProperty,      // \sp
     ShapePropertyName,  // \sn
     ShapePropertyValue, // \sv
-    BulletDefinition,   // \pn; the last of the destinations
+    ListTable,
+    ListDefinition, // \list
+    ListLevel,
+    ListOverrideTable,
+    ListOverride,
+    BulletDefinition, // \pn; the last of the destinations
     // Document
     Ansi,
     AnsiCodePage,
@@ -89,6 +94,16 @@ enum class RtfWord {
     ListItem, // \ls
     BulletLevel,
     BulletContinue,
+    NumberDecimal, // \pndec and the other \pn number styles
+    NumberLowerLetter,
+    NumberUpperLetter,
+    NumberLowerRoman,
+    NumberUpperRoman,
+    NumberStart,       // \pnstart
+    LevelNumberFormat, // \levelnfc
+    LevelStart,        // \levelstartat
+    ListId,
+    ListLevelNumber, // \ilvl
     InTable,
     Cell,
     Row,

@@ -150,8 +150,11 @@ bool RtfReader::closeGroup() {
     const Group closing = top();
     stack_.pop_back();
     top().lastChild = closing.alternative;
-    if (closing.dest == Dest::BulletDefinition && top().dest == Dest::Normal)
+    if (closing.dest == Dest::BulletDefinition && top().dest == Dest::Normal) {
         top().para.bullet = closing.para.bullet;
+        top().para.numberStyle = closing.para.numberStyle;
+        top().para.numberStart = closing.para.numberStart;
+    }
     return true;
 }
 
@@ -408,6 +411,10 @@ void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) 
         break;
     case RtfWord::ListItem:
         p.bullet = value > 0;
+        p.listOverride = std::max(0, value);
+        break;
+    case RtfWord::ListLevelNumber:
+        p.listLevel = std::clamp(value, 0, 8);
         break;
     case RtfWord::Cell:
         builder_.endCell(g.chr);

@@ -37,6 +37,11 @@ private:
         KovaOriginal,
         BulletDefinition,
         ShapeProperty,
+        ListTable, // the list and list-override tables, their lists, levels and overrides
+        ListDefinition,
+        ListLevelDefinition,
+        ListOverrideTable,
+        ListOverride,
         ShapePicture, // a shape property's value that holds the shape's picture
     };
     enum class Alternative : quint8 { None, Shape, NonShape };
@@ -94,6 +99,9 @@ private:
     bool enterAlternative(Group& g, RtfWord word);
     bool enterFieldPart(Group& g, RtfWord word);
     bool enterShapePart(Group& g, RtfWord word);
+    bool enterListPart(Group& g, RtfWord word);
+    void listWord(Dest dest, RtfWord word, int value);
+    void numberWord(RtfParaState& para, RtfWord word, int value);
     void finishField();
     void destinationWord(const RtfWordEntry& entry, const RtfToken& token);
     void fontTableWord(RtfWord word, int value);

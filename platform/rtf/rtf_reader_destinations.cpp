@@ -5,6 +5,8 @@
 #include "platform/document/document_limits.h"
 #include "platform/rtf/rtf_read_fields.h"
 
+#include <QTextListFormat>
+
 #include <algorithm>
 
 namespace kova::platform {
@@ -63,11 +65,19 @@ bool RtfReader::enterDestination(Group& g, RtfWord word) {
     case RtfWord::ShapePropertyName:
     case RtfWord::ShapePropertyValue:
         return enterShapePart(g, word);
+    case RtfWord::ListTable:
+    case RtfWord::ListDefinition:
+    case RtfWord::ListLevel:
+    case RtfWord::ListOverrideTable:
+    case RtfWord::ListOverride:
+        return enterListPart(g, word);
     case RtfWord::BulletDefinition:
         if (dest != Dest::Normal)
             return false;
         g.dest = Dest::BulletDefinition;
         g.para.bullet = false;
+        g.para.numberStyle = QTextListFormat::ListDisc;
+        g.para.numberStart = 1;
         return true;
     default:
         return false;
@@ -211,6 +221,87 @@ bool RtfReader::enterShapePart(Group& g, RtfWord word) {
     }
 }
 
+bool RtfReader::enterListPart(Group& g, RtfWord word) {
+    const Dest dest = g.dest;
+    switch (word) {
+    case RtfWord::ListTable:
+        if (dest != Dest::Normal)
+            return false;
+        g.dest = Dest::ListTable;
+        return true;
+    case RtfWord::ListDefinition:
+        if (dest != Dest::ListTable)
+            return false;
+        g.dest = Dest::ListDefinition;
+        tables_.startList();
+        return true;
+    case RtfWord::ListLevel:
+        if (dest != Dest::ListDefinition)
+            return false;
+        g.dest = Dest::ListLevelDefinition;
+        tables_.startListLevel();
+        return true;
+    case RtfWord::ListOverrideTable:
+        if (dest != Dest::Normal)
+            return false;
+        g.dest = Dest::ListOverrideTable;
+        return true;
+    case RtfWord::ListOverride:
+        if (dest != Dest::ListOverrideTable)
+            return false;
+        g.dest = Dest::ListOverride;
+        tables_.setOverrideList(0);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void RtfReader::listWord(Dest dest, RtfWord word, int value) {
+    if (dest == Dest::ListLevelDefinition && word == RtfWord::LevelNumberFormat)
+        tables_.setLevelFormat(value);
+    else if (dest == Dest::ListLevelDefinition && word == RtfWord::LevelStart)
+        tables_.setLevelStart(value);
+    else if (dest == Dest::ListDefinition && word == RtfWord::ListId)
+        tables_.setListId(value);
+    else if (dest == Dest::ListOverride && word == RtfWord::ListId)
+        tables_.setOverrideList(value);
+    else if (dest == Dest::ListOverride && word == RtfWord::ListItem)
+        tables_.setOverrideNumber(value);
+}
+
+// \pn's number styles; a level without one is a bullet.
+void RtfReader::numberWord(RtfParaState& para, RtfWord word, int value) {
+    switch (word) {
+    case RtfWord::BulletLevel:
+        para.bullet = true;
+        break;
+    case RtfWord::BulletContinue:
+        para.bullet = false;
+        break;
+    case RtfWord::NumberDecimal:
+        para.numberStyle = QTextListFormat::ListDecimal;
+        break;
+    case RtfWord::NumberLowerLetter:
+        para.numberStyle = QTextListFormat::ListLowerAlpha;
+        break;
+    case RtfWord::NumberUpperLetter:
+        para.numberStyle = QTextListFormat::ListUpperAlpha;
+        break;
+    case RtfWord::NumberLowerRoman:
+        para.numberStyle = QTextListFormat::ListLowerRoman;
+        break;
+    case RtfWord::NumberUpperRoman:
+        para.numberStyle = QTextListFormat::ListUpperRoman;
+        break;
+    case RtfWord::NumberStart:
+        para.numberStart = std::clamp(value, 0, 32767);
+        break;
+    default:
+        break;
+    }
+}
+
 void RtfReader::destinationWord(const RtfWordEntry& entry, const RtfToken& token) {
     const int value = token.hasParam ? token.param : 0;
     Group& g = top();
@@ -232,10 +323,12 @@ void RtfReader::destinationWord(const RtfWordEntry& entry, const RtfToken& token
             object_.object.displayAsIcon = !token.hasParam || token.param != 0;
         break;
     case Dest::BulletDefinition:
-        if (entry.word == RtfWord::BulletLevel)
-            g.para.bullet = true;
-        else if (entry.word == RtfWord::BulletContinue)
-            g.para.bullet = false;
+        numberWord(g.para, entry.word, value);
+        break;
+    case Dest::ListDefinition:
+    case Dest::ListLevelDefinition:
+    case Dest::ListOverride:
+        listWord(g.dest, entry.word, value);
         break;
     default:
         break;

@@ -48,6 +48,7 @@ private:
     void writeParagraph(const QTextBlock& block);
     void writeParagraphFormat(const QTextBlock& block);
     void writeSpacing(const QTextBlockFormat& format);
+    void writeNumber(const QTextBlock& block);
     void writePage();
     void switchTo(const CharState& next);
     void writeFragment(const QTextFragment& fragment);
@@ -70,6 +71,28 @@ int twips(qreal pixels) {
 
 bool isBulleted(const QTextBlock& block) {
     return block.textList() != nullptr;
+}
+
+bool isNumbered(const QTextBlock& block) {
+    if (!block.textList())
+        return false;
+    const QTextListFormat::Style style = block.textList()->format().style();
+    return style <= QTextListFormat::ListDecimal && style >= QTextListFormat::ListUpperRoman;
+}
+
+const char* numberStyleWord(QTextListFormat::Style style) {
+    switch (style) {
+    case QTextListFormat::ListLowerAlpha:
+        return "pnlcltr";
+    case QTextListFormat::ListUpperAlpha:
+        return "pnucltr";
+    case QTextListFormat::ListLowerRoman:
+        return "pnlcrm";
+    case QTextListFormat::ListUpperRoman:
+        return "pnucrm";
+    default:
+        return "pndec";
+    }
 }
 
 int RtfWriter::fontIndex(const QString& family) {
@@ -190,7 +213,12 @@ void RtfWriter::writeHeader() {
 void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
     const QTextBlockFormat format = block.blockFormat();
     out_.control("pard");
-    if (isBulleted(block)) {
+    if (isNumbered(block)) {
+        writeNumber(block);
+        const int hanging = twips(format.leftMargin());
+        out_.control("fi", -hanging);
+        out_.control("li", hanging);
+    } else if (isBulleted(block)) {
         // The \pntext group is what readers that ignore \pn show; \pn is the bullet itself.
         out_.open();
         out_.control("pntext");
@@ -232,6 +260,29 @@ void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
         out_.control("qr");
     else
         out_.control("ql");
+}
+
+// A numbered item: \pntext shows the number to readers that ignore \pn, \pn is the numbering.
+void RtfWriter::writeNumber(const QTextBlock& block) {
+    const QTextList* list = block.textList();
+    const QTextListFormat format = list->format();
+    const int start = format.hasProperty(ListStart) ? format.intProperty(ListStart) : 1;
+    out_.open();
+    out_.control("pntext");
+    out_.text(list->itemText(block));
+    out_.control("tab");
+    out_.close();
+    out_.open();
+    out_.destination("pn");
+    out_.control("pnlvlbody");
+    out_.control(numberStyleWord(format.style()));
+    out_.control("pnstart", start);
+    out_.control("pnindent", 0);
+    out_.open();
+    out_.control("pntxta");
+    out_.text(u".");
+    out_.close();
+    out_.close();
 }
 
 void RtfWriter::writeSpacing(const QTextBlockFormat& format) {

@@ -8,6 +8,7 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -39,6 +40,17 @@ QTextCharFormat formatOf(const QTextDocument& document, const QString& text) {
 
 QTextBlockFormat blockOf(const QTextDocument& document, int number) {
     return document.findBlockByNumber(number).blockFormat();
+}
+
+// The style of the list the paragraph belongs to; 0 for none.
+int listStyleOf(const QTextDocument& document, int number) {
+    const QTextList* list = document.findBlockByNumber(number).textList();
+    return list ? int(list->format().style()) : 0;
+}
+
+QString itemTextOf(const QTextDocument& document, int number) {
+    const QTextBlock block = document.findBlockByNumber(number);
+    return block.textList() ? block.textList()->itemText(block) : QString();
 }
 
 int pictureCount(const QTextDocument& document) {
@@ -146,6 +158,22 @@ INSTANTIATE_TEST_SUITE_P(
                                    QColor(Qt::blue));
                          EXPECT_FALSE(formatOf(d, QStringLiteral("Texto con"))
                                           .hasProperty(QTextFormat::BackgroundBrush));
+                     }},
+        FidelityCase{"NumberedListsAndLevels", "lists.rtf",
+                     QStringLiteral("Uno\nUno a\nSin número\nDos\nQuinto\nFin"),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(listStyleOf(d, 0), QTextListFormat::ListDecimal);
+                         EXPECT_EQ(itemTextOf(d, 0), "1.");
+                         EXPECT_EQ(listStyleOf(d, 1), QTextListFormat::ListLowerAlpha);
+                         EXPECT_EQ(itemTextOf(d, 1), "a.");
+                         EXPECT_EQ(listStyleOf(d, 2), 0) << "a level without a number";
+                         EXPECT_EQ(blockOf(d, 2).leftMargin(), 144);
+                         EXPECT_EQ(itemTextOf(d, 3), "2.") << "the list goes on after its levels";
+                         EXPECT_EQ(listStyleOf(d, 4), QTextListFormat::ListLowerRoman);
+                         EXPECT_EQ(d.findBlockByNumber(4).textList()->format().intProperty(
+                                       platform::ListStart),
+                                   5);
+                         EXPECT_EQ(listStyleOf(d, 5), 0);
                      }}),
     [](const ::testing::TestParamInfo<FidelityCase>& caseInfo) {
         return std::string(caseInfo.param.name);
