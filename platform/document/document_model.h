@@ -7,11 +7,28 @@
 //   underline      fontUnderline()               strike  fontStrikeOut()
 //   colour         foreground() when set (explicit colour); no foreground property at all means
 //                  the automatic colour (the window-text colour, following the system).
+//   shading        background() when set: \chcbpat (read also from \highlight), written as \chcbpat
+//   link           isAnchor() with anchorHref(): a web or mail address, or "#name" for a place in
+//                  the document. RTF: {\field{\*\fldinst HYPERLINK "address"}{\fldrslt text}}
+//                  (HYPERLINK \l "name" for "#name"); the text keeps its own look.
 // Paragraphs (QTextBlockFormat), lengths in document pixels (1 px = 15 twips = 3/4 point)
 //   alignment      alignment(): AlignLeft, AlignHCenter, AlignRight, AlignJustify
 //   indents        leftMargin() (RTF \li), textIndent() (\fi, may be negative), rightMargin() (\ri)
+//   spacing        topMargin() (RTF \sb), bottomMargin() (\sa); lineHeight() with
+//                  ProportionalHeight (\slN\slmult1, N = percent * 2.4), MinimumHeight (\slN, N >
+//                  0) or FixedHeight (\sl-N), in pixels for the last two
+//   shading        background() when set (RTF \cbpat)
+//   page break     pageBreakPolicy() PageBreak_AlwaysBefore (read from \page and \pagebb, written
+//                  as \pagebb)
 //   bullet         the block belongs to a QTextList of style ListDisc with indent() 0; its hanging
 //                  indent (bullet to text) is leftMargin(), textIndent() is 0.
+//   numbered       the same with style ListDecimal, ListLowerAlpha, ListUpperAlpha,
+//                  ListLowerRoman or ListUpperRoman; the list's ListStart property keeps the
+//                  first number (Qt 6.4 shows every list from 1). A level is a list of its own, set
+//                  apart by leftMargin(). RTF: read from \ls with the list tables or from \pn,
+//                  written as \pn (\pndec ... \pnstart) with a \pntext of the number.
+// Page: size, orientation and margins of the file it came from (pageSettings below), kept with the
+//   document to be written back; the screen and printing do not use them.
 // Pictures: a QTextImageFormat whose name() is pictureResourceName(bytes); the original file bytes
 //   and their kind ride on the format (PictureBytes, PictureKindProperty) so that saving writes
 //   them back unchanged; width()/height() are the display size in document pixels. The decoded
@@ -54,6 +71,7 @@ enum DocumentProperty {
     ObjectLinkPath,                               // QString: linked file path; empty if embedded
     ObjectDisplayAsIcon,                          // bool
     ObjectDisplaySize,                            // QSizeF: display size in document pixels
+    ListStart,                                    // int on a QTextListFormat: the first number
 };
 
 constexpr int EmbeddedObjectType = QTextFormat::UserObject + 1;
@@ -74,6 +92,18 @@ struct EmbeddedObject {
     bool displayAsIcon = true;
     QSizeF displaySize; // document pixels; empty = natural size
 };
+
+// A page in twips, RTF's defaults (US Letter, 1.25" and 1" margins) where a file gives none.
+struct PageSettings {
+    int width = 12240, height = 15840;
+    int left = 1800, right = 1800, top = 1440, bottom = 1440;
+    bool landscape = false;
+    bool operator==(const PageSettings&) const = default;
+};
+
+// Page settings (page_settings.cpp); nothing for a document that came with none.
+void setPageSettings(QTextDocument& document, const PageSettings& page);
+std::optional<PageSettings> pageSettings(const QTextDocument& document);
 
 // Pictures (pictures.cpp)
 QString pictureResourceName(const QByteArray& bytes);

@@ -79,6 +79,10 @@ std::unique_ptr<QTextDocument> loadDocumentFile(const QString& fileName, const Q
     const Reader second = plainFirst ? &rtfReader : &readPlainText;
     if (auto document = readWith(first, data, defaultFont))
         return document;
+    // RTF the reader refused (too deep, too large, damaged) is reported as such: shown as plain
+    // text it would be a screen of control words that looks like a document.
+    if (second == &readPlainText && data.startsWith("{\\rtf"))
+        throw DocumentError(QStringLiteral("Failed to Load Stream"));
     if (auto document = readWith(second, data, defaultFont))
         return document;
     throw DocumentError(QStringLiteral("Failed to Load Stream"));

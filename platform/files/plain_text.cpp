@@ -1,5 +1,6 @@
 // Plain-text files: UTF-8 out with CR LF between paragraphs; in, UTF-8 when the bytes are valid
-// UTF-8, else Windows-1252. Pictures and embedded objects have no text form and are left out.
+// UTF-8, else Windows-1252. Pictures and embedded objects have no text form and are left out;
+// list items begin with their number or bullet.
 #include "platform/files/plain_text.h"
 
 #include "platform/rtf/windows1252.h"
@@ -7,6 +8,7 @@
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
 
 namespace kova::platform {
 namespace {
@@ -29,6 +31,24 @@ QString decodeWindows1252(QByteArrayView data) {
     return text;
 }
 
+// The number or bullet the editor shows before a list item, then a tab, as word processors write
+// list items as text.
+QString listMark(const QTextBlock& block) {
+    const QTextList* list = block.textList();
+    if (!list)
+        return {};
+    switch (list->format().style()) {
+    case QTextListFormat::ListDisc:
+        return QStringLiteral("\u2022\t");
+    case QTextListFormat::ListCircle:
+        return QStringLiteral("\u25E6\t");
+    case QTextListFormat::ListSquare:
+        return QStringLiteral("\u25AA\t");
+    default:
+        return list->itemText(block) + u'\t';
+    }
+}
+
 } // namespace
 
 bool readPlainText(const QByteArray& data, QTextDocument& document) {
@@ -47,6 +67,7 @@ QByteArray writePlainText(const QTextDocument& document) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block != document.begin())
             text += QLatin1String("\r\n");
+        text += listMark(block);
         for (const QChar c : block.text()) {
             if (c == QChar::ObjectReplacementCharacter)
                 continue;

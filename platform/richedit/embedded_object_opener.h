@@ -42,6 +42,8 @@ public:
     void setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     // The program the default opener runs with the file as its one argument ("xdg-open").
     void setDesktopOpener(const QString& program) { desktopOpener_ = program; }
+    // A document's link goes to the desktop the same way, so tests see it too.
+    bool openUrl(const QUrl& url) { return urlOpener_(url); }
 
     // The primary verb on the object at position. A link opens the linked file; an embedded
     // object opens as a temporary copy whose later changes come back into the document. False

@@ -148,6 +148,19 @@ void RichEdit::markLinks() {
          block = block.next()) {
         if (layout->blockBoundingRect(block).top() > bottom)
             break;
+        // Links the document carries (hyperlink fields of RTF) beside the addresses in the text.
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor())
+                continue;
+            ExtraSelection mark;
+            mark.cursor = QTextCursor(block);
+            mark.cursor.setPosition(fragment.position());
+            mark.cursor.setPosition(fragment.position() + fragment.length(),
+                                    QTextCursor::KeepAnchor);
+            mark.format = link;
+            marks.append(mark);
+        }
         for (const TextSpan& span : findWebAddresses(block.text())) {
             ExtraSelection mark;
             mark.cursor = QTextCursor(block);
@@ -223,6 +236,15 @@ void RichEdit::mouseReleaseEvent(QMouseEvent* event) {
         selectingLines_ = false;
         event->accept();
         return;
+    }
+    // Ctrl+click follows a document's link; a plain click only places the caret, as in any text.
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+        const QUrl url = openableLink(anchorAt(event->position().toPoint()));
+        if (url.isValid()) {
+            opener_->openUrl(url);
+            event->accept();
+            return;
+        }
     }
     QTextEdit::mouseReleaseEvent(event);
 }

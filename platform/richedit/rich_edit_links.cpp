@@ -27,4 +27,16 @@ QList<TextSpan> findWebAddresses(const QString& text) {
     return spans;
 }
 
+QUrl openableLink(const QString& href) {
+    QString address = href.trimmed();
+    if (address.startsWith(QLatin1String("www."), Qt::CaseInsensitive))
+        address.prepend(QLatin1String("http://"));
+    const QUrl url(address);
+    static const QStringList schemes = {QStringLiteral("http"), QStringLiteral("https"),
+                                        QStringLiteral("ftp"), QStringLiteral("mailto")};
+    if (!url.isValid() || !schemes.contains(url.scheme().toLower()))
+        return {};
+    return url;
+}
+
 } // namespace kova::platform

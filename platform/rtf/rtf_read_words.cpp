@@ -14,49 +14,87 @@ Table makeTable() {
     Table t;
     auto put = [&t](std::string_view name, RtfWord word, char16_t ch = 0) { t[name] = {word, ch}; };
     // Destinations whose content is not document text.
-    for (std::string_view name : {"stylesheet",   "info",
-                                  "header",       "headerl",
-                                  "headerr",      "headerf",
-                                  "footer",       "footerl",
-                                  "footerr",      "footerf",
-                                  "footnote",     "annotation",
-                                  "listtable",    "listoverridetable",
-                                  "revtbl",       "filetbl",
-                                  "fldinst",      "pntext",
-                                  "listtext",     "pntxta",
-                                  "pntxtb",       "objdata",
-                                  "objalias",     "objsect",
-                                  "objname",      "objtime",
-                                  "xe",           "tc",
-                                  "txe",          "rxe",
-                                  "template",     "docvar",
-                                  "author",       "operator",
-                                  "title",        "subject",
-                                  "keywords",     "comment",
-                                  "doccomm",      "company",
-                                  "creatim",      "revtim",
-                                  "printim",      "buptim",
-                                  "bkmkstart",    "bkmkend",
-                                  "datafield",    "atnid",
-                                  "atnauthor",    "atrfstart",
-                                  "atrfend",      "private",
-                                  "pgdsctbl",     "rsidtbl",
-                                  "generator",    "xmlnstbl",
-                                  "themedata",    "colorschememapping",
-                                  "latentstyles", "datastore",
-                                  "shpinst",      "sp",
-                                  "sn",           "sv",
-                                  "userprops",    "ftnsep",
-                                  "ftnsepc",      "ftncn",
-                                  "aftnsep",      "aftnsepc",
-                                  "aftncn",       "formfield",
-                                  "picprop",      "blipuid",
-                                  "fchars",       "lchars",
-                                  "pnseclvl",     "panose",
-                                  "falt",         "nesttableprops",
-                                  "nonesttables", "mmathPr",
-                                  "listpicture",  "background",
-                                  "factoidname",  "ffdeftext"})
+    for (std::string_view name : {"stylesheet",
+                                  "info",
+                                  "header",
+                                  "headerl",
+                                  "headerr",
+                                  "headerf",
+                                  "footer",
+                                  "footerl",
+                                  "footerr",
+                                  "footerf",
+                                  "footnote",
+                                  "annotation",
+
+                                  "revtbl",
+                                  "filetbl",
+                                  "pntext",
+                                  "listtext",
+                                  "pntxta",
+                                  "pntxtb",
+                                  "objdata",
+                                  "objalias",
+                                  "objsect",
+                                  "objname",
+                                  "objtime",
+                                  "xe",
+                                  "tc",
+                                  "txe",
+                                  "rxe",
+                                  "template",
+                                  "docvar",
+                                  "author",
+                                  "operator",
+                                  "title",
+                                  "subject",
+                                  "keywords",
+                                  "comment",
+                                  "doccomm",
+                                  "company",
+                                  "creatim",
+                                  "revtim",
+                                  "printim",
+                                  "buptim",
+                                  "bkmkstart",
+                                  "bkmkend",
+                                  "datafield",
+                                  "atnid",
+                                  "atnauthor",
+                                  "atrfstart",
+                                  "atrfend",
+                                  "private",
+                                  "pgdsctbl",
+                                  "rsidtbl",
+                                  "generator",
+                                  "xmlnstbl",
+                                  "themedata",
+                                  "colorschememapping",
+                                  "latentstyles",
+                                  "datastore",
+
+                                  "userprops",
+                                  "ftnsep",
+                                  "ftnsepc",
+                                  "ftncn",
+                                  "aftnsep",
+                                  "aftnsepc",
+                                  "aftncn",
+                                  "formfield",
+                                  "picprop",
+                                  "blipuid",
+                                  "fchars",
+                                  "lchars",
+                                  "pnseclvl",
+                                  "panose",
+                                  "falt",
+                                  "nesttableprops",
+                                  "nonesttables",
+                                  "mmathPr",
+                                  "listpicture",
+                                  "background",
+                                  "factoidname",
+                                  "ffdeftext"})
         put(name, RtfWord::SkippedDestination);
     put("fonttbl", RtfWord::FontTable);
     put("colortbl", RtfWord::ColourTable);
@@ -72,6 +110,16 @@ Table makeTable() {
     put("shppict", RtfWord::ShapePicture);
     put("nonshppict", RtfWord::NonShapePicture);
     put("pn", RtfWord::BulletDefinition);
+    put("field", RtfWord::Field);
+    put("fldinst", RtfWord::FieldInstruction);
+    put("fldrslt", RtfWord::FieldResult);
+    put("shp", RtfWord::Shape);
+    put("shpinst", RtfWord::ShapeInstructions);
+    put("shptxt", RtfWord::ShapeText);
+    put("shprslt", RtfWord::ShapeResult);
+    put("sp", RtfWord::ShapeProperty);
+    put("sn", RtfWord::ShapePropertyName);
+    put("sv", RtfWord::ShapePropertyValue);
 
     put("ansi", RtfWord::Ansi);
     put("ansicpg", RtfWord::AnsiCodePage);
@@ -79,6 +127,21 @@ Table makeTable() {
     put("pc", RtfWord::Pc);
     put("pca", RtfWord::Pca);
     put("deff", RtfWord::DefaultFont);
+    // A section's page words count as the document's: the page is kept for the whole document.
+    for (std::string_view name : {"paperw", "pgwsxn"})
+        put(name, RtfWord::PaperWidth);
+    for (std::string_view name : {"paperh", "pghsxn"})
+        put(name, RtfWord::PaperHeight);
+    for (std::string_view name : {"margl", "marglsxn"})
+        put(name, RtfWord::MarginLeft);
+    for (std::string_view name : {"margr", "margrsxn"})
+        put(name, RtfWord::MarginRight);
+    for (std::string_view name : {"margt", "margtsxn"})
+        put(name, RtfWord::MarginTop);
+    for (std::string_view name : {"margb", "margbsxn"})
+        put(name, RtfWord::MarginBottom);
+    for (std::string_view name : {"landscape", "lndscpsxn"})
+        put(name, RtfWord::Landscape);
     put("fcharset", RtfWord::FontCharset);
     put("cpg", RtfWord::FontCodePage);
     put("red", RtfWord::Red);
@@ -98,6 +161,9 @@ Table makeTable() {
     put("strike", RtfWord::Strike);
     put("striked", RtfWord::Strike);
     put("cf", RtfWord::Colour);
+    put("chcbpat", RtfWord::Background);
+    put("highlight", RtfWord::Background);
+    put("cbpat", RtfWord::ParagraphBackground);
     put("v", RtfWord::Hidden);
     put("u", RtfWord::Unicode);
     put("uc", RtfWord::UnicodeSkip);
@@ -121,7 +187,12 @@ Table makeTable() {
     put("pard", RtfWord::Pard);
     put("par", RtfWord::Par);
     put("sect", RtfWord::SectionBreak);
-    put("page", RtfWord::SectionBreak);
+    put("page", RtfWord::PageBreak);
+    put("pagebb", RtfWord::PageBreakBefore);
+    put("sb", RtfWord::SpaceBefore);
+    put("sa", RtfWord::SpaceAfter);
+    put("sl", RtfWord::LineSpacing);
+    put("slmult", RtfWord::LineMultiple);
     put("column", RtfWord::SectionBreak);
     put("ql", RtfWord::AlignLeft);
     put("qc", RtfWord::AlignCentre);
@@ -135,6 +206,22 @@ Table makeTable() {
     for (std::string_view name : {"pnlvlblt", "pnlvlbody", "pnlvl"})
         put(name, RtfWord::BulletLevel);
     put("pnlvlcont", RtfWord::BulletContinue);
+    put("pndec", RtfWord::NumberDecimal);
+    put("pnlcltr", RtfWord::NumberLowerLetter);
+    put("pnucltr", RtfWord::NumberUpperLetter);
+    put("pnlcrm", RtfWord::NumberLowerRoman);
+    put("pnucrm", RtfWord::NumberUpperRoman);
+    put("pnstart", RtfWord::NumberStart);
+    put("listtable", RtfWord::ListTable);
+    put("list", RtfWord::ListDefinition);
+    put("listlevel", RtfWord::ListLevel);
+    put("listoverridetable", RtfWord::ListOverrideTable);
+    put("listoverride", RtfWord::ListOverride);
+    put("levelnfc", RtfWord::LevelNumberFormat);
+    put("levelnfcn", RtfWord::LevelNumberFormat);
+    put("levelstartat", RtfWord::LevelStart);
+    put("listid", RtfWord::ListId);
+    put("ilvl", RtfWord::ListLevelNumber);
     put("intbl", RtfWord::InTable);
     put("cell", RtfWord::Cell);
     put("nestcell", RtfWord::Cell);

@@ -22,7 +22,22 @@ enum class RtfWord {
     KovaOriginal, // a picture's own file bytes where the blip is a converted copy
     ShapePicture,
     NonShapePicture,
-    BulletDefinition, // \pn
+    Field,
+    FieldInstruction,
+    FieldResult,
+    Shape,              // \shp: a text box, frame or drawn shape
+    ShapeInstructions,  // \shpinst
+    ShapeText,          // \shptxt
+    ShapeResult,        // \shprslt: the same shape for readers that ignore \shpinst
+    ShapeProperty,      // \sp
+    ShapePropertyName,  // \sn
+    ShapePropertyValue, // \sv
+    ListTable,
+    ListDefinition, // \list
+    ListLevel,
+    ListOverrideTable,
+    ListOverride,
+    BulletDefinition, // \pn; the last of the destinations
     // Document
     Ansi,
     AnsiCodePage,
@@ -30,6 +45,13 @@ enum class RtfWord {
     Pc,
     Pca,
     DefaultFont,
+    PaperWidth,
+    PaperHeight,
+    MarginLeft,
+    MarginRight,
+    MarginTop,
+    MarginBottom,
+    Landscape,
     // Font and colour tables
     FontCharset,
     FontCodePage,
@@ -46,6 +68,7 @@ enum class RtfWord {
     UnderlineNone,
     Strike,
     Colour,
+    Background, // \chcbpat, \highlight
     Hidden,
     Unicode,
     UnicodeSkip,
@@ -53,7 +76,14 @@ enum class RtfWord {
     // Paragraphs
     Pard,
     Par,
-    SectionBreak, // \sect, \page, \column: a break only where the paragraph has text
+    SectionBreak, // \sect, \column: a break only where the paragraph has text
+    PageBreak,    // \page: the same, and the next paragraph starts a page
+    PageBreakBefore,
+    ParagraphBackground, // \cbpat
+    SpaceBefore,
+    SpaceAfter,
+    LineSpacing,
+    LineMultiple,
     AlignLeft,
     AlignCentre,
     AlignRight,
@@ -64,6 +94,16 @@ enum class RtfWord {
     ListItem, // \ls
     BulletLevel,
     BulletContinue,
+    NumberDecimal, // \pndec and the other \pn number styles
+    NumberLowerLetter,
+    NumberUpperLetter,
+    NumberLowerRoman,
+    NumberUpperRoman,
+    NumberStart,       // \pnstart
+    LevelNumberFormat, // \levelnfc
+    LevelStart,        // \levelstartat
+    ListId,
+    ListLevelNumber, // \ilvl
     InTable,
     Cell,
     Row,

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <utility>
 
 namespace kova::platform {
 namespace {
@@ -20,7 +21,8 @@ bool on(const RtfToken& token) {
 
 } // namespace
 
-RtfReader::RtfReader(QTextDocument& document) : cursor_(&document) {}
+RtfReader::RtfReader(QTextDocument& document)
+    : document_(document), builder_(document, tables_, error_) {}
 
 bool RtfReader::fail(const QString& message) {
     if (error_.isEmpty())
@@ -38,11 +40,11 @@ bool RtfReader::read(QByteArrayView data, QString* error) {
         fail(QStringLiteral("El archivo no es RTF"));
         return done(false);
     }
-    // One edit block for the whole load: the cursor then skips laying out the line after each
-    // insertion, which made loading quadratic in the paragraph length.
-    cursor_.beginEditBlock();
-    const bool ok = readTokens(data);
-    cursor_.endEditBlock();
+    builder_.begin();
+    const bool ok = readTokens(data) && finishTokens();
+    builder_.end();
+    if (ok && pageGiven_)
+        setPageSettings(document_, page_);
     return done(ok);
 }
 
@@ -82,6 +84,11 @@ bool RtfReader::readTokens(QByteArrayView data) {
         if (!ok || !error_.isEmpty()) // a limit reached deep inside ends the load at once
             return false;
     }
+    return true;
+}
+
+// Closes what a file cut short left open.
+bool RtfReader::finishTokens() {
     if (!stack_.empty())
         last_ = stack_.back();
     flushBytes();
@@ -89,16 +96,10 @@ bool RtfReader::readTokens(QByteArrayView data) {
         return false;
     if (objectDepth_ > 0)
         finishObject();
-    flushRun();
+    builder_.flushRun();
     if (!error_.isEmpty())
         return false;
-    // The last paragraph mark of a file usually just closes the last paragraph (as other word
-    // processors write and read it); only text after it, or a new paragraph opened with \pard
-    // (as this program writes an empty last paragraph), makes one more.
-    if (needBlock_ && pardAfterPar_)
-        openContent();
-    if (!needBlock_)
-        applyParagraph(last_.para, last_.chr);
+    builder_.finish(last_.para, last_.chr);
     return true;
 }
 
@@ -132,11 +133,13 @@ bool RtfReader::closeGroup() {
         return true;
     const qsizetype depth = stack_.size();
     if (top().dest == Dest::FontTable)
-        commitFont();
+        tables_.commitFont();
     if (depth == pictureDepth_ && !finishPicture())
         return false;
     if (depth == objectDepth_)
         finishObject();
+    if (!fields_.empty() && depth == fields_.back().depth)
+        finishField();
     if (depth == 1) {
         // Whatever follows the outermost group is not part of the document.
         last_ = top();
@@ -147,8 +150,11 @@ bool RtfReader::closeGroup() {
     const Group closing = top();
     stack_.pop_back();
     top().lastChild = closing.alternative;
-    if (closing.dest == Dest::BulletDefinition && top().dest == Dest::Normal)
+    if (closing.dest == Dest::BulletDefinition && top().dest == Dest::Normal) {
         top().para.bullet = closing.para.bullet;
+        top().para.numberStyle = closing.para.numberStyle;
+        top().para.numberStart = closing.para.numberStart;
+    }
     return true;
 }
 
@@ -161,6 +167,8 @@ void RtfReader::skipGroup() {
         pictureDepth_ = 0;
     if (objectDepth_ == qsizetype(stack_.size()))
         objectDepth_ = 0;
+    if (!fields_.empty() && fields_.back().depth == qsizetype(stack_.size()))
+        fields_.pop_back();
     // The group was pushed at its '{'; from here on only its braces are counted.
     stack_.pop_back();
     skipDepth_ = 1;
@@ -174,222 +182,125 @@ bool RtfReader::controlWord(const RtfToken& token) {
         return true;
     }
     const RtfWordEntry entry = lookUpRtfWord(token.word);
-    const bool starred = starPending_;
-    starPending_ = false;
-    if (top().dest == Dest::Picture && entry.word == RtfWord::Unknown && !starred) {
-        picture_.controlWord(token.word, token.hasParam, token.param);
-        return true;
-    }
+    const bool starred = std::exchange(starPending_, false);
     if (entry.word == RtfWord::Unknown) {
         if (starred) // an optional destination we do not know
             skipGroup();
+        else if (top().dest == Dest::Picture)
+            picture_.controlWord(token.word, token.hasParam, token.param);
         return true;
     }
     if (entry.word <= RtfWord::BulletDefinition)
         return destination(entry);
     flushBytes();
+    if (top().dest == Dest::Normal || top().dest == Dest::Collected)
+        textWord(entry, token);
+    else
+        destinationWord(entry, token);
+    return true;
+}
+
+// A word where text goes: document settings, special characters, and in the document's own
+// text the character and paragraph formats.
+void RtfReader::textWord(const RtfWordEntry& entry, const RtfToken& token) {
     const int value = token.hasParam ? token.param : 0;
-    Group& g = top();
-    switch (g.dest) {
-    case Dest::FontTable:
-        if (entry.word == RtfWord::Font)
-            startFont(value);
-        else if (entry.word == RtfWord::FontCharset && fonts_.contains(currentFont_))
-            fonts_[currentFont_].charset = value;
-        else if (entry.word == RtfWord::FontCodePage && fonts_.contains(currentFont_))
-            fonts_[currentFont_].codePage = value;
-        return true;
-    case Dest::ColourTable:
-        if (entry.word == RtfWord::Red)
-            red_ = std::clamp(value, 0, 255);
-        else if (entry.word == RtfWord::Green)
-            green_ = std::clamp(value, 0, 255);
-        else if (entry.word == RtfWord::Blue)
-            blue_ = std::clamp(value, 0, 255);
-        return true;
-    case Dest::Picture:
-        picture_.controlWord(token.word, token.hasParam, value);
-        return true;
-    case Dest::Object:
-        if (entry.word == RtfWord::ObjectLinked)
-            object_.linked = true;
-        else if (entry.word == RtfWord::ObjectWidth)
-            object_.width = value;
-        else if (entry.word == RtfWord::ObjectHeight)
-            object_.height = value;
-        return true;
-    case Dest::KovaObject:
-        if (entry.word == RtfWord::KovaIcon)
-            object_.object.displayAsIcon = on(token);
-        return true;
-    case Dest::BulletDefinition:
-        if (entry.word == RtfWord::BulletLevel)
-            g.para.bullet = true;
-        else if (entry.word == RtfWord::BulletContinue)
-            g.para.bullet = false;
-        return true;
-    case Dest::KovaData:
-    case Dest::KovaOriginal:
-        return true;
-    case Dest::ObjectText:
-    case Dest::Normal:
-        break;
-    }
     switch (entry.word) {
     case RtfWord::Ansi:
-        ansiCodePage_ = 1252;
+        tables_.setAnsiCodePage(1252);
         break;
     case RtfWord::AnsiCodePage:
         if (value > 0)
-            ansiCodePage_ = value;
+            tables_.setAnsiCodePage(value);
         break;
     case RtfWord::Mac:
-        ansiCodePage_ = 10000;
+        tables_.setAnsiCodePage(10000);
         break;
     case RtfWord::Pc:
-        ansiCodePage_ = 437;
+        tables_.setAnsiCodePage(437);
         break;
     case RtfWord::Pca:
-        ansiCodePage_ = 850;
+        tables_.setAnsiCodePage(850);
         break;
     case RtfWord::DefaultFont:
-        defaultFont_ = value;
-        formatCache_.clear();
+        tables_.setDefaultFont(value);
         break;
-    case RtfWord::Unicode: {
-        // \uN is a signed 16-bit value; some writers give code points above the BMP directly.
-        const qint64 code = value < 0 ? qint64(value) + 65536 : value;
-        if (code >= 0 && code <= 0xFFFF) {
-            addText(QString(QChar(char16_t(code))));
-        } else if (code <= 0x10FFFF) {
-            const char32_t c = char32_t(code);
-            addText(QString::fromUcs4(&c, 1));
-        } else {
-            addText(QString(QChar::ReplacementCharacter));
-        }
-        ucSkip_ = g.uc;
+    case RtfWord::Unicode:
+        unicodeCharacter(value);
         break;
-    }
     case RtfWord::UnicodeSkip:
-        g.uc = std::clamp(value, 0, 255);
+        top().uc = std::clamp(value, 0, 255);
         break;
     case RtfWord::Character:
         addText(QString(QChar(entry.character)));
         break;
+    case RtfWord::PaperWidth:
+    case RtfWord::PaperHeight:
+    case RtfWord::MarginLeft:
+    case RtfWord::MarginRight:
+    case RtfWord::MarginTop:
+    case RtfWord::MarginBottom:
+    case RtfWord::Landscape:
+        pageWord(entry.word, token.hasParam ? value : 1);
+        break;
     default:
-        if (g.dest == Dest::Normal) {
+        if (top().dest == Dest::Normal) {
             characterWord(entry, token);
             paragraphWord(entry, token);
         }
         break;
     }
-    return true;
 }
 
-bool RtfReader::destination(const RtfWordEntry& entry) {
-    flushBytes();
-    Group& g = top();
-    const Dest dest = g.dest;
-    switch (entry.word) {
-    case RtfWord::FontTable:
-        if (dest != Dest::Normal)
-            break;
-        g.dest = Dest::FontTable;
-        currentFont_ = -1;
-        fontName_.clear();
-        return true;
-    case RtfWord::ColourTable:
-        if (dest != Dest::Normal)
-            break;
-        g.dest = Dest::ColourTable;
-        colours_.clear();
-        formatCache_.clear();
-        red_ = green_ = blue_ = -1;
-        return true;
-    case RtfWord::Picture:
-        if (dest != Dest::Normal || pictureDepth_ > 0)
-            break;
-        g.dest = Dest::Picture;
-        picture_ = RtfPictureBuilder();
-        pictureDepth_ = stack_.size();
-        return true;
-    case RtfWord::Object:
-        if (dest != Dest::Normal || objectDepth_ > 0)
-            break;
-        g.dest = Dest::Object;
-        object_ = ObjectState();
-        objectDepth_ = stack_.size();
-        return true;
-    case RtfWord::ObjectClass:
-        if (dest != Dest::Object)
-            break;
-        g.dest = Dest::ObjectText;
-        g.text = &object_.object.typeName;
-        return true;
-    case RtfWord::ObjectResult:
-        // Our own object draws itself; another program's is shown by its result.
-        if (dest == Dest::Object && !object_.ours) {
-            g.dest = Dest::Normal;
-            return true;
-        }
-        if (dest == Dest::Normal)
-            return true;
-        break;
-    case RtfWord::KovaObject:
-        if (dest != Dest::Object)
-            break;
-        g.dest = Dest::KovaObject;
-        object_.ours = true;
-        return true;
-    case RtfWord::KovaFile:
-    case RtfWord::KovaLink:
-        if (dest != Dest::KovaObject)
-            break;
-        g.dest = Dest::ObjectText;
-        g.text =
-            entry.word == RtfWord::KovaFile ? &object_.object.fileName : &object_.object.linkPath;
-        return true;
-    case RtfWord::KovaData:
-        if (dest != Dest::KovaObject)
-            break;
-        g.dest = Dest::KovaData;
-        return true;
-    case RtfWord::KovaOriginal:
-        if (dest != Dest::Picture)
-            break;
-        g.dest = Dest::KovaOriginal;
-        return true;
-    case RtfWord::ShapePicture:
-    case RtfWord::NonShapePicture: {
-        // A picture comes twice, for new and old readers; the first of the pair is shown.
-        const Alternative mine =
-            entry.word == RtfWord::ShapePicture ? Alternative::Shape : Alternative::NonShape;
-        const Alternative sibling =
-            stack_.size() >= 2 ? stack_[stack_.size() - 2].lastChild : Alternative::None;
-        if (dest != Dest::Normal || (sibling != Alternative::None && sibling != mine))
-            break;
-        g.alternative = mine;
-        return true;
+void RtfReader::unicodeCharacter(int value) {
+    // \uN is a signed 16-bit value; some writers give code points above the BMP directly.
+    const qint64 code = value < 0 ? qint64(value) + 65536 : value;
+    if (code >= 0 && code <= 0xFFFF) {
+        addText(QString(QChar(char16_t(code))));
+    } else if (code <= 0x10FFFF) {
+        const char32_t c = char32_t(code);
+        addText(QString::fromUcs4(&c, 1));
+    } else {
+        addText(QString(QChar::ReplacementCharacter));
     }
-    case RtfWord::BulletDefinition:
-        if (dest != Dest::Normal)
-            break;
-        g.dest = Dest::BulletDefinition;
-        g.para.bullet = false;
-        return true;
+    ucSkip_ = top().uc;
+}
+
+void RtfReader::pageWord(RtfWord word, int value) {
+    if (top().dest != Dest::Normal)
+        return;
+    pageGiven_ = true;
+    const int twips = std::clamp(value, 0, kMaxIndentTwips);
+    switch (word) {
+    case RtfWord::PaperWidth:
+        page_.width = twips;
+        break;
+    case RtfWord::PaperHeight:
+        page_.height = twips;
+        break;
+    case RtfWord::MarginLeft:
+        page_.left = twips;
+        break;
+    case RtfWord::MarginRight:
+        page_.right = twips;
+        break;
+    case RtfWord::MarginTop:
+        page_.top = twips;
+        break;
+    case RtfWord::MarginBottom:
+        page_.bottom = twips;
+        break;
     default:
+        page_.landscape = value != 0;
         break;
     }
-    skipGroup();
-    return true;
 }
 
 void RtfReader::characterWord(const RtfWordEntry& entry, const RtfToken& token) {
-    CharState& c = top().chr;
+    RtfCharState& c = top().chr;
     const int value = token.hasParam ? token.param : 0;
     switch (entry.word) {
     case RtfWord::Plain:
-        c = CharState();
+        c = RtfCharState();
         break;
     case RtfWord::Font:
         if (value >= 0)
@@ -417,6 +328,9 @@ void RtfReader::characterWord(const RtfWordEntry& entry, const RtfToken& token) 
     case RtfWord::Colour:
         c.colour = value;
         break;
+    case RtfWord::Background:
+        c.background = value;
+        break;
     case RtfWord::Hidden:
         c.hidden = on(token);
         break;
@@ -426,34 +340,53 @@ void RtfReader::characterWord(const RtfWordEntry& entry, const RtfToken& token) 
 }
 
 void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) {
-    ParaState& p = top().para;
+    Group& g = top();
+    RtfParaState& p = g.para;
     const int value =
         token.hasParam ? std::clamp(token.param, -kMaxIndentTwips, kMaxIndentTwips) : 0;
     switch (entry.word) {
     case RtfWord::Pard:
-        p = ParaState();
-        pardAfterPar_ = needBlock_;
+        p = RtfParaState();
+        builder_.resetParagraph();
         break;
     case RtfWord::Par:
         // Cells are flattened into one paragraph a row, so a paragraph mark inside a cell
         // becomes a line break, and none at all before the cell's end.
-        if (p.inTable) {
-            flushBytes();
-            cellLinePending_ = true;
-        } else {
-            endParagraph();
-        }
+        if (p.inTable)
+            builder_.lineInCell();
+        else
+            builder_.endParagraph(p, g.chr);
         break;
     case RtfWord::Row:
-        cellLinePending_ = false;
-        endParagraph();
+        builder_.endRow(p, g.chr);
         break;
     case RtfWord::InTable:
         p.inTable = true;
         break;
     case RtfWord::SectionBreak:
-        if (paragraphHasContent_)
-            endParagraph();
+        builder_.sectionBreak(p, g.chr);
+        break;
+    case RtfWord::PageBreak:
+        builder_.sectionBreak(p, g.chr);
+        builder_.breakPage();
+        break;
+    case RtfWord::ParagraphBackground:
+        p.background = value;
+        break;
+    case RtfWord::PageBreakBefore:
+        p.pageBreakBefore = on(token);
+        break;
+    case RtfWord::SpaceBefore:
+        p.spaceBefore = std::max(0, value);
+        break;
+    case RtfWord::SpaceAfter:
+        p.spaceAfter = std::max(0, value);
+        break;
+    case RtfWord::LineSpacing:
+        p.lineSpacing = value;
+        break;
+    case RtfWord::LineMultiple:
+        p.lineMultiple = on(token);
         break;
     case RtfWord::AlignLeft:
         p.alignment = Qt::AlignLeft;
@@ -478,13 +411,13 @@ void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) 
         break;
     case RtfWord::ListItem:
         p.bullet = value > 0;
+        p.listOverride = std::max(0, value);
+        break;
+    case RtfWord::ListLevelNumber:
+        p.listLevel = std::clamp(value, 0, 8);
         break;
     case RtfWord::Cell:
-        // Tables are flattened: cells of a row become tab-separated text of one paragraph.
-        cellLinePending_ = false;
-        if (cellPending_)
-            addText(QString());
-        cellPending_ = true;
+        builder_.endCell(g.chr);
         break;
     default:
         break;
@@ -501,7 +434,7 @@ bool RtfReader::controlSymbol(const RtfToken& token) {
     if (token.symbol == '\'') {
         const char byte = char(token.param);
         if (top().dest == Dest::FontTable)
-            fontName_.append(byte);
+            tables_.appendFontName(byte);
         else
             addBytes(QByteArrayView(&byte, 1));
         return true;
@@ -524,13 +457,13 @@ bool RtfReader::controlSymbol(const RtfToken& token) {
     case '}':
     case '\\':
         if (top().dest == Dest::FontTable)
-            fontName_.append(token.symbol);
+            tables_.appendFontName(token.symbol);
         else
             addBytes(QByteArrayView(&token.symbol, 1));
         return true;
     case '\n':
         if (top().dest == Dest::Normal)
-            endParagraph();
+            builder_.endParagraph(top().para, top().chr);
         return true;
     default:
         return true;
@@ -546,43 +479,11 @@ bool RtfReader::text(QByteArrayView bytes) {
         bytes = bytes.sliced(skipped);
     }
     starPending_ = false;
-    switch (top().dest) {
-    case Dest::Normal:
-    case Dest::ObjectText:
+    if (top().dest == Dest::Normal || top().dest == Dest::Collected) {
         addBytes(bytes);
         return true;
-    case Dest::FontTable:
-        for (const char c : bytes) {
-            if (c == ';')
-                commitFont();
-            else
-                fontName_.append(c);
-        }
-        return true;
-    case Dest::ColourTable:
-        for (const char c : bytes)
-            if (c == ';')
-                commitColour();
-        return true;
-    case Dest::Picture:
-        if (!picture_.appendHex(bytes))
-            return fail(QStringLiteral("Una imagen es demasiado grande"));
-        return true;
-    case Dest::KovaOriginal:
-        if (!picture_.appendOriginalHex(bytes))
-            return fail(QStringLiteral("Una imagen es demasiado grande"));
-        return true;
-    case Dest::KovaData:
-        if (!object_.bad && !appendHexBytes(bytes, object_.object.bytes, object_.pendingNibble,
-                                            RtfPictureBuilder::kMaxBytes)) {
-            if (object_.object.bytes.size() >= RtfPictureBuilder::kMaxBytes)
-                return fail(QStringLiteral("Un objeto es demasiado grande"));
-            object_.bad = true;
-        }
-        return true;
-    default:
-        return true;
     }
+    return destinationText(bytes);
 }
 
 bool RtfReader::binary(QByteArrayView bytes) {
@@ -602,32 +503,32 @@ bool RtfReader::binary(QByteArrayView bytes) {
     return true;
 }
 
-void RtfReader::startFont(int number) {
-    commitFont();
-    formatCache_.clear();
-    currentFont_ = number;
-    fonts_[number] = FontEntry();
+void RtfReader::addBytes(QByteArrayView bytes) {
+    if (!bytes.isEmpty())
+        pendingBytes_.append(bytes);
 }
 
-void RtfReader::commitFont() {
-    if (fontName_.isEmpty() || !fonts_.contains(currentFont_)) {
-        fontName_.clear();
+void RtfReader::flushBytes() {
+    if (pendingBytes_.isEmpty() || stack_.empty())
+        return;
+    const int page =
+        top().dest == Dest::Normal ? tables_.codePage(top().chr) : tables_.ansiCodePage();
+    const QString decoded = tables_.decode(page, pendingBytes_);
+    pendingBytes_.clear();
+    addText(decoded);
+}
+
+void RtfReader::addText(const QString& text) {
+    Group& g = top();
+    if (g.dest == Dest::Collected) {
+        if (g.text && g.text->size() < 32768)
+            g.text->append(text);
         return;
     }
-    formatCache_.clear();
-    FontEntry& font = fonts_[currentFont_];
-    const int page =
-        font.codePage > 0 ? font.codePage : codePageForCharset(font.charset, ansiCodePage_);
-    font.name = codePages_.decode(page, fontName_.trimmed()).left(256);
-    fontName_.clear();
-}
-
-void RtfReader::commitColour() {
-    formatCache_.clear();
-    colours_.push_back(red_ < 0 && green_ < 0 && blue_ < 0
-                           ? QColor()
-                           : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
-    red_ = green_ = blue_ = -1;
+    if (g.dest != Dest::Normal || g.chr.hidden)
+        return;
+    ++textAdded_;
+    builder_.addText(text, g.chr);
 }
 
 bool readRtf(const QByteArray& data, QTextDocument& document, QString* error) {

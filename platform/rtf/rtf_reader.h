@@ -1,19 +1,17 @@
-// The RTF reader's group-state machine: tokens in, a QTextDocument out (readRtf drives it).
+// The RTF reader's group-state machine: tokens in, calls on the document builder out (readRtf
+// drives it). Each group's destination decides where its words and text go.
 #pragma once
 
 #include "platform/document/document_model.h"
-#include "platform/rtf/rtf_read_codepage.h"
+#include "platform/rtf/rtf_read_builder.h"
 #include "platform/rtf/rtf_read_picture.h"
+#include "platform/rtf/rtf_read_state.h"
+#include "platform/rtf/rtf_read_tables.h"
 #include "platform/rtf/rtf_read_words.h"
 #include "platform/rtf/rtf_tokenizer.h"
 
-#include <QColor>
-#include <QHash>
-#include <QTextCursor>
-
+#include <deque>
 #include <vector>
-
-class QTextList;
 
 namespace kova::platform {
 
@@ -26,45 +24,41 @@ public:
     bool read(QByteArrayView data, QString* error);
 
 private:
-    struct CharState {
-        int font = -1; // -1: the default font (\deff)
-        int halfPoints = 24;
-        bool bold = false, italic = false, underline = false, strike = false, hidden = false;
-        int colour = 0;
-        bool operator==(const CharState&) const = default;
-    };
-    struct ParaState {
-        Qt::Alignment alignment = Qt::AlignLeft;
-        int left = 0, first = 0, right = 0; // twips
-        bool bullet = false;
-        bool inTable = false;
-    };
     enum class Dest : quint8 {
         Normal,
         FontTable,
         ColourTable,
         Picture,
         Object,
-        ObjectText, // text of an object's name, file or link
+        Collected, // text gathered into a string: an object's name, file or link, a field's
+                   // instruction, a shape property's name
         KovaObject,
         KovaData,
         KovaOriginal,
         BulletDefinition,
+        ShapeProperty,
+        ListTable, // the list and list-override tables, their lists, levels and overrides
+        ListDefinition,
+        ListLevelDefinition,
+        ListOverrideTable,
+        ListOverride,
+        ShapePicture, // a shape property's value that holds the shape's picture
     };
     enum class Alternative : quint8 { None, Shape, NonShape };
     struct Group {
         Dest dest = Dest::Normal;
-        CharState chr;
-        ParaState para;
+        RtfCharState chr;
+        RtfParaState para;
         int uc = 1;
-        QString* text = nullptr; // Dest::ObjectText: where the text goes
+        QString* text = nullptr; // Dest::Collected: where the text goes
+        bool inShape = false;
         Alternative alternative = Alternative::None;
         Alternative lastChild = Alternative::None;
     };
-    struct FontEntry {
-        QString name;
-        int charset = -1;
-        int codePage = 0;
+    struct FieldState {
+        QString instruction;
+        qsizetype depth = 0;   // of the field's own group
+        qint64 textBefore = 0; // textAdded_ when the field started
     };
     struct ObjectState {
         EmbeddedObject object;
@@ -74,70 +68,68 @@ private:
 
     bool fail(const QString& message);
     bool readTokens(QByteArrayView data);
+    bool finishTokens();
     Group& top() { return stack_.back(); }
-    // The outermost group may have closed already when the document is finished.
-    const CharState& currentChar() const { return stack_.empty() ? last_.chr : stack_.back().chr; }
 
+    // Groups (rtf_reader.cpp)
     bool openGroup();
     bool closeGroup();
+    void skipGroup();
+
+    // Words, symbols and text of the document's own text (rtf_reader.cpp)
     bool controlWord(const RtfToken& token);
-    bool destination(const RtfWordEntry& entry);
+    void textWord(const RtfWordEntry& entry, const RtfToken& token);
+    void unicodeCharacter(int value);
+    void pageWord(RtfWord word, int value);
     void characterWord(const RtfWordEntry& entry, const RtfToken& token);
     void paragraphWord(const RtfWordEntry& entry, const RtfToken& token);
     bool controlSymbol(const RtfToken& token);
     bool text(QByteArrayView bytes);
     bool binary(QByteArrayView bytes);
-    void skipGroup();
-
     void addBytes(QByteArrayView bytes);
     void flushBytes();
     void addText(const QString& text);
-    void openContent();
-    void flushRun();
-    bool countCharacters(qint64 count);
-    void endParagraph();
-    void applyParagraph(const ParaState& para, const CharState& chr);
-    QTextCharFormat charFormat(const CharState& chr) const;
-    QTextCharFormat makeCharFormat(const CharState& chr) const;
-    int codePage(const CharState& chr) const;
 
-    void startFont(int number);
-    void commitFont();
-    void commitColour();
+    // Destinations: entering one, and the words and text inside it (rtf_reader_destinations.cpp)
+    bool destination(const RtfWordEntry& entry);
+    bool enterDestination(Group& g, RtfWord word);
+    bool enterPicture(Group& g);
+    bool enterObject(Group& g);
+    bool enterObjectPart(Group& g, RtfWord word);
+    bool enterAlternative(Group& g, RtfWord word);
+    bool enterFieldPart(Group& g, RtfWord word);
+    bool enterShapePart(Group& g, RtfWord word);
+    bool enterListPart(Group& g, RtfWord word);
+    void listWord(Dest dest, RtfWord word, int value);
+    void numberWord(RtfParaState& para, RtfWord word, int value);
+    void finishField();
+    void destinationWord(const RtfWordEntry& entry, const RtfToken& token);
+    void fontTableWord(RtfWord word, int value);
+    void colourTableWord(RtfWord word, int value);
+    void objectWord(RtfWord word, int value);
+    bool destinationText(QByteArrayView bytes);
+    bool objectData(QByteArrayView bytes);
     bool finishPicture();
     void finishObject();
 
-    QTextCursor cursor_;
     std::vector<Group> stack_;
     qsizetype skipDepth_ = 0;
     bool starPending_ = false;
     bool finished_ = false;
     int ucSkip_ = 0;
     QString error_;
-
-    int ansiCodePage_ = 1252;
-    int defaultFont_ = 0;
-    QHash<int, FontEntry> fonts_;
-    int currentFont_ = -1;
-    QByteArray fontName_;
-    std::vector<QColor> colours_;
-    mutable std::vector<std::pair<CharState, QTextCharFormat>> formatCache_;
-    int red_ = -1, green_ = -1, blue_ = -1;
-
-    RtfCodePages codePages_;
-    QByteArray pendingBytes_;
-    QString run_;
-    CharState runState_;
-    bool needBlock_ = false; // a \par was read; the next content opens a new block
-    bool pardAfterPar_ = false;
-    bool paragraphHasContent_ = false;
-    bool cellPending_ = false;
-    bool cellLinePending_ = false; // a paragraph mark inside a table cell
-    QTextBlockFormat blockFormat_; // the last paragraph's, without its list
-    QTextList* list_ = nullptr;
-    bool lastBlockBulleted_ = false;
-    qint64 characters_ = 0;
     Group last_; // the outermost group as it closed
+
+    QTextDocument& document_;
+    PageSettings page_;
+    bool pageGiven_ = false;
+    RtfReadTables tables_;
+    RtfDocumentBuilder builder_;
+    QByteArray pendingBytes_;
+
+    qint64 textAdded_ = 0;          // pieces of text handed to the builder, to tell an empty result
+    std::deque<FieldState> fields_; // open fields, innermost last; entries never move
+    QString shapePropertyName_;
 
     RtfPictureBuilder picture_;
     qsizetype pictureDepth_ = 0;

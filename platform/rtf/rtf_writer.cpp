@@ -30,6 +30,7 @@ struct CharState {
     bool underline = false;
     bool strike = false;
     int colour = 0;
+    int background = 0; // 0: none
 };
 
 class RtfWriter {
@@ -46,9 +47,13 @@ private:
     void writeHeader();
     void writeParagraph(const QTextBlock& block);
     void writeParagraphFormat(const QTextBlock& block);
+    void writeSpacing(const QTextBlockFormat& format);
+    void writeNumber(const QTextBlock& block);
+    void writePage();
     void switchTo(const CharState& next);
     void writeFragment(const QTextFragment& fragment);
     void writeObjectCharacter(const QTextCharFormat& format);
+    void switchLink(const QString& address);
 
     const QTextDocument& document_;
     RtfOutput out_;
@@ -56,6 +61,8 @@ private:
     std::vector<QColor> colours_;
     int bulletFont_ = -1;
     CharState state_;
+    QString link_;         // the address of the hyperlink field being written
+    CharState beforeLink_; // the state that closing the field's groups brings back
 };
 
 int twips(qreal pixels) {
@@ -64,6 +71,28 @@ int twips(qreal pixels) {
 
 bool isBulleted(const QTextBlock& block) {
     return block.textList() != nullptr;
+}
+
+bool isNumbered(const QTextBlock& block) {
+    if (!block.textList())
+        return false;
+    const QTextListFormat::Style style = block.textList()->format().style();
+    return style <= QTextListFormat::ListDecimal && style >= QTextListFormat::ListUpperRoman;
+}
+
+const char* numberStyleWord(QTextListFormat::Style style) {
+    switch (style) {
+    case QTextListFormat::ListLowerAlpha:
+        return "pnlcltr";
+    case QTextListFormat::ListUpperAlpha:
+        return "pnucltr";
+    case QTextListFormat::ListLowerRoman:
+        return "pnlcrm";
+    case QTextListFormat::ListUpperRoman:
+        return "pnucrm";
+    default:
+        return "pndec";
+    }
 }
 
 int RtfWriter::fontIndex(const QString& family) {
@@ -110,6 +139,10 @@ CharState RtfWriter::stateOf(const QTextCharFormat& format) {
     s.colour = format.hasProperty(QTextFormat::ForegroundBrush)
                    ? colourIndex(format.foreground().color())
                    : 0;
+    s.background = format.hasProperty(QTextFormat::BackgroundBrush) &&
+                           format.background().style() != Qt::NoBrush
+                       ? colourIndex(format.background().color())
+                       : 0;
     return s;
 }
 
@@ -119,6 +152,9 @@ void RtfWriter::collectTables() {
     bool bulleted = false;
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
         bulleted = bulleted || isBulleted(block);
+        if (block.blockFormat().hasProperty(QTextFormat::BackgroundBrush) &&
+            block.blockFormat().background().style() != Qt::NoBrush)
+            colourIndex(block.blockFormat().background().color());
         if (block.length() <= 1)
             stateOf(block.charFormat());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -171,12 +207,18 @@ void RtfWriter::writeHeader() {
     out_.close();
     out_.control("viewkind", 4);
     out_.lineBreak();
+    writePage();
 }
 
 void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
     const QTextBlockFormat format = block.blockFormat();
     out_.control("pard");
-    if (isBulleted(block)) {
+    if (isNumbered(block)) {
+        writeNumber(block);
+        const int hanging = twips(format.leftMargin());
+        out_.control("fi", -hanging);
+        out_.control("li", hanging);
+    } else if (isBulleted(block)) {
         // The \pntext group is what readers that ignore \pn show; \pn is the bullet itself.
         out_.open();
         out_.control("pntext");
@@ -205,6 +247,10 @@ void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
     }
     if (const int right = twips(format.rightMargin()))
         out_.control("ri", right);
+    writeSpacing(format);
+    if (format.hasProperty(QTextFormat::BackgroundBrush) &&
+        format.background().style() != Qt::NoBrush)
+        out_.control("cbpat", colourIndex(format.background().color()));
     const Qt::Alignment alignment = format.alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignHCenter)
         out_.control("qc");
@@ -214,6 +260,71 @@ void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
         out_.control("qr");
     else
         out_.control("ql");
+}
+
+// A numbered item: \pntext shows the number to readers that ignore \pn, \pn is the numbering.
+void RtfWriter::writeNumber(const QTextBlock& block) {
+    const QTextList* list = block.textList();
+    const QTextListFormat format = list->format();
+    const int start = format.hasProperty(ListStart) ? format.intProperty(ListStart) : 1;
+    out_.open();
+    out_.control("pntext");
+    out_.text(list->itemText(block));
+    out_.control("tab");
+    out_.close();
+    out_.open();
+    out_.destination("pn");
+    out_.control("pnlvlbody");
+    out_.control(numberStyleWord(format.style()));
+    out_.control("pnstart", start);
+    out_.control("pnindent", 0);
+    out_.open();
+    out_.control("pntxta");
+    out_.text(u".");
+    out_.close();
+    out_.close();
+}
+
+void RtfWriter::writeSpacing(const QTextBlockFormat& format) {
+    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        out_.control("pagebb");
+    if (const int before = twips(format.topMargin()))
+        out_.control("sb", before);
+    if (const int after = twips(format.bottomMargin()))
+        out_.control("sa", after);
+    switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        if (qRound(format.lineHeight()) != 100) {
+            out_.control("sl", qRound(format.lineHeight() * 240 / 100));
+            out_.control("slmult", 1);
+        }
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        out_.control("sl", twips(format.lineHeight()));
+        out_.control("slmult", 0);
+        break;
+    case QTextBlockFormat::FixedHeight:
+        out_.control("sl", -twips(format.lineHeight()));
+        out_.control("slmult", 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void RtfWriter::writePage() {
+    const std::optional<PageSettings> page = pageSettings(document_);
+    if (!page)
+        return;
+    out_.control("paperw", page->width);
+    out_.control("paperh", page->height);
+    out_.control("margl", page->left);
+    out_.control("margr", page->right);
+    out_.control("margt", page->top);
+    out_.control("margb", page->bottom);
+    if (page->landscape)
+        out_.control("landscape");
+    out_.lineBreak();
 }
 
 void RtfWriter::switchTo(const CharState& next) {
@@ -231,6 +342,8 @@ void RtfWriter::switchTo(const CharState& next) {
         next.strike ? out_.control("strike") : out_.control("strike", 0);
     if (next.colour != state_.colour)
         out_.control("cf", next.colour);
+    if (next.background != state_.background)
+        out_.control("chcbpat", next.background);
     state_ = next;
 }
 
@@ -252,8 +365,37 @@ void RtfWriter::writeObjectCharacter(const QTextCharFormat& format) {
     }
 }
 
+// A link is a HYPERLINK field whose result is the linked text; "#name" is a place in the document.
+void RtfWriter::switchLink(const QString& address) {
+    if (address == link_)
+        return;
+    if (!link_.isEmpty()) {
+        out_.close();
+        out_.close();
+        state_ = beforeLink_;
+    }
+    link_ = address;
+    if (address.isEmpty())
+        return;
+    beforeLink_ = state_;
+    const bool local = address.startsWith(u'#');
+    QString target = local ? address.mid(1) : address;
+    target.replace(u'"', QLatin1String("%22")); // a quote would end the argument
+    out_.open();
+    out_.control("field");
+    out_.open();
+    out_.destination("fldinst");
+    out_.text(local ? u"HYPERLINK \\l \"" : u"HYPERLINK \"");
+    out_.text(target);
+    out_.text(u"\"");
+    out_.close();
+    out_.open();
+    out_.control("fldrslt");
+}
+
 void RtfWriter::writeFragment(const QTextFragment& fragment) {
     const QTextCharFormat format = fragment.charFormat();
+    switchLink(format.isAnchor() ? format.anchorHref() : QString());
     // Pictures and objects show no font: switching to theirs would only add noise.
     const bool objectsOnly = format.isImageFormat() || format.objectType() == EmbeddedObjectType;
     if (!objectsOnly)
@@ -275,6 +417,7 @@ void RtfWriter::writeParagraph(const QTextBlock& block) {
     writeParagraphFormat(block);
     for (auto it = block.begin(); !it.atEnd(); ++it)
         writeFragment(it.fragment());
+    switchLink(QString());
     // The paragraph mark carries the block's character format, which is what an empty
     // paragraph (and text typed into it) shows.
     if (block.length() <= 1)

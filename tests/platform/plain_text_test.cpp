@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 #include <gtest/gtest.h>
 
 namespace kova::platform {
@@ -128,6 +129,27 @@ TEST(PlainTextWrite, PicturesObjectsAndLineBreaks) {
     insertEmbeddedObject(cursor, object);
     cursor.insertText(QStringLiteral("b") + QChar(QChar::LineSeparator) + QStringLiteral("c"));
     EXPECT_EQ(writePlainText(document).toStdString(), "ab\r\nc");
+}
+
+// List items carry the number or bullet the editor shows, so the text says the same.
+TEST(PlainTextWrite, ListItemsBeginWithTheirNumberOrBullet) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextListFormat numbered;
+    numbered.setStyle(QTextListFormat::ListDecimal);
+    cursor.insertText(QStringLiteral("uno"));
+    cursor.createList(numbered);
+    cursor.insertBlock();
+    cursor.insertText(QStringLiteral("dos"));
+    cursor.insertBlock(QTextBlockFormat());
+    QTextListFormat bullets;
+    bullets.setStyle(QTextListFormat::ListDisc);
+    cursor.createList(bullets);
+    cursor.insertText(QStringLiteral("punto"));
+    cursor.insertBlock(QTextBlockFormat());
+    cursor.insertText(QStringLiteral("fin"));
+    EXPECT_EQ(QString::fromUtf8(writePlainText(document)),
+              QStringLiteral("1.\tuno\r\n2.\tdos\r\n\u2022\tpunto\r\nfin"));
 }
 
 } // namespace

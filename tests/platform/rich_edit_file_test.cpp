@@ -240,6 +240,18 @@ TEST(RichEditLoadFailure, NeitherReaderAcceptsItTheDocumentStays) {
     EXPECT_FALSE(edit.Modified());
 }
 
+// RTF that the reader refuses (here nested far beyond its limit) is never shown as its source.
+TEST(RichEditLoadFailure, RefusedRtfIsNotShownAsPlainText) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("profundo.KOVA");
+    writeAll(path, "{\\rtf1 " + QByteArray("{").repeated(5000) + "x" +
+                       QByteArray("}").repeated(5000) + "}");
+    RichEdit edit;
+    edit.Lines.Add("se queda");
+    EXPECT_EQ(messageOf([&] { edit.Lines.LoadFromFile(path); }), "Failed to Load Stream");
+    EXPECT_EQ(edit.toPlainText(), "se queda\n");
+}
+
 TEST(RichEditLoadFailure, MissingFileOrFolderCannotBeOpened) {
     QTemporaryDir dir;
     RichEdit edit;

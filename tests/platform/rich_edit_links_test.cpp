@@ -72,6 +72,59 @@ TEST(RichEditLinkMarks, ShownWithoutChangingTheDocument) {
     EXPECT_FALSE(edit.Modified());
 }
 
+struct OpenableCase {
+    const char* name;
+    QString href;
+    QString opened; // empty: not opened
+};
+KOVA_PRINTS_AS_NAME(OpenableCase)
+
+class RichEditOpenableLink : public ::testing::TestWithParam<OpenableCase> {};
+
+TEST_P(RichEditOpenableLink, OnlyWebAndMailAddressesOpen) {
+    EXPECT_EQ(kova::platform::openableLink(GetParam().href).toString(), GetParam().opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, RichEditOpenableLink,
+    ::testing::Values(OpenableCase{"Https", "https://kova.example/a?b=1",
+                                   "https://kova.example/a?b=1"},
+                      OpenableCase{"Www", "www.kova.example", "http://www.kova.example"},
+                      OpenableCase{"Mail", "mailto:ana@kova.example", "mailto:ana@kova.example"},
+                      OpenableCase{"LocalFile", "file:///usr/bin/xterm", ""},
+                      OpenableCase{"PlaceInTheDocument", "#anexo", ""},
+                      OpenableCase{"NoScheme", "kova.example", ""},
+                      OpenableCase{"Script", "javascript:alert(1)", ""}),
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
+
+// A link read from a file (a hyperlink field) is shown as a link and opens with Ctrl+click only.
+TEST(RichEditDocumentLink, ShownAndOpenedWithCtrlClick) {
+    RichEdit edit;
+    edit.resize(400, 300);
+    edit.show();
+    QStringList opened;
+    edit.objectOpener()->setUrlOpener([&](const QUrl& url) {
+        opened << url.toString();
+        return true;
+    });
+    QTextCursor cursor(edit.document());
+    cursor.insertText("Vea ");
+    QTextCharFormat link;
+    link.setAnchor(true);
+    link.setAnchorHref("https://kova.example/guia");
+    cursor.insertText("la guia", link);
+    QTRY_COMPARE(edit.extraSelections().size(), 1);
+    EXPECT_EQ(edit.extraSelections().first().cursor.selectedText(), "la guia");
+
+    QTextCursor inside(edit.document());
+    inside.setPosition(6);
+    const QPoint at = edit.cursorRect(inside).center();
+    QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(opened.isEmpty()) << "a plain click only places the caret";
+    QTest::mouseClick(edit.viewport(), Qt::LeftButton, Qt::ControlModifier, at);
+    EXPECT_EQ(opened, QStringList{"https://kova.example/guia"});
+}
+
 TEST(RichEditSelectionBar, ClickLeftOfTheTextSelectsTheLine) {
     RichEdit edit;
     edit.resize(400, 300);

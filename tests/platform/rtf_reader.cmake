@@ -5,4 +5,5 @@ kova_add_test(RtfReaderTests
             ${CMAKE_CURRENT_LIST_DIR}/rtf_reader_picture_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/rtf_reader_malformed_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/rtf_reader_samples_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/rtf_fidelity_test.cpp
     LIBS kova_rtf QT)

@@ -113,7 +113,8 @@ struct ParaFormat {
     QString text;
     Qt::Alignment alignment;
     double left, indent, right;
-    bool bullet;
+    bool bullet; // a list item
+    QTextListFormat::Style style = QTextListFormat::ListDisc;
 };
 
 struct ParaCase {
@@ -144,7 +145,7 @@ TEST_P(RtfReaderParagraphFormat, GivesEachParagraphItsFormat) {
         EXPECT_DOUBLE_EQ(f.rightMargin(), e.right);
         ASSERT_EQ(block.textList() != nullptr, e.bullet);
         if (e.bullet) {
-            EXPECT_EQ(block.textList()->format().style(), QTextListFormat::ListDisc);
+            EXPECT_EQ(block.textList()->format().style(), e.style);
             EXPECT_EQ(block.textList()->format().indent(), 0);
         }
         block = block.next();
@@ -176,9 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"uno", Qt::AlignLeft, 200 / 15.0, 0, 0, true},
                   {"dos", Qt::AlignLeft, 200 / 15.0, 0, 0, true},
                   {"tres", Qt::AlignLeft, 0, 0, 0, false}}},
-        ParaCase{"NumberedOldStyleListIsShownAsBullets",
+        ParaCase{"NumberedOldStyleListIsNumbered",
                  R"({\rtf1{\*\pn\pnlvlbody\pndec\pnstart1{\pntxta.}}\fi-360\li720 uno\par})",
-                 {{"uno", Qt::AlignLeft, 48, 0, 0, true}}},
+                 {{"uno", Qt::AlignLeft, 48, 0, 0, true, QTextListFormat::ListDecimal}}},
         ParaCase{
             "NewStyleListParagraphsAreBullets",
             R"({\rtf1{\*\listtable{\list\listid1{\listlevel\levelnfc23{\leveltext\'01\u8226 ?;}}}})"

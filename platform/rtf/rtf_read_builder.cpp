@@ -1,0 +1,244 @@
+// Builds the document from what the reader hands over: decoded text in runs of one format,
+// paragraph marks, cells, pictures and objects.
+#include "platform/rtf/rtf_read_builder.h"
+
+#include "platform/document/document_limits.h"
+#include "platform/rtf/rtf_read_tables.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextListFormat>
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace kova::platform {
+
+namespace {
+
+// Characters that would break the document's structure (paragraph and frame marks, object
+// marks without an object) or are not characters at all become U+FFFD or are dropped.
+void appendSanitized(QString& out, const QString& text) {
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
+                out.append(text[i]);
+                out.append(text[++i]);
+            } else {
+                out.append(QChar::ReplacementCharacter);
+            }
+        } else if (QChar::isLowSurrogate(c)) {
+            out.append(QChar::ReplacementCharacter);
+        } else if (c < 0x20 && c != u'\t') {
+            continue;
+        } else if (c == 0x2029) {
+            out.append(QChar::LineSeparator);
+        } else if (c == 0xFFFC || c == 0xFFFE || c == 0xFFFF || (c >= 0xFDD0 && c <= 0xFDEF)) {
+            out.append(QChar::ReplacementCharacter);
+        } else {
+            out.append(QChar(c));
+        }
+    }
+}
+
+} // namespace
+
+RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document, const RtfReadTables& tables,
+                                       QString& error)
+    : cursor_(&document), tables_(tables), error_(error) {}
+
+bool RtfDocumentBuilder::fail(const QString& message) {
+    if (error_.isEmpty())
+        error_ = message;
+    return false;
+}
+
+void RtfDocumentBuilder::addText(const QString& text, const RtfCharState& chr) {
+    openContent(chr);
+    if (!run_.isEmpty() && !(runState_ == chr))
+        flushRun();
+    runState_ = chr;
+    if (cellPending_) {
+        cellPending_ = false;
+        run_.append(u'\t');
+    }
+    if (cellLinePending_) {
+        cellLinePending_ = false;
+        run_.append(QChar::LineSeparator);
+    }
+    run_.append(text);
+    if (run_.size() > 65536 && !run_.back().isHighSurrogate())
+        flushRun();
+}
+
+void RtfDocumentBuilder::openContent(const RtfCharState& chr) {
+    if (needBlock_) {
+        flushRun();
+        if (!countCharacters(1))
+            return;
+        cursor_.insertBlock(blockFormat_, tables_.charFormat(chr));
+        needBlock_ = false;
+    }
+    paragraphHasContent_ = true;
+}
+
+// The tab or line break that separates a picture or object from what came before in its cell.
+void RtfDocumentBuilder::separateFromCell(const RtfCharState& chr) {
+    if ((cellPending_ || cellLinePending_) && !chr.hidden)
+        addText(QString(), chr);
+}
+
+bool RtfDocumentBuilder::countCharacters(qint64 count) {
+    characters_ += count;
+    if (characters_ > kMaxDocumentCharacters)
+        return fail(QStringLiteral("El documento es demasiado largo"));
+    return true;
+}
+
+void RtfDocumentBuilder::flushRun() {
+    if (run_.isEmpty())
+        return;
+    QString text;
+    appendSanitized(text, run_);
+    run_.clear();
+    if (countCharacters(text.size()))
+        cursor_.insertText(text, tables_.charFormat(runState_));
+}
+
+void RtfDocumentBuilder::addPicture(const Picture& picture, const RtfCharState& chr) {
+    openContent(chr);
+    separateFromCell(chr);
+    flushRun();
+    if (countCharacters(1))
+        insertPicture(cursor_, picture);
+}
+
+void RtfDocumentBuilder::addObject(const EmbeddedObject& object, const RtfCharState& chr) {
+    openContent(chr);
+    separateFromCell(chr);
+    flushRun();
+    if (countCharacters(1))
+        insertEmbeddedObject(cursor_, object);
+}
+
+void RtfDocumentBuilder::endParagraph(const RtfParaState& para, const RtfCharState& chr) {
+    if (needBlock_)
+        openContent(chr); // an empty paragraph
+    cellPending_ = false;
+    cellLinePending_ = false;
+    flushRun();
+    applyParagraph(para, chr);
+    needBlock_ = true;
+    pardAfterPar_ = false;
+    paragraphHasContent_ = false;
+}
+
+void RtfDocumentBuilder::sectionBreak(const RtfParaState& para, const RtfCharState& chr) {
+    if (paragraphHasContent_)
+        endParagraph(para, chr);
+}
+
+void RtfDocumentBuilder::endCell(const RtfCharState& chr) {
+    cellLinePending_ = false;
+    if (cellPending_ && !chr.hidden)
+        addText(QString(), chr);
+    cellPending_ = true;
+}
+
+void RtfDocumentBuilder::endRow(const RtfParaState& para, const RtfCharState& chr) {
+    cellLinePending_ = false;
+    endParagraph(para, chr);
+}
+
+void RtfDocumentBuilder::finish(const RtfParaState& para, const RtfCharState& chr) {
+    // The last paragraph mark of a file usually just closes the last paragraph (as other word
+    // processors write and read it); only text after it, or a new paragraph opened with \pard
+    // (as this program writes an empty last paragraph), makes one more.
+    if (needBlock_ && pardAfterPar_)
+        openContent(chr);
+    if (!needBlock_)
+        applyParagraph(para, chr);
+}
+
+void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharState& chr) {
+    const ListChoice list = chooseList(para);
+    QTextBlockFormat format;
+    format.setAlignment(para.alignment);
+    format.setLeftMargin(std::max(0, para.left) / double(kTwipsPerPixel));
+    // A list item hangs by leftMargin.
+    format.setTextIndent(list.style != 0 ? 0 : para.first / double(kTwipsPerPixel));
+    format.setRightMargin(std::max(0, para.right) / double(kTwipsPerPixel));
+    applySpacing(format, para);
+    if (const QColor shading = tables_.colour(para.background);
+        para.background > 0 && shading.isValid())
+        format.setBackground(shading);
+    // New blocks start with the last paragraph's format, so a run of alike paragraphs costs no
+    // format change (each one splits the document's fragment map).
+    if (cursor_.block().blockFormat() != format)
+        cursor_.setBlockFormat(format);
+    blockFormat_ = format;
+    // The paragraph mark's format is what an empty paragraph shows and text typed into it takes.
+    if (cursor_.block().length() <= 1)
+        cursor_.setBlockCharFormat(tables_.charFormat(chr));
+    applyList(list, para.left > 0);
+}
+
+void RtfDocumentBuilder::applySpacing(QTextBlockFormat& format, const RtfParaState& para) {
+    if (para.spaceBefore > 0)
+        format.setTopMargin(para.spaceBefore / double(kTwipsPerPixel));
+    if (para.spaceAfter > 0)
+        format.setBottomMargin(para.spaceAfter / double(kTwipsPerPixel));
+    if (para.lineSpacing != 0 && para.lineMultiple)
+        format.setLineHeight(std::abs(para.lineSpacing) * 100.0 / 240.0,
+                             QTextBlockFormat::ProportionalHeight);
+    else if (para.lineSpacing != 0)
+        format.setLineHeight(std::abs(para.lineSpacing) / double(kTwipsPerPixel),
+                             para.lineSpacing > 0 ? QTextBlockFormat::MinimumHeight
+                                                  : QTextBlockFormat::FixedHeight);
+    if (para.pageBreakBefore || std::exchange(pageBreakNext_, false))
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+}
+
+RtfDocumentBuilder::ListChoice RtfDocumentBuilder::chooseList(const RtfParaState& para) const {
+    if (para.listOverride > 0) {
+        if (const auto level = tables_.listLevel(para.listOverride, para.listLevel)) {
+            if (level->style == QTextListFormat::ListStyleUndefined)
+                return {}; // a level without a number: only its indent
+            return {level->style, level->start, para.listOverride * 16 + para.listLevel, true};
+        }
+    }
+    if (!para.bullet)
+        return {};
+    if (para.numberStyle == QTextListFormat::ListDisc)
+        return {QTextListFormat::ListDisc, 1, 0, false};
+    // Levels of \pn numbering differ by their indent.
+    return {para.numberStyle, para.numberStart, para.numberStyle * 65536 - para.left, false};
+}
+
+void RtfDocumentBuilder::applyList(const ListChoice& choice, bool indented) {
+    if (choice.style == 0) {
+        // Text at the margin ends a run of \pn items; an indented paragraph (a level without
+        // a number) lets the numbering go on after it.
+        if (!indented)
+            runLists_.clear();
+        return;
+    }
+    std::map<int, QTextList*>& lists = choice.whole ? documentLists_ : runLists_;
+    const auto known = lists.find(choice.key);
+    if (known != lists.end()) {
+        known->second->add(cursor_.block());
+        return;
+    }
+    QTextListFormat listFormat;
+    listFormat.setStyle(QTextListFormat::Style(choice.style));
+    listFormat.setIndent(0);
+    if (choice.start != 1)
+        listFormat.setProperty(ListStart, choice.start);
+    lists[choice.key] = cursor_.createList(listFormat);
+}
+
+} // namespace kova::platform

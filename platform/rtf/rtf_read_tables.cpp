@@ -1,0 +1,197 @@
+// The font and colour tables as the reader fills them, and the character formats made from them.
+#include "platform/rtf/rtf_read_tables.h"
+
+#include "platform/document/document_limits.h"
+
+#include <QTextListFormat>
+
+#include <algorithm>
+
+namespace kova::platform {
+
+void RtfReadTables::setDefaultFont(int number) {
+    defaultFont_ = number;
+    formatCache_.clear();
+}
+
+void RtfReadTables::startFontTable() {
+    currentFont_ = -1;
+    fontName_.clear();
+}
+
+void RtfReadTables::startFont(int number) {
+    commitFont();
+    formatCache_.clear();
+    currentFont_ = number;
+    fonts_[number] = FontEntry();
+}
+
+void RtfReadTables::setFontCharset(int charset) {
+    if (fonts_.contains(currentFont_))
+        fonts_[currentFont_].charset = charset;
+}
+
+void RtfReadTables::setFontCodePage(int page) {
+    if (fonts_.contains(currentFont_))
+        fonts_[currentFont_].codePage = page;
+}
+
+void RtfReadTables::commitFont() {
+    if (fontName_.isEmpty() || !fonts_.contains(currentFont_)) {
+        fontName_.clear();
+        return;
+    }
+    formatCache_.clear();
+    FontEntry& font = fonts_[currentFont_];
+    const int page =
+        font.codePage > 0 ? font.codePage : codePageForCharset(font.charset, ansiCodePage_);
+    font.name = codePages_.decode(page, fontName_.trimmed()).left(256);
+    fontName_.clear();
+}
+
+void RtfReadTables::startColourTable() {
+    colours_.clear();
+    formatCache_.clear();
+    red_ = green_ = blue_ = -1;
+}
+
+void RtfReadTables::setRed(int value) {
+    red_ = std::clamp(value, 0, 255);
+}
+
+void RtfReadTables::setGreen(int value) {
+    green_ = std::clamp(value, 0, 255);
+}
+
+void RtfReadTables::setBlue(int value) {
+    blue_ = std::clamp(value, 0, 255);
+}
+
+void RtfReadTables::commitColour() {
+    formatCache_.clear();
+    colours_.push_back(red_ < 0 && green_ < 0 && blue_ < 0
+                           ? QColor()
+                           : QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
+    red_ = green_ = blue_ = -1;
+}
+
+void RtfReadTables::startListLevel() {
+    if (lists_.empty())
+        lists_.push_back({});
+    if (lists_.back().levels.size() < 9)
+        lists_.back().levels.push_back({});
+}
+
+// \levelnfc: 0 1 2 3 4 decimal, upper and lower roman, upper and lower letter; 23 a bullet; 255
+// no number. Other number forms (ordinals, words, East Asian digits) are shown as decimals.
+void RtfReadTables::setLevelFormat(int nfc) {
+    if (lists_.empty() || lists_.back().levels.empty())
+        return;
+    int& style = lists_.back().levels.back().style;
+    switch (nfc) {
+    case 1:
+        style = QTextListFormat::ListUpperRoman;
+        break;
+    case 2:
+        style = QTextListFormat::ListLowerRoman;
+        break;
+    case 3:
+        style = QTextListFormat::ListUpperAlpha;
+        break;
+    case 4:
+        style = QTextListFormat::ListLowerAlpha;
+        break;
+    case 23:
+        style = QTextListFormat::ListDisc;
+        break;
+    case 255:
+        style = QTextListFormat::ListStyleUndefined;
+        break;
+    default:
+        style = QTextListFormat::ListDecimal;
+        break;
+    }
+}
+
+void RtfReadTables::setLevelStart(int start) {
+    if (!lists_.empty() && !lists_.back().levels.empty())
+        lists_.back().levels.back().start = std::clamp(start, 0, 32767);
+}
+
+void RtfReadTables::setListId(int id) {
+    if (!lists_.empty())
+        lists_.back().id = id;
+}
+
+std::optional<RtfReadTables::ListLevel> RtfReadTables::listLevel(int ls, int level) const {
+    const auto list = overrides_.constFind(ls);
+    if (list == overrides_.constEnd())
+        return std::nullopt;
+    for (const ListDefinition& definition : lists_) {
+        if (definition.id != *list || definition.levels.empty())
+            continue;
+        const size_t at = std::min(size_t(std::max(level, 0)), definition.levels.size() - 1);
+        return definition.levels[at];
+    }
+    return std::nullopt;
+}
+
+int RtfReadTables::addLink(const QString& address) {
+    // Repeated links to one address share an entry, so their runs share a format.
+    const qsizetype known = links_.lastIndexOf(address);
+    if (known >= 0)
+        return int(known);
+    links_.append(address);
+    return int(links_.size() - 1);
+}
+
+QColor RtfReadTables::colour(int entry) const {
+    if (entry < 0 || size_t(entry) >= colours_.size())
+        return {};
+    return colours_[entry];
+}
+
+int RtfReadTables::codePage(const RtfCharState& chr) const {
+    const auto font = fonts_.constFind(chr.font >= 0 ? chr.font : defaultFont_);
+    if (font == fonts_.constEnd())
+        return ansiCodePage_;
+    if (font->codePage > 0)
+        return font->codePage;
+    return codePageForCharset(font->charset, ansiCodePage_);
+}
+
+QTextCharFormat RtfReadTables::charFormat(const RtfCharState& chr) const {
+    // Documents use few distinct formats; building one is costly next to inserting a word.
+    for (const auto& [state, format] : formatCache_)
+        if (state == chr)
+            return format;
+    QTextCharFormat format = makeCharFormat(chr);
+    if (formatCache_.size() >= kFormatCacheSize)
+        formatCache_.erase(formatCache_.begin());
+    formatCache_.emplace_back(chr, format);
+    return format;
+}
+
+QTextCharFormat RtfReadTables::makeCharFormat(const RtfCharState& chr) const {
+    QTextCharFormat format;
+    const auto font = fonts_.constFind(chr.font >= 0 ? chr.font : defaultFont_);
+    if (font != fonts_.constEnd() && !font->name.isEmpty())
+        format.setFontFamilies(QStringList{font->name});
+    format.setFontPointSize(chr.halfPoints / 2.0);
+    format.setFontWeight(chr.bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(chr.italic);
+    format.setFontUnderline(chr.underline);
+    format.setFontStrikeOut(chr.strike);
+    if (const QColor foreground = colour(chr.colour); foreground.isValid())
+        format.setForeground(foreground);
+    if (const QColor background = colour(chr.background);
+        chr.background > 0 && background.isValid())
+        format.setBackground(background);
+    if (chr.link >= 0 && chr.link < links_.size()) {
+        format.setAnchor(true);
+        format.setAnchorHref(links_[chr.link]);
+    }
+    return format;
+}
+
+} // namespace kova::platform

@@ -1,0 +1,98 @@
+// The RTF reader's font and colour tables and the character formats built from them.
+#pragma once
+
+#include "platform/rtf/rtf_read_codepage.h"
+#include "platform/rtf/rtf_read_state.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QTextCharFormat>
+#include <QTextListFormat>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace kova::platform {
+
+class RtfReadTables {
+public:
+    int ansiCodePage() const { return ansiCodePage_; }
+    void setAnsiCodePage(int page) { ansiCodePage_ = page; }
+    void setDefaultFont(int number);
+
+    // The font table, entry by entry: \fN starts one, its name ends at ';' or at its group.
+    void startFontTable();
+    void startFont(int number);
+    void setFontCharset(int charset);
+    void setFontCodePage(int page);
+    void appendFontName(char byte) { fontName_.append(byte); }
+    void commitFont();
+
+    // The colour table: \redN\greenN\blueN; each entry ends at ';' (none given: automatic).
+    void startColourTable();
+    void setRed(int value);
+    void setGreen(int value);
+    void setBlue(int value);
+    void commitColour();
+
+    // The list table: \list groups of \listlevel groups, named by \listid; the override table
+    // gives each \ls its list.
+    struct ListLevel {
+        int style = QTextListFormat::ListDecimal; // a QTextListFormat::Style (ListDecimal unless
+                                                  // \\levelnfc says otherwise); ListStyleUndefined:
+                                                  // a level without a number
+        int start = 1;
+    };
+    void startList() { lists_.push_back({}); }
+    void startListLevel();
+    void setLevelFormat(int nfc);
+    void setLevelStart(int start);
+    void setListId(int id);
+    void setOverrideList(int id) { overrideList_ = id; }
+    void setOverrideNumber(int ls) { overrides_[ls] = overrideList_; }
+    // Nothing when the tables do not define the list.
+    std::optional<ListLevel> listLevel(int ls, int level) const;
+
+    // Hyperlink addresses, numbered for the character states that carry them.
+    int addLink(const QString& address);
+
+    QString decode(int codePage, QByteArrayView bytes) {
+        return codePages_.decode(codePage, bytes);
+    }
+    int codePage(const RtfCharState& chr) const; // of the text in that state
+    QTextCharFormat charFormat(const RtfCharState& chr) const;
+    // A colour-table entry that is a colour; invalid for 0 (automatic or none) and bad entries.
+    QColor colour(int entry) const;
+
+private:
+    struct FontEntry {
+        QString name;
+        int charset = -1;
+        int codePage = 0;
+    };
+    QTextCharFormat makeCharFormat(const RtfCharState& chr) const;
+
+    int ansiCodePage_ = 1252;
+    int defaultFont_ = 0;
+    QHash<int, FontEntry> fonts_;
+    int currentFont_ = -1;
+    QByteArray fontName_;
+    std::vector<QColor> colours_;
+    int red_ = -1, green_ = -1, blue_ = -1;
+    struct ListDefinition {
+        int id = 0;
+        std::vector<ListLevel> levels;
+    };
+    std::vector<ListDefinition> lists_;
+    QHash<int, int> overrides_; // \ls to \listid
+    int overrideList_ = 0;
+    QStringList links_;
+    RtfCodePages codePages_;
+    mutable std::vector<std::pair<RtfCharState, QTextCharFormat>> formatCache_;
+};
+
+} // namespace kova::platform

@@ -1,0 +1,183 @@
+// What documents of other word processors carry beyond plain formatting (fields, links, text
+// boxes, shape pictures, spacing, pages, lists, shading, styles, notes): each fixture under
+// tests/data/rtf/fidelity is read, then written back and read again, and must keep it both times.
+#include "rtf_reader_support.h"
+
+#include "platform/document/document_model.h"
+#include "platform/rtf/rtf_codec.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace kova::test {
+namespace {
+
+using Check = std::function<void(const QTextDocument&)>;
+
+struct FidelityCase {
+    const char* name;
+    const char* file;
+    QString text; // the document's plain text
+    Check check;  // what the feature keeps besides the text
+};
+
+void PrintTo(const FidelityCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The format of the first fragment that holds `text`.
+QTextCharFormat formatOf(const QTextDocument& document, const QString& text) {
+    for (const TextRun& run : textRuns(document))
+        if (run.text.contains(text))
+            return run.format;
+    ADD_FAILURE() << "no run holds " << text.toStdString();
+    return {};
+}
+
+QTextBlockFormat blockOf(const QTextDocument& document, int number) {
+    return document.findBlockByNumber(number).blockFormat();
+}
+
+// The style of the list the paragraph belongs to; 0 for none.
+int listStyleOf(const QTextDocument& document, int number) {
+    const QTextList* list = document.findBlockByNumber(number).textList();
+    return list ? int(list->format().style()) : 0;
+}
+
+QString itemTextOf(const QTextDocument& document, int number) {
+    const QTextBlock block = document.findBlockByNumber(number);
+    return block.textList() ? block.textList()->itemText(block) : QString();
+}
+
+int pictureCount(const QTextDocument& document) {
+    int count = 0;
+    for (const TextRun& run : textRuns(document))
+        if (run.format.isImageFormat())
+            count += int(run.text.size());
+    return count;
+}
+
+std::unique_ptr<QTextDocument> load(const QByteArray& rtf) {
+    RtfLoad loaded = loadRtf(rtf);
+    EXPECT_TRUE(loaded.ok) << loaded.error.toStdString();
+    return std::move(loaded.document);
+}
+
+class RtfFidelity : public ::testing::TestWithParam<FidelityCase> {
+protected:
+    QByteArray fixture() const {
+        return readRtfSample(QStringLiteral("fidelity/") + QString::fromLatin1(GetParam().file));
+    }
+};
+
+TEST_P(RtfFidelity, ReadKeepsIt) {
+    const QByteArray data = fixture();
+    ASSERT_FALSE(data.isEmpty());
+    const auto document = load(data);
+    EXPECT_EQ(document->toPlainText(), GetParam().text);
+    GetParam().check(*document);
+}
+
+TEST_P(RtfFidelity, WrittenBackAndReadAgainKeepsIt) {
+    const auto first = load(fixture());
+    const QByteArray written = platform::writeRtf(*first);
+    const auto again = load(written);
+    EXPECT_EQ(again->toPlainText(), GetParam().text) << written.toStdString();
+    GetParam().check(*again);
+}
+
+const Check nothingMore = [](const QTextDocument&) {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Features, RtfFidelity,
+    ::testing::Values(
+        FidelityCase{"MacroButtonShowsItsPrompt", "field_macrobutton.rtf",
+                     QStringLiteral("Estimado [Escriba el nombre], gracias."), nothingMore},
+        FidelityCase{"FieldResultsStay", "field_result.rtf", QStringLiteral("Página 3 de 7"),
+                     nothingMore},
+        FidelityCase{"HyperlinkIsALink", "hyperlink.rtf", QStringLiteral("Vea la guía o el anexo."),
+                     [](const QTextDocument& d) {
+                         const QTextCharFormat web = formatOf(d, QStringLiteral("la guía"));
+                         EXPECT_TRUE(web.isAnchor());
+                         EXPECT_EQ(web.anchorHref(), "https://example.org/guia?tema=1");
+                         EXPECT_TRUE(web.fontUnderline());
+                         EXPECT_EQ(formatOf(d, QStringLiteral("el anexo")).anchorHref(), "#anexo");
+                         EXPECT_FALSE(formatOf(d, QStringLiteral("Vea")).isAnchor());
+                         EXPECT_FALSE(formatOf(d, QStringLiteral(".")).isAnchor());
+                     }},
+        FidelityCase{"TextBoxTextAtItsPlaceOnce", "text_box.rtf",
+                     QStringLiteral("Remite:Calle Mayor 1\nMadrid\n\nFin"), nothingMore},
+        FidelityCase{"ShapePictureInlineOnce", "shape_picture.rtf", QStringLiteral("Logo:\uFFFC"),
+                     [](const QTextDocument& d) { EXPECT_EQ(pictureCount(d), 1); }},
+        FidelityCase{"ParagraphAndLineSpacing", "spacing.rtf",
+                     QStringLiteral("Espaciado de 1,5 líneas\nExacto\nAl menos"),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(blockOf(d, 0).topMargin(), 16); // 240 twips
+                         EXPECT_EQ(blockOf(d, 0).bottomMargin(), 8);
+                         EXPECT_EQ(blockOf(d, 0).lineHeightType(),
+                                   QTextBlockFormat::ProportionalHeight);
+                         EXPECT_EQ(blockOf(d, 0).lineHeight(), 150);
+                         EXPECT_EQ(blockOf(d, 1).lineHeightType(), QTextBlockFormat::FixedHeight);
+                         EXPECT_EQ(blockOf(d, 1).lineHeight(), 20);
+                         EXPECT_EQ(blockOf(d, 2).lineHeightType(), QTextBlockFormat::MinimumHeight);
+                         EXPECT_NEAR(blockOf(d, 2).lineHeight(), 280 / 15.0, 1e-9);
+                         EXPECT_EQ(blockOf(d, 2).bottomMargin(), 4);
+                         EXPECT_EQ(blockOf(d, 2).topMargin(), 0);
+                     }},
+        FidelityCase{
+            "PageBreaks", "page_break.rtf", QStringLiteral("Primera página\nSegunda\nTercera"),
+            [](const QTextDocument& d) {
+                EXPECT_EQ(blockOf(d, 0).pageBreakPolicy(), QTextFormat::PageBreak_Auto);
+                EXPECT_EQ(blockOf(d, 1).pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+                EXPECT_EQ(blockOf(d, 2).pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+            }},
+        FidelityCase{"PageSizeAndMargins", "page_size.rtf", QStringLiteral("Hoja A4 apaisada"),
+                     [](const QTextDocument& d) {
+                         platform::PageSettings a4;
+                         a4.width = 16838;
+                         a4.height = 11906;
+                         a4.left = a4.right = a4.bottom = 1134;
+                         a4.top = 1417;
+                         a4.landscape = true;
+                         EXPECT_EQ(platform::pageSettings(d), a4);
+                     }},
+        FidelityCase{"ParagraphShadingAndHighlight", "shading.rtf",
+                     QStringLiteral("Título blanco sobre azul\nTexto con resaltado y fondo."),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(blockOf(d, 0).background().color(), QColor(0, 0, 128));
+                         EXPECT_EQ(formatOf(d, QStringLiteral("Título")).foreground().color(),
+                                   QColor(Qt::white));
+                         EXPECT_FALSE(blockOf(d, 1).hasProperty(QTextFormat::BackgroundBrush));
+                         EXPECT_EQ(formatOf(d, QStringLiteral("resaltado")).background().color(),
+                                   QColor(Qt::yellow));
+                         EXPECT_EQ(formatOf(d, QStringLiteral("fondo")).background().color(),
+                                   QColor(Qt::blue));
+                         EXPECT_FALSE(formatOf(d, QStringLiteral("Texto con"))
+                                          .hasProperty(QTextFormat::BackgroundBrush));
+                     }},
+        FidelityCase{"NumberedListsAndLevels", "lists.rtf",
+                     QStringLiteral("Uno\nUno a\nSin número\nDos\nQuinto\nFin"),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(listStyleOf(d, 0), QTextListFormat::ListDecimal);
+                         EXPECT_EQ(itemTextOf(d, 0), "1.");
+                         EXPECT_EQ(listStyleOf(d, 1), QTextListFormat::ListLowerAlpha);
+                         EXPECT_EQ(itemTextOf(d, 1), "a.");
+                         EXPECT_EQ(listStyleOf(d, 2), 0) << "a level without a number";
+                         EXPECT_EQ(blockOf(d, 2).leftMargin(), 144);
+                         EXPECT_EQ(itemTextOf(d, 3), "2.") << "the list goes on after its levels";
+                         EXPECT_EQ(listStyleOf(d, 4), QTextListFormat::ListLowerRoman);
+                         EXPECT_EQ(d.findBlockByNumber(4).textList()->format().intProperty(
+                                       platform::ListStart),
+                                   5);
+                         EXPECT_EQ(listStyleOf(d, 5), 0);
+                     }}),
+    [](const ::testing::TestParamInfo<FidelityCase>& caseInfo) {
+        return std::string(caseInfo.param.name);
+    });
+
+} // namespace
+} // namespace kova::test
