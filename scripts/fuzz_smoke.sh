@@ -23,8 +23,11 @@ kova_fuzz_smoke() {
         cp "$seeds"/* "$corpus"/
         echo "Fuzzing ${binary#*/} for 10 s from its seeds"
         # shellcheck disable=SC2086
-        if ! "build-fuzz/fuzz/$binary" -max_total_time=10 $extra "$corpus" >"$corpus.log" 2>&1; then
+        if ! LSAN_OPTIONS="suppressions=$PWD/fuzz/platform/lsan.supp" \
+            "build-fuzz/fuzz/$binary" -max_total_time=10 -artifact_prefix="$corpus.crash-" \
+            $extra "$corpus" >"$corpus.log" 2>&1; then
             tail -n 40 "$corpus.log"
+            ls "$corpus".crash-* 2>/dev/null
             rm -rf "$corpus" "$corpus.log"
             echo "${binary#*/} found a failing input." >&2
             return 1
