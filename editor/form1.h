@@ -6,17 +6,18 @@
 
 #include "matrix_window/main_window_link.h"
 
+#include <QColor>
 #include <QFont>
 #include <QMainWindow>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
 class QComboBox;
 class QFileDialog;
-class QFontComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -29,6 +30,7 @@ class SizeSpinBox;
 
 namespace kova::platform {
 class BusyAnimation;
+class FontNameBox;
 class RichEdit;
 } // namespace kova::platform
 
@@ -90,7 +92,7 @@ public:
     QToolButton* SpeedButton4; // save
     QToolButton* SpeedButton5; // load
     QToolButton* SpeedButton6; // print
-    QFontComboBox* FontComboBox1;
+    kova::platform::FontNameBox* FontComboBox1;
     SizeSpinBox* RxSpinEdit1;
     QComboBox* ColorComboBox1;
     QToolButton* SpeedButton2;           // clear the document
@@ -176,8 +178,12 @@ public:
     QAction* N7;
     QAction* InsertarImagen1;
 
-    // The font dialog's own font (FontDialog1.Font): its first choice each time it opens.
+    // The font dialog's own font (FontDialog1.Font): its first choice each time it opens; its
+    // colour stays automatic (nullopt) until a colour is picked in the dialog.
     QFont FontDialog1Font;
+    std::optional<QColor> FontDialog1Color;
+    // The colour dialog's colour (ColorDialog1.Color): its first choice each time it opens.
+    QColor ColorDialog1Color{Qt::black};
 
     // Start-up
     void FormCreate(QObject* sender);

@@ -11,12 +11,12 @@
 #include "matrix_window/ok_bottom_dlg.h"
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/busy_animation.h"
+#include "platform/widgets/font_name_box.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>

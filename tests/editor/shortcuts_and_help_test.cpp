@@ -6,11 +6,11 @@
 #include "matrix_window/matrices.h"
 #include "matrix_window/ok_bottom_dlg.h"
 #include "platform/richedit/rich_edit.h"
+#include "platform/widgets/font_name_box.h"
 #include "platform/widgets/help_viewer.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFontComboBox>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
