@@ -7,7 +7,9 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -15,7 +17,33 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <cstdlib>
+#include <limits>
+
 namespace kova::platform {
+
+namespace {
+
+// The family's own name of the font's style ("Bold Italic"). Qt's dialog looks the style up by
+// a name it translates ("Negrita Cursiva"), which the family's list never holds, and then
+// shows another style.
+QString styleNameOf(const QFont& font) {
+    const QString family = font.family();
+    QString best;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::italic(family, style) != font.italic())
+            continue;
+        const int distance = std::abs(QFontDatabase::weight(family, style) - font.weight());
+        if (distance < bestDistance) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+} // namespace
 
 FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Fuente"));
@@ -25,7 +53,14 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent) :
     fontPart_->setObjectName(QStringLiteral("FontPart"));
     fontPart_->setWindowFlags(Qt::Widget);
     fontPart_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    fontPart_->setCurrentFont(initial.font);
+    QFont firstFont = initial.font;
+    if (!screenFontFamilies().contains(initial.font.family(), Qt::CaseInsensitive)) {
+        requestedFamily_ = initial.font.family();
+        standInFamily_ = familyWithoutFoundry(QFontInfo(initial.font).family());
+        firstFont.setFamily(standInFamily_);
+    }
+    firstFont.setStyleName(styleNameOf(firstFont));
+    fontPart_->setCurrentFont(firstFont);
     fontPart_->setAccessibleName(QStringLiteral("Fuente"));
     // The embedded dialog takes Enter and Escape for itself (and would hide); they answer this one.
     fontPart_->installEventFilter(this);
@@ -76,6 +111,8 @@ FontChoice FontColourDialog::choice() const {
     FontChoice chosen;
     chosen.font = fontPart_->currentFont();
     chosen.font.setFamily(familyWithoutFoundry(chosen.font.family()));
+    if (!requestedFamily_.isEmpty() && chosen.font.family() == standInFamily_)
+        chosen.font.setFamily(requestedFamily_);
     const QVariant colour = colourBox_->currentData();
     if (colour.isValid())
         chosen.colour = colour.value<QColor>();

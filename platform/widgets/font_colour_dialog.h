@@ -37,6 +37,10 @@ private:
 
     QFontDialog* fontPart_;
     QComboBox* colourBox_;
+    // A name the desktop has no family of ("Arial") is shown as the family that stands in for
+    // it ("Liberation Sans"); chosen unchanged, it stays the name asked for.
+    QString requestedFamily_;
+    QString standInFamily_;
 };
 
 } // namespace kova::platform

@@ -208,6 +208,8 @@ TEST_F(MainWindowStart, LinkedEntriesAndButtonsRunTheirActions) {
             QObject::disconnect(counter);
             continue; // exit and credits have tests of their own
         }
+        if (action == Form1->Action5) // the font dialog: cancelled as soon as it shows
+            whenModalOpens([](QWidget* modal) { modal->close(); });
         if (auto* entry = qobject_cast<QAction*>(source))
             entry->trigger();
         else

@@ -61,6 +61,8 @@ TEST_P(SharedShortcut, RunsTheEntryOfWhereTheFocusIs) {
     for (QAction* entry : entries)
         spies.push_back(std::make_unique<QSignalSpy>(entry, &QAction::triggered));
     takeQtWarnings();
+    if (QLatin1String(c.entry) == QLatin1String("Fonts1")) // the font dialog: cancelled at once
+        whenModalOpens([](QWidget* modal) { modal->close(); });
 
     QTest::keyClick(target, c.key.key(), c.key.keyboardModifiers());
 
