@@ -57,17 +57,18 @@ TEST_F(FormattedDocument, OpensInLibreOfficeWithTheSameFormats) {
 
     selectWord("Titulo centrado");
     click(Form1->SpeedButton24);
+    // Each button is lifted again over the next word, which has none of its style.
     selectWord("negrita");
     click(Form1->SpeedButton33);
-    click(Form1->SpeedButton33); // up again, for the next words
     selectWord("cursiva");
-    click(Form1->SpeedButton34);
+    click(Form1->SpeedButton33);
     click(Form1->SpeedButton34);
     selectWord("subrayado");
-    click(Form1->SpeedButton35);
+    click(Form1->SpeedButton34);
     click(Form1->SpeedButton35);
     selectWord("tachado");
-    Form1->RichEdit2->setSelStyle(false, false, false, true); // the toolbar has no strike-out
+    click(Form1->SpeedButton35);
+    Form1->RichEdit2->setSelStyle(false, false, false, true); // the tool rows have no strike-out
     selectWord("rojo");
     chooseInList(Form1->ColorComboBox1, 9);
     selectWord("azul");
