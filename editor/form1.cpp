@@ -10,13 +10,13 @@
 #include "matrix_window/matrices.h"
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/busy_animation.h"
+#include "platform/widgets/font_name_box.h"
 #include "platform/widgets/help_viewer.h"
 #include "platform/widgets/window_kit.h"
 #include "resources/resources.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontComboBox>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -191,13 +191,14 @@ void TForm1::runCommand(const std::function<void()>& command) {
 void TForm1::FormCreate(QObject*) {
     // The size box shows the editor's size without applying it to the document.
     const QSignalBlocker blockSize(RxSpinEdit1);
-    RxSpinEdit1->setValue(8);
+    RxSpinEdit1->setValue(RichEdit2->font().pointSize());
     unsavedText_ = false;
     FontDialog1Font = QFont(QStringLiteral("Arial"));
     FontDialog1Font.setPointSize(8);
-    if (!FontComboBox1->currentText().isEmpty())
-        FontDialog1Font.setFamily(FontComboBox1->currentText());
-    FontDialog1Font.setPointSize(8);
+    FontDialog1Color.reset();
+    if (!FontComboBox1->fontName().isEmpty())
+        FontDialog1Font.setFamily(FontComboBox1->fontName());
+    FontDialog1Font.setPointSize(RichEdit2->font().pointSize());
 }
 
 void TForm1::Work(bool on) {

@@ -8,6 +8,7 @@
 #include "platform/widgets/insert_object_dialog.h"
 #include "platform/widgets/object_properties_dialog.h"
 
+#include <QColor>
 #include <QFont>
 #include <QMainWindow>
 
@@ -19,7 +20,6 @@ class QAction;
 class QButtonGroup;
 class QComboBox;
 class QFileDialog;
-class QFontComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -34,6 +34,7 @@ class SizeSpinBox;
 namespace kova::platform {
 class BusyAnimation;
 class CalculatorDialog;
+class FontNameBox;
 class RichEdit;
 enum class ObjectVerb;
 } // namespace kova::platform
@@ -115,7 +116,7 @@ public:
     QToolButton* SpeedButton4; // save
     QToolButton* SpeedButton5; // load
     QToolButton* SpeedButton6; // print
-    QFontComboBox* FontComboBox1;
+    kova::platform::FontNameBox* FontComboBox1;
     SizeSpinBox* RxSpinEdit1;
     QComboBox* ColorComboBox1;
     QToolButton* SpeedButton2;           // clear the document
@@ -201,10 +202,14 @@ public:
     QAction* N7;
     QAction* InsertarImagen1;
 
-    // The font dialog's own font (FontDialog1.Font): its first choice each time it opens.
+    // The font dialog's own font (FontDialog1.Font): its first choice each time it opens; its
+    // colour stays automatic (nullopt) until a colour is picked in the dialog.
     QFont FontDialog1Font;
     // The calculator; its value and memory last for the run, shared with the matrix window.
     kova::platform::CalculatorDialog* RxCalculator1;
+    std::optional<QColor> FontDialog1Color;
+    // The colour dialog's colour (ColorDialog1.Color): its first choice each time it opens.
+    QColor ColorDialog1Color{Qt::black};
 
     // Start-up
     void FormCreate(QObject* sender);

@@ -3,10 +3,10 @@
 
 #include "editor/size_spin_box.h"
 #include "platform/richedit/rich_edit.h"
+#include "platform/widgets/font_name_box.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QTimer>
 #include <QToolButton>
 
@@ -72,7 +72,7 @@ void TForm1::connectHandlers() {
     connectCommand(SpeedButton25, &TForm1::SpeedButton25Click);
 
     // Format boxes
-    connect(FontComboBox1, &QFontComboBox::currentFontChanged, this,
+    connect(FontComboBox1, &kova::platform::FontNameBox::fontNameChanged, this,
             [this] { runCommand([this] { FontComboBox1Change(FontComboBox1); }); });
     connect(RxSpinEdit1, &QSpinBox::valueChanged, this,
             [this] { runCommand([this] { RxSpinEdit1Change(RxSpinEdit1); }); });

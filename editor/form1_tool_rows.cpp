@@ -3,12 +3,12 @@
 #include "editor/form1.h"
 
 #include "editor/size_spin_box.h"
-#include "editor/text_colours.h"
 #include "platform/richedit/rich_edit.h"
+#include "platform/widgets/font_name_box.h"
+#include "platform/widgets/text_colours.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QFrame>
 #include <QIcon>
 #include <QLayout>
@@ -20,15 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QIcon colourSwatch(const QColor& colour) {
-    QPixmap swatch(16, 12);
-    swatch.fill(colour);
-    QPainter painter(&swatch);
-    painter.setPen(Qt::gray);
-    painter.drawRect(0, 0, 15, 11);
-    return QIcon(swatch);
-}
 
 // A flat button showing a picture and its hint as a tool tip; a screen reader reads the hint.
 QToolButton* toolButton(QWidget* row, const char* name, const char* iconName, const QString& hint,
@@ -105,10 +96,8 @@ void TForm1::buildToolRows() {
     SpeedButton6 =
         toolButton(Panel6, "SpeedButton6", "print", QStringLiteral("Imprimir"), 67, 31, 20);
 
-    FontComboBox1 = new QFontComboBox(Panel6);
+    FontComboBox1 = new kova::platform::FontNameBox(Panel6);
     FontComboBox1->setObjectName(QStringLiteral("FontComboBox1"));
-    FontComboBox1->setEditable(false);
-    FontComboBox1->setCurrentIndex(-1);
     FontComboBox1->setFrame(false);
     FontComboBox1->setAccessibleName(QStringLiteral("Fuente"));
     FontComboBox1->setGeometry(103, 1, 163, 20);
@@ -123,9 +112,9 @@ void TForm1::buildToolRows() {
     ColorComboBox1->setObjectName(QStringLiteral("ColorComboBox1"));
     ColorComboBox1->setFrame(false);
     ColorComboBox1->setAccessibleName(QStringLiteral("Color del texto"));
-    for (const NamedColour& colour : textColours())
-        ColorComboBox1->addItem(colourSwatch(colour.colour), QString::fromUtf8(colour.name),
-                                colour.colour);
+    for (const kova::platform::NamedColour& colour : kova::platform::textColours())
+        ColorComboBox1->addItem(kova::platform::colourSwatch(colour.colour),
+                                QString::fromUtf8(colour.name), colour.colour);
     ColorComboBox1->setCurrentIndex(0);
     ColorComboBox1->setGeometry(316, 0, 98, 22);
 

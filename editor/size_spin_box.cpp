@@ -10,9 +10,13 @@ SizeSpinBox::SizeSpinBox(QWidget* parent) : QSpinBox(parent) {
     setAccelerated(false);
     lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->setAcceptDrops(false);
+    // The text changes only by steps; this also refuses the middle-button paste of X11.
+    lineEdit()->setReadOnly(true);
 }
 
 void SizeSpinBox::stepBy(int steps) {
+    // Page Up/Down and Ctrl with the wheel ask for ten; every step of this box is one.
+    steps = steps > 0 ? 1 : (steps < 0 ? -1 : 0);
     QSpinBox::stepBy(steps);
     if (steps > 0)
         emit steppedUp();

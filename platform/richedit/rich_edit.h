@@ -49,7 +49,13 @@ public:
     // One print job titled title; the page is the printer's whole printable area.
     void Print(const QString& title, QPrinter& printer);
 
-    // Selection character format (empty selection: the format of the text typed next).
+    // The editor's background colour: the whole editing area; not part of the document, so it
+    // is not saved and stays when the document is cleared or replaced.
+    QColor Color() const;
+    void setColor(const QColor& colour);
+
+    // Selection character format (empty selection: the format of the text typed next). Reading
+    // reports the format of the selection's first character.
     QString selFontName() const;
     void setSelFontName(const QString& name);
     int selSize() const; // whole points
@@ -62,6 +68,9 @@ public:
     void setSelStyle(bool bold, bool italic, bool underline, bool strikeOut);
     std::optional<QColor> selColor() const; // nullopt: automatic colour
     void setSelColor(const std::optional<QColor>& color);
+    // Everything a font can give at once: name, whole-point size, weight, italic, underline,
+    // strike-out and the colour (nullopt: automatic).
+    void setSelFont(const QFont& font, const std::optional<QColor>& color);
     // Paragraph format of the paragraphs the selection touches.
     Qt::Alignment paragraphAlignment() const;
     void setParagraphAlignment(Qt::Alignment alignment);

@@ -69,10 +69,38 @@ void changeParagraphs(QTextEdit& edit,
     part.endEditBlock();
 }
 
+// The format a reader of the selection gets: with a selection, that of its first character
+// (whichever way it was made); with none, the format of the text typed next.
+QTextCharFormat reportedFormat(const QTextEdit& edit) {
+    const QTextCursor cursor = edit.textCursor();
+    if (!cursor.hasSelection())
+        return edit.currentCharFormat();
+    QTextCursor first(edit.document());
+    first.setPosition(cursor.selectionStart() + 1);
+    return first.charFormat();
+}
+
+// A font's size in whole points, also when it was given in pixels.
+int wholePoints(const QFont& font) {
+    if (font.pointSize() > 0)
+        return font.pointSize();
+    return font.pixelSize() > 0 ? static_cast<int>(font.pixelSize() / kPixelsPerPoint) : 0;
+}
+
 } // namespace
 
+QColor RichEdit::Color() const {
+    return palette().color(QPalette::Active, QPalette::Base);
+}
+
+void RichEdit::setColor(const QColor& colour) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colour);
+    setPalette(colours);
+}
+
 QString RichEdit::selFontName() const {
-    const QStringList families = currentCharFormat().fontFamilies().toStringList();
+    const QStringList families = reportedFormat(*this).fontFamilies().toStringList();
     return families.isEmpty() ? document()->defaultFont().family() : families.first();
 }
 
@@ -81,7 +109,7 @@ void RichEdit::setSelFontName(const QString& name) {
 }
 
 int RichEdit::selSize() const {
-    const double points = currentCharFormat().fontPointSize();
+    const double points = reportedFormat(*this).fontPointSize();
     return static_cast<int>(points > 0 ? points : document()->defaultFont().pointSizeF());
 }
 
@@ -90,19 +118,19 @@ void RichEdit::setSelSize(int points) {
 }
 
 bool RichEdit::selBold() const {
-    return currentCharFormat().fontWeight() >= QFont::Bold;
+    return reportedFormat(*this).fontWeight() >= QFont::Bold;
 }
 
 bool RichEdit::selItalic() const {
-    return currentCharFormat().fontItalic();
+    return reportedFormat(*this).fontItalic();
 }
 
 bool RichEdit::selUnderline() const {
-    return currentCharFormat().fontUnderline();
+    return reportedFormat(*this).fontUnderline();
 }
 
 bool RichEdit::selStrikeOut() const {
-    return currentCharFormat().fontStrikeOut();
+    return reportedFormat(*this).fontStrikeOut();
 }
 
 void RichEdit::setSelStyle(bool bold, bool italic, bool underline, bool strikeOut) {
@@ -115,7 +143,7 @@ void RichEdit::setSelStyle(bool bold, bool italic, bool underline, bool strikeOu
 }
 
 std::optional<QColor> RichEdit::selColor() const {
-    const QTextCharFormat format = currentCharFormat();
+    const QTextCharFormat format = reportedFormat(*this);
     if (!format.hasProperty(QTextFormat::ForegroundBrush))
         return std::nullopt;
     return format.foreground().color();
@@ -127,6 +155,23 @@ void RichEdit::setSelColor(const std::optional<QColor>& color) {
             f.setForeground(*color);
         else
             f.clearForeground(); // automatic: the window-text colour, whatever it becomes
+    });
+}
+
+void RichEdit::setSelFont(const QFont& font, const std::optional<QColor>& color) {
+    const int points = wholePoints(font);
+    changeSelection(*this, [&](QTextCharFormat& f) {
+        f.setFontFamilies({font.family()});
+        if (points > 0)
+            f.setFontPointSize(points);
+        f.setFontWeight(font.weight());
+        f.setFontItalic(font.italic());
+        f.setFontUnderline(font.underline());
+        f.setFontStrikeOut(font.strikeOut());
+        if (color)
+            f.setForeground(*color);
+        else
+            f.clearForeground();
     });
 }
 

@@ -11,6 +11,7 @@
 #include "matrix_window/ok_bottom_dlg.h"
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/busy_animation.h"
+#include "platform/widgets/font_name_box.h"
 
 #include "support/case_name.h"
 
@@ -18,7 +19,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -213,6 +213,8 @@ TEST_F(MainWindowStart, LinkedEntriesAndButtonsRunTheirActions) {
             QObject::disconnect(counter);
             continue; // exit and credits have tests of their own
         }
+        if (action == Form1->Action5) // the font dialog: cancelled as soon as it shows
+            whenModalOpens([](QWidget* modal) { modal->close(); });
         if (auto* entry = qobject_cast<QAction*>(source))
             entry->trigger();
         else

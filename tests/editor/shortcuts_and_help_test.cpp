@@ -6,13 +6,13 @@
 #include "matrix_window/matrices.h"
 #include "matrix_window/ok_bottom_dlg.h"
 #include "platform/richedit/rich_edit.h"
+#include "platform/widgets/font_name_box.h"
 #include "platform/widgets/help_viewer.h"
 
 #include "support/case_name.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFontComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -65,6 +65,8 @@ TEST_P(SharedShortcut, RunsTheEntryOfWhereTheFocusIs) {
     for (QAction* entry : entries)
         spies.push_back(std::make_unique<QSignalSpy>(entry, &QAction::triggered));
     takeQtWarnings();
+    if (QLatin1String(c.entry) == QLatin1String("Fonts1")) // the font dialog: cancelled at once
+        whenModalOpens([](QWidget* modal) { modal->close(); });
 
     QTest::keyClick(target, c.key.key(), c.key.keyboardModifiers());
 

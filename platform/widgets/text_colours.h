@@ -1,13 +1,16 @@
-// The 16 named colours of the text-colour box, in list order.
+// The 16 named text colours, in the order the text-colour box and the font dialog list them.
 #pragma once
 
 #include <QColor>
-#include <QString>
 
 #include <array>
 
+class QIcon;
+
+namespace kova::platform {
+
 struct NamedColour {
-    const char* name;
+    const char* name; // UTF-8, shown as written
     QColor colour;
 };
 
@@ -32,3 +35,8 @@ inline const std::array<NamedColour, 16>& textColours() {
     }};
     return colours;
 }
+
+// A small framed swatch of colour for a list entry.
+QIcon colourSwatch(const QColor& colour);
+
+} // namespace kova::platform
