@@ -78,6 +78,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupPopupMenu();
     setupShortcuts();
     setDefaultDialogs();
+    setDefaultEditDialogs();
 
     move(170, 77);
     resize(432, 466);

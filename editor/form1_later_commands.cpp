@@ -20,15 +20,7 @@ void TForm1::SpeedButton8Click(QObject*) {}
 void TForm1::Colordefondodeedicin1Click(QObject*) {}
 
 // Editing, search and insertion
-void TForm1::Action15Execute(QObject*) {}
-void TForm1::Action16Execute(QObject*) {}
-void TForm1::Action17Execute(QObject*) {}
-void TForm1::Action19Execute(QObject*) {}
-void TForm1::Action20Execute(QObject*) {}
-void TForm1::SeleccionarTodo1Click(QObject*) {}
 void TForm1::PropiedadesdelObjeto1Click(QObject*) {}
 void TForm1::Objeto1Click(QObject*) {}
-void TForm1::Imagen1Click(QObject*) {}
-void TForm1::WordWarp1Click(QObject*) {}
 void TForm1::SpeedButton7Click(QObject*) {}
 void TForm1::runCalculator() {}

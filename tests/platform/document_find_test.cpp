@@ -19,7 +19,7 @@ struct FindCase {
     bool wholeWordBox;
     int selectionStart;
     int selectionLength;
-    int expected;          // -1: no match
+    int expected; // -1: no match
 };
 
 std::ostream& operator<<(std::ostream& os, const FindCase& c) {
@@ -38,10 +38,7 @@ TEST_P(FindNext, SelectsTheExpectedMatch) {
     const FindCase& c = GetParam();
     const int found =
         findNextMatch(document, c.text, c.selectionStart, c.selectionLength, c.wholeWordBox);
-    EXPECT_EQ(found, c.expected);
-    if (c.expected >= 0)
-        EXPECT_EQ(kReport.mid(found, c.text.size()).toStdString(),
-                  kReport.mid(c.expected, c.text.size()).toStdString());
+    EXPECT_EQ(found, c.expected) << "found \"" << kReport.mid(found, 20).toStdString() << '"';
 }
 
 const int kDetLine = at(QStringLiteral("Det A"));
@@ -73,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"EnyeWordIgnoresCase", "ÑANDÚ", true, 0, 0, at(QStringLiteral("ñandú"))},
         FindCase{"DiaeresisIsALetter", "ping", true, 0, 0, -1},
         FindCase{"AnyOccurrenceInsideWord", "güi", false, 0, 0, at(QStringLiteral("güi"))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The match lies wholly in the range; a paragraph break is one position, as the selection counts.
 TEST(FindText, RangeAndParagraphPositions) {
