@@ -41,7 +41,7 @@ QSizeF resizedSize(const QSizeF& start, ResizeHandle handle, const QPointF& drag
 // The editor's handles: drawn around the selected picture or object; a press on a picture or
 // object selects it, a drag on a handle resizes it on release. Coordinates are the viewport's.
 class InlineObjectResizer : public QObject {
-    Q_OBJECT
+    // No signals or slots of its own: a QObject only to live and die with the editor.
 public:
     explicit InlineObjectResizer(QTextEdit& edit);
 

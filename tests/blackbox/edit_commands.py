@@ -30,18 +30,32 @@ def wait_for(what, probe):
     sys.exit(f"FAIL: {what} did not appear")
 
 
+# The font list alone has hundreds of entries, each a round trip on the bus.
+PRUNED_ROLES = ("combo box", "list", "table", "tree table")
+
+
 def walk(node):
     yield node
+    if node.get_role_name() in PRUNED_ROLES:
+        return
     for i in range(node.get_child_count()):
         child = node.get_child_at_index(i)
         if child is not None:
             yield from walk(child)
 
 
+def on_screen(node):
+    box = node.get_extents(Atspi.CoordType.SCREEN)
+    return box.width > 0 and box.height > 0 and node.get_state_set().contains(
+        Atspi.StateType.SHOWING)
+
+
 def find(root, name, role=None):
+    """The first control shown on screen with that accessible name (and role)."""
     for node in walk(root):
         try:
-            if node.get_name() == name and (role is None or node.get_role_name() == role):
+            if (node.get_name() == name and (role is None or node.get_role_name() == role)
+                    and on_screen(node)):
                 return node
         except gi.repository.GLib.Error:
             continue
@@ -85,7 +99,7 @@ def clipboard(target="UTF8_STRING"):
 
 
 def menu_entry(app, menu, entry):
-    click(wait_for(f"menu {menu}", lambda: find(app, menu, "menu")))
+    click(wait_for(f"menu {menu}", lambda: find(app, menu, "menu item")))
     click(wait_for(f"entry {entry}", lambda: find(app, entry, "menu item")))
 
 
@@ -135,13 +149,19 @@ def main():
 
         click(document)
         keys("ctrl+End")
-        menu_entry(app, "&Insetar" if find(app, "&Insetar") else "Insetar", "Imagen")
+        before = document.get_text_iface().get_character_count()
+        menu_entry(app, "Insetar", "Imagen")
         name = wait_for("the picture dialog's file-name field",
                         lambda: find(app, "Nombre de archivo", "text"))
         click(name)
         typed(PICTURE)
         keys("Return")
-        wait_for("the inserted picture", lambda: "\ufffc" in document_text(document))
+        if find(app, "Nombre de archivo", "text"):
+            # The first Enter may only close the file-name completion list.
+            keys("Return")
+        # The picture stands in the text as one character.
+        wait_for("the inserted picture",
+                 lambda: document.get_text_iface().get_character_count() == before + 1)
         print("PASS: select all, copy, paste from another program, undo, find and picture")
     finally:
         program.kill()

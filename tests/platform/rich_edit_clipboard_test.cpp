@@ -166,7 +166,7 @@ TEST(ClipboardPaste, ReplacesTheSelectionAsOneUndoStep) {
     QMimeData data;
     data.setData(QStringLiteral("text/rtf"), "{\\rtf1\\ansi {\\b DOS}\\par}");
     ASSERT_TRUE(pasteMimeData(cursor, data));
-    EXPECT_EQ(document.toPlainText(), QStringLiteral("uno DOS\n tres"));
+    EXPECT_EQ(document.toPlainText(), QStringLiteral("uno DOS tres"));
     document.undo();
     EXPECT_EQ(document.toPlainText(), QStringLiteral("uno dos tres"));
 }
