@@ -13,9 +13,6 @@ KOVA_BUILD_PACKAGES=(
 # the checkers of what is installed: desktop entry, document type, the Debian package.
 KOVA_TEST_PACKAGES=(xvfb xauth libreoffice-writer-nogui pandoc poppler-utils
     desktop-file-utils shared-mime-info dpkg-dev)
-# The black-box checks: real mouse and keys (xdotool), another program on the clipboard (xclip),
-# and the accessibility tree read over the session bus.
-KOVA_TEST_PACKAGES+=(xdotool xclip dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 kova_missing_packages() {
     local missing=()
