@@ -104,10 +104,12 @@ void FindDialog::setPosition(const QPoint& screenPoint) {
 }
 
 void FindDialog::execute() {
-    if (!isVisible())
+    if (isVisible()) {
+        raise(); // a newly shown window is in front already
+    } else {
         move(position_);
-    show();
-    raise();
+        show();
+    }
     activateWindow();
     text_->setFocus();
     text_->selectAll();

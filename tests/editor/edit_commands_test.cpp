@@ -123,6 +123,8 @@ TEST_F(EditCommands, FindDialogOpensBesideTheEditorAndEnterFindsNext) {
     type(QStringLiteral("el determinante"));
     Form1->Buscar1->trigger();
     kova::platform::FindDialog* dialog = Form1->findDialog();
+    const QStringList warnings = takeQtWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Buscar"));
