@@ -50,7 +50,6 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
     setFont(font);
     document()->setDefaultFont(font);
     document()->setDocumentMargin(kSelectionBarWidth);
-    setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrap(true);
     setAcceptRichText(true);
     registerEmbeddedObjectHandler(document());
