@@ -68,6 +68,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupShortcuts();
     setDefaultDialogs();
     setupObjectCommands();
+    setDefaultEditDialogs();
 
     move(170, 77);
     // The client area below the menu bar is 432 x 466.

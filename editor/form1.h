@@ -35,6 +35,8 @@ namespace kova::platform {
 class BusyAnimation;
 class CalculatorDialog;
 class FontNameBox;
+class FindDialog;
+class PictureFileDialog;
 class RichEdit;
 enum class ObjectVerb;
 } // namespace kova::platform
@@ -51,6 +53,7 @@ struct DocumentDialogs {
     std::function<bool(QPrinter& printer)> askPrint;         // PrintDialog1; true on OK
     std::function<bool(QPrinter& printer)> askPrinterSetup;  // PrinterSetupDialog1; true on OK
     std::function<void(const QString& message)> reportError; // the default error report
+    std::function<QString()> askPictureFileName;             // OpenPictureDialog1; empty: cancel
 };
 
 // The dialogs and desktop look-ups of the object commands, replaceable like DocumentDialogs.
@@ -265,6 +268,9 @@ public:
     void Imagen1Click(QObject* sender);
     void WordWarp1Click(QObject* sender);
     void SpeedButton7Click(QObject* sender);
+    void Palabra(QObject* sender); // the find dialog's find-next press
+    // The find dialog (FindDialog1), made on first use and kept with its text and boxes.
+    kova::platform::FindDialog* findDialog();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -290,6 +296,7 @@ private:
     void runObjectVerb(int position, kova::platform::ObjectVerb verb);
     void connectHandlers();
     void setDefaultDialogs();
+    void setDefaultEditDialogs();
     QFileDialog* saveDialog();
     QFileDialog* openDialog();
     void loadDocument(const QString& fileName); // caption "KOVA   " + name on success
@@ -300,6 +307,8 @@ private:
     bool unsavedText_ = false; // the unsaved-text flag
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
+    kova::platform::FindDialog* FindDialog1 = nullptr;
+    kova::platform::PictureFileDialog* OpenPictureDialog1 = nullptr;
     std::unique_ptr<QPrinter> printer_;
     ShortcutRouter* shortcuts_ = nullptr;
     QList<QAction*> objectMenuEntries_; // the entries addObjectMenuEntries() made last

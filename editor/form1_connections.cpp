@@ -42,13 +42,16 @@ void TForm1::connectHandlers() {
     connectCommand(Objeto1, &TForm1::Objeto1Click);
     connectCommand(Imagen1, &TForm1::Imagen1Click);
     connectCommand(InsertarImagen1, &TForm1::Imagen1Click);
-    connectCommand(WordWarp1, &TForm1::WordWarp1Click);
     connectCommand(Colordefondodeedicin1, &TForm1::Colordefondodeedicin1Click);
     connectCommand(Fonts1, &TForm1::Fonts1Click);
     // Qt switches a checkable entry before it reports the click; the handler does that itself.
     connect(BarradeHerramientas1, &QAction::triggered, this, [this] {
         BarradeHerramientas1->setChecked(!BarradeHerramientas1->isChecked());
         runCommand([this] { BarradeHerramientas1Click(BarradeHerramientas1); });
+    });
+    connect(WordWarp1, &QAction::triggered, this, [this] {
+        WordWarp1->setChecked(!WordWarp1->isChecked());
+        runCommand([this] { WordWarp1Click(WordWarp1); });
     });
 
     // Tool buttons linked to actions

@@ -146,6 +146,7 @@ void TForm1::setupOptionsMenu() {
     N5 = separator(Opciones1, "N5");
     Editor1 = menu(this, "Editor1", QStringLiteral("Editor"));
     WordWarp1 = entry(Editor1, "WordWarp1", QStringLiteral("&WordWrap (Procesador de Textos)"));
+    WordWarp1->setCheckable(true); // unmarked at start although word wrap is on
     Colordefondodeedicin1 =
         entry(Editor1, "Colordefondodeedicin1", QStringLiteral("Color de fondo de edición"));
     Opciones1->addMenu(Editor1);

@@ -6,10 +6,15 @@
 #include "platform/files/document_file.h"
 #include "platform/files/document_print.h"
 #include "platform/richedit/embedded_object_opener.h"
+#include "platform/richedit/inline_object_resize.h"
+#include "platform/richedit/rich_edit_clipboard.h"
 #include "platform/richedit/rich_edit_links.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -45,9 +50,7 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
     setFont(font);
     document()->setDefaultFont(font);
     document()->setDocumentMargin(kSelectionBarWidth);
-    setLineWrapMode(QTextEdit::WidgetWidth);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWordWrap(true);
     setAcceptRichText(true);
     registerEmbeddedObjectHandler(document());
     // Setting the margin is itself an undoable format change; the empty document starts clean.
@@ -62,6 +65,7 @@ RichEdit::RichEdit(QWidget* parent) : QTextEdit(parent) {
     setPalette(colours);
 
     opener_ = new EmbeddedObjectOpener(this);
+    resizer_ = new InlineObjectResizer(*this);
     linkTimer_ = new QTimer(this);
     linkTimer_->setSingleShot(true);
     linkTimer_->setInterval(0);
@@ -110,6 +114,47 @@ void RichEdit::replaceDocument(std::unique_ptr<QTextDocument> document) {
     setTextCursor(start);
     ensureCursorVisible();
     scheduleLinkMarks();
+}
+
+bool RichEdit::wordWrap() const {
+    return lineWrapMode() != QTextEdit::NoWrap;
+}
+
+void RichEdit::setWordWrap(bool on) {
+    setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+}
+
+// --- Clipboard: our own forms, so that other programs get RTF from our writer and a paste
+// goes through our reader with the limits of a loaded file.
+
+QMimeData* RichEdit::createMimeDataFromSelection() const {
+    return mimeDataFromSelection(textCursor()).release();
+}
+
+bool RichEdit::canInsertFromMimeData(const QMimeData* source) const {
+    return source && canPasteMimeData(*source);
+}
+
+void RichEdit::insertFromMimeData(const QMimeData* source) {
+    if (!source)
+        return;
+    QTextCursor cursor = textCursor();
+    if (!pasteMimeData(cursor, *source)) {
+        // Too large for the document, or nothing readable: the document stays as it was.
+        if (canPasteMimeData(*source))
+            QApplication::beep();
+        return;
+    }
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void RichEdit::paintEvent(QPaintEvent* event) {
+    QTextEdit::paintEvent(event);
+    QPainter painter(viewport());
+    resizer_->paint(painter);
 }
 
 // --- Links: painted as extra selections, so the document and its modified state stay as
@@ -200,6 +245,8 @@ QTextCursor lineAt(const QTextEdit& edit, int y, int margin) {
 
 void RichEdit::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
+    if (!inSelectionBar(pos) && resizer_->mousePress(*event))
+        return;
     if (event->button() == Qt::LeftButton && inSelectionBar(pos)) {
         const QTextCursor line = lineAt(*this, pos.y(), document()->documentMargin());
         lineAnchor_ = line.selectionStart();
@@ -216,6 +263,8 @@ void RichEdit::mousePressEvent(QMouseEvent* event) {
 void RichEdit::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     viewport()->setCursor(inSelectionBar(pos) ? Qt::ArrowCursor : Qt::IBeamCursor);
+    if (resizer_->mouseMove(*event))
+        return;
     if (selectingLines_ && (event->buttons() & Qt::LeftButton)) {
         const QTextCursor line = lineAt(*this, pos.y(), document()->documentMargin());
         QTextCursor selection = textCursor();
@@ -232,6 +281,8 @@ void RichEdit::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void RichEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (resizer_->mouseRelease(*event))
+        return;
     if (selectingLines_) {
         selectingLines_ = false;
         event->accept();

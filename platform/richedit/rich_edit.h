@@ -10,7 +10,9 @@
 #include <memory>
 #include <optional>
 
+class QMimeData;
 class QMouseEvent;
+class QPaintEvent;
 class QPrinter;
 class QResizeEvent;
 class QTextDocument;
@@ -19,6 +21,7 @@ class QTimer;
 namespace kova::platform {
 
 class EmbeddedObjectOpener;
+class InlineObjectResizer;
 class RichEdit;
 
 // The editor's line-oriented operations, reached as RichEdit2->Lines.Add(...).
@@ -85,6 +88,11 @@ public:
     // The "open" verb of embedded objects (a double click on an object runs it).
     EmbeddedObjectOpener* objectOpener() const { return opener_; }
 
+    // Word wrap at the window's edge with a vertical scroll bar only; off, lines run on and a
+    // horizontal bar appears as needed. Neither the document nor its modified state changes.
+    bool wordWrap() const;
+    void setWordWrap(bool on);
+
 signals:
     // After each change of the content.
     void OnChange();
@@ -96,6 +104,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* event) override;
+    // The clipboard and drag-and-drop forms (rich_edit_clipboard.h).
+    QMimeData* createMimeDataFromSelection() const override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     friend class RichEditLines;
@@ -104,6 +117,7 @@ private:
     bool inSelectionBar(const QPoint& widgetPos) const;
 
     EmbeddedObjectOpener* opener_ = nullptr;
+    InlineObjectResizer* resizer_ = nullptr; // drag handles of pictures and objects
     QTimer* linkTimer_ = nullptr;
     bool selectingLines_ = false;
     bool appending_ = false; // scrolling repaints later instead of moving pixels now

@@ -1,0 +1,3 @@
+kova_add_test(DocumentFindTest
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/document_find_test.cpp
+    LIBS kova_document QT)
