@@ -38,7 +38,7 @@ QFrame* setUpInfoWindow(QDialog& window, const QString& name, QSize clientSize, 
     window.setFixedSize(clientSize);
     window.move(place);
 
-    QFrame* panel = makePanel(&window, "Panel1", QFrame::Panel | QFrame::Sunken);
+    QFrame* panel = kova::ui::makePanel(&window, "Panel1", QFrame::Panel | QFrame::Sunken);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(panel);
@@ -46,9 +46,7 @@ QFrame* setUpInfoWindow(QDialog& window, const QString& name, QSize clientSize, 
 }
 
 QFrame* makePanel(QWidget& parent, const char* name, const QRect& geometry) {
-    auto* panel = new QFrame(&parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    QFrame* panel = kova::ui::makePanel(&parent, name, QFrame::Panel | QFrame::Raised);
     panel->setGeometry(geometry);
     return panel;
 }
