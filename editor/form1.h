@@ -277,8 +277,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    using GridCommand = kova::CommandOutcome (*)(int size, kova::Providers&, const kova::NumberFormat&);
+    void runOnMatrixWindow(GridCommand command, int size);
     void buildHeader();
     void buildToolRows();
+    void buildFileAndFontRow();
+    void buildEditAndParagraphRow();
     void buildEditor();
     void buildStatusBar();
     void setupActions();

@@ -28,37 +28,16 @@ void TForm1::runDeterminantGridCommand(kova::DeterminantGridCommand command, QOb
     }
 }
 
-void TForm1::SpeedButton1Click(QObject*) {
+// Each grid command runs on the matrix window's cells and writes into this document.
+void TForm1::runOnMatrixWindow(GridCommand command, int size) {
     WindowProviders providers(*Matrices, *this);
-    kova::determinantCommand(2, providers, userNumberFormat());
+    command(size, providers, userNumberFormat());
 }
 
-void TForm1::SpeedButton10Click(QObject*) {
-    WindowProviders providers(*Matrices, *this);
-    kova::determinantCommand(3, providers, userNumberFormat());
-}
-
-void TForm1::SpeedButton17Click(QObject*) {
-    WindowProviders providers(*Matrices, *this);
-    kova::determinantCommand(4, providers, userNumberFormat());
-}
-
-void TForm1::SpeedButton3Click(QObject*) {
-    WindowProviders providers(*Matrices, *this);
-    kova::determinantCommand(5, providers, userNumberFormat());
-}
-
-void TForm1::SpeedButton31Click(QObject*) {
-    WindowProviders providers(*Matrices, *this);
-    kova::determinantCommand(6, providers, userNumberFormat());
-}
-
-void TForm1::SpeedButton18Click(QObject*) {
-    WindowProviders providers(*Matrices, *this);
-    kova::cramerCommand(2, providers, userNumberFormat());
-}
-
-void TForm1::SpeedButton19Click(QObject*) {
-    WindowProviders providers(*Matrices, *this);
-    kova::cramerCommand(3, providers, userNumberFormat());
-}
+void TForm1::SpeedButton1Click(QObject*) { runOnMatrixWindow(kova::determinantCommand, 2); }
+void TForm1::SpeedButton10Click(QObject*) { runOnMatrixWindow(kova::determinantCommand, 3); }
+void TForm1::SpeedButton17Click(QObject*) { runOnMatrixWindow(kova::determinantCommand, 4); }
+void TForm1::SpeedButton3Click(QObject*) { runOnMatrixWindow(kova::determinantCommand, 5); }
+void TForm1::SpeedButton31Click(QObject*) { runOnMatrixWindow(kova::determinantCommand, 6); }
+void TForm1::SpeedButton18Click(QObject*) { runOnMatrixWindow(kova::cramerCommand, 2); }
+void TForm1::SpeedButton19Click(QObject*) { runOnMatrixWindow(kova::cramerCommand, 3); }

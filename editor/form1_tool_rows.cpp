@@ -86,6 +86,25 @@ void TForm1::buildToolRows() {
     CoolBand1 = coolBand(coolBar, "CoolBand1", QStringLiteral("Archivo y fuente"));
     CoolBand2 = coolBand(coolBar, "CoolBand2", QStringLiteral("Edición y párrafo"));
 
+    buildFileAndFontRow();
+    buildEditAndParagraphRow();
+
+    // The band's item for the row: named like the band, for a screen reader and the band's
+    // overflow button.
+    CoolBand1->addWidget(Panel6)->setText(CoolBand1->windowTitle());
+    CoolBand2->addWidget(Panel10)->setText(CoolBand2->windowTitle());
+    coolBar->addToolBar(Qt::TopToolBarArea, CoolBand1);
+    coolBar->addToolBarBreak(Qt::TopToolBarArea);
+    coolBar->addToolBar(Qt::TopToolBarArea, CoolBand2);
+    auto* layout = new QVBoxLayout(Panel11);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(CoolBar1);
+    layout->addWidget(RichEdit2, 1);
+}
+
+// The first band: the file buttons and the character format boxes.
+void TForm1::buildFileAndFontRow() {
     Panel6 = new QWidget(CoolBand1);
     Panel6->setObjectName(QStringLiteral("Panel6"));
     fitToBand(Panel6, 98, 416, 24);
@@ -117,7 +136,11 @@ void TForm1::buildToolRows() {
                                 QString::fromUtf8(colour.name), colour.colour);
     ColorComboBox1->setCurrentIndex(0);
     ColorComboBox1->setGeometry(316, 0, 98, 22);
+}
 
+// The second band: clearing, finding, undo and the clipboard, the style toggles, the calculator
+// and the alignment group.
+void TForm1::buildEditAndParagraphRow() {
     Panel10 = new QWidget(CoolBand2);
     Panel10->setObjectName(QStringLiteral("Panel10"));
     fitToBand(Panel10, 67, 414, 20);
@@ -154,17 +177,4 @@ void TForm1::buildToolRows() {
     for (QToolButton* button : {SpeedButton22, SpeedButton24, SpeedButton25})
         AlignmentGroup->addButton(button);
     SpeedButton22->setChecked(true);
-
-    // The band's item for the row: named like the band, for a screen reader and the band's
-    // overflow button.
-    CoolBand1->addWidget(Panel6)->setText(CoolBand1->windowTitle());
-    CoolBand2->addWidget(Panel10)->setText(CoolBand2->windowTitle());
-    coolBar->addToolBar(Qt::TopToolBarArea, CoolBand1);
-    coolBar->addToolBarBreak(Qt::TopToolBarArea);
-    coolBar->addToolBar(Qt::TopToolBarArea, CoolBand2);
-    auto* layout = new QVBoxLayout(Panel11);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(CoolBar1);
-    layout->addWidget(RichEdit2, 1);
 }
