@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 SizeSpinBox::SizeSpinBox(QWidget* parent) : QSpinBox(parent) {
     setRange(1, 99);
@@ -41,4 +42,31 @@ void SizeSpinBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QSpinBox::keyPressEvent(event);
+}
+
+// Presses on the text go to the line edit; what reaches the box itself is on its arrows.
+void SizeSpinBox::mousePressEvent(QMouseEvent* event) {
+    arrowHeld_ = event->button() == Qt::LeftButton;
+    QSpinBox::mousePressEvent(event);
+}
+
+void SizeSpinBox::mouseReleaseEvent(QMouseEvent* event) {
+    QSpinBox::mouseReleaseEvent(event);
+    arrowHeld_ = false;
+    if (focusOutDeferred_ && !hasFocus()) {
+        focusOutDeferred_ = false;
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QSpinBox::focusOutEvent(&out);
+    }
+}
+
+// Every step gives the focus to the document, and the spin box stops repeating when it loses
+// the focus: an arrow held down keeps repeating until it is released, and only then does the
+// box take note that the focus has gone.
+void SizeSpinBox::focusOutEvent(QFocusEvent* event) {
+    if (arrowHeld_) {
+        focusOutDeferred_ = true;
+        return;
+    }
+    QSpinBox::focusOutEvent(event);
 }

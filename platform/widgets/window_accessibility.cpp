@@ -1,25 +1,70 @@
 #include "platform/widgets/window_accessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QWidget>
 
 namespace kova::platform {
 namespace {
 
+// A drop-down list that keeps the name it was given. Qt names a combo box on Linux by its shown
+// entry (the label is meant to come through a relation), so "Color del texto" would read as
+// "Negro" and could not be found by its name. The rest is what a combo box offers: its shown
+// entry as the value, its list as the one child, and opening the list as the action.
+class NamedComboBox : public QAccessibleWidget {
+public:
+    explicit NamedComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
+        addControllingSignal(QStringLiteral("currentIndexChanged(int)"));
+    }
+
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == box()->view() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override {
+        return {showMenuAction(), pressAction()};
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            box()->showPopup();
+    }
+};
+
 // Asked for every class of an object's hierarchy, most derived first; answering only for the
-// QWidget step leaves every Qt widget class with its own accessible interface.
-QAccessibleInterface* windowInterface(const QString& className, QObject* object) {
-    if (className != QLatin1String("QWidget") || !object || !object->isWidgetType())
+// QWidget and QComboBox steps leaves every other Qt widget class with its own interface.
+QAccessibleInterface* programInterface(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+    if (className == QLatin1String("QComboBox")) {
+        auto* box = static_cast<QComboBox*>(widget);
+        // Editable boxes read their text as the name, as Qt's own; unnamed ones stay Qt's.
+        return !box->isEditable() && !box->accessibleName().isEmpty() ? new NamedComboBox(box)
+                                                                       : nullptr;
+    }
+    if (className == QLatin1String("QWidget") && widget->isWindow())
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
 }
 
 } // namespace
 
 void installWindowAccessibility() {
-    static const bool installed = (QAccessible::installFactory(&windowInterface), true);
+    static const bool installed = (QAccessible::installFactory(&programInterface), true);
     (void)installed;
 }
 

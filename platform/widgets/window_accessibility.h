@@ -1,6 +1,7 @@
-// Top-level windows built on a plain QWidget (the matrix window) are windows to assistive
-// technology too: Qt gives a bare QWidget the role of a client area, which screen readers and
-// test tools show as a nameless "filler" instead of a window with its title.
+// What assistive technology sees of the program's own windows and controls, where Qt's defaults
+// hide them: a top-level window built on a plain QWidget (the matrix window) is a window with its
+// title, not a nameless "filler"; a named drop-down list keeps its name instead of being named
+// by its shown entry.
 #pragma once
 
 namespace kova::platform {

@@ -300,6 +300,23 @@ const SizeStepCase SizeStepCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, SizeBoxStep, ::testing::ValuesIn(SizeStepCases),
                          [](const auto& param) { return std::string(param.param.name); });
 
+// A held arrow repeats its step, each step applying its size and handing the focus back.
+TEST_F(CharacterFormat, SizeArrowHeldDownRepeatsUntilReleased) {
+    setDocumentText("texto");
+    selectText(0, 5);
+    Form1->RxSpinEdit1->setFocus();
+    const QPoint up = arrowCentre(Form1->RxSpinEdit1, true);
+    QTest::mousePress(Form1->RxSpinEdit1, Qt::LeftButton, {}, up);
+    QTest::qWait(1500);
+    QTest::mouseRelease(Form1->RxSpinEdit1, Qt::LeftButton, {}, up);
+    const int reached = Form1->RxSpinEdit1->value();
+    EXPECT_GE(reached, 11) << "held from 8";
+    EXPECT_EQ(charAt(0).fontPointSize(), reached);
+    EXPECT_EQ(QApplication::focusWidget(), Form1->RichEdit2);
+    QTest::qWait(600);
+    EXPECT_EQ(Form1->RxSpinEdit1->value(), reached) << "the repeat stops on release";
+}
+
 struct RefusedKeyCase {
     const char* name;
     Qt::Key key;

@@ -37,7 +37,7 @@ void chooseInList(QComboBox* box, int index) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(entry).center());
 }
 
-void clickArrow(QSpinBox* box, bool up) {
+QPoint arrowCentre(QSpinBox* box, bool up) {
     QStyleOptionSpinBox option;
     option.initFrom(box);
     option.rect = box->rect();
@@ -47,5 +47,9 @@ void clickArrow(QSpinBox* box, bool up) {
     option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     const QRect arrow = box->style()->subControlRect(
         QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, box);
-    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
+    return arrow.center();
+}
+
+void clickArrow(QSpinBox* box, bool up) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, arrowCentre(box, up));
 }

@@ -2,6 +2,7 @@
 // entry in a drop-down list, pressing a size arrow, and reading the document's formats.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <QTextCharFormat>
 
@@ -16,5 +17,6 @@ void selectText(int anchor, int position);
 QTextCharFormat charAt(int position);
 // Opens the list of box and clicks the entry at index.
 void chooseInList(QComboBox* box, int index);
-// Clicks the up or down arrow of a spin box.
+// Where the up or down arrow of a spin box is, and a click there.
+QPoint arrowCentre(QSpinBox* box, bool up);
 void clickArrow(QSpinBox* box, bool up);

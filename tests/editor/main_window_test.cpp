@@ -479,6 +479,11 @@ TEST_F(MainWindowStart, EveryControlHasAnAccessibleNameAndTheEditorItsText) {
         ASSERT_NE(access, nullptr) << name;
         EXPECT_FALSE(access->text(QAccessible::Name).isEmpty()) << name;
     }
+    // A drop-down list is found by its own name; what it shows is its value.
+    QAccessibleInterface* colours = QAccessible::queryAccessibleInterface(Form1->ColorComboBox1);
+    EXPECT_EQ(colours->text(QAccessible::Name), "Color del texto");
+    EXPECT_EQ(colours->text(QAccessible::Value), "Negro");
+    EXPECT_EQ(colours->childCount(), 1) << "its list";
     for (QToolButton* button : Form1->findChildren<QToolButton*>()) {
         if (button->objectName().startsWith("qt_")) // Qt's own, e.g. the menu bar's extension
             continue;

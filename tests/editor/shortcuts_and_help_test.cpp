@@ -263,7 +263,7 @@ TEST_F(ContextHelp, F1InTheErrorDialogShowsTopicSix) {
     int topic = -1;
     whenModalOpens([&](QWidget* modal) {
         // The dialog takes the focus a moment after it opens; F1 before that is the main window's.
-        QTest::qWaitFor([modal] { return modal->isAncestorOf(QApplication::focusWidget()); });
+        EXPECT_TRUE(QTest::qWaitFor([modal] { return modal->isAncestorOf(QApplication::focusWidget()); }));
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
         QTest::keyClick(focus, Qt::Key_F1);
         topic = shownTopic();

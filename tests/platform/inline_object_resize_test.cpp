@@ -112,17 +112,31 @@ TEST_F(InlineObjects, ResizeIsUndoableAndSaved) {
     EXPECT_FALSE(setInlineObjectSize(document, 0, QSizeF(10, 10))) << "a letter has no size";
 }
 
-TEST(RichEditHandles, ClickSelectsThePictureAndADragResizesIt) {
+// What a press in the editor selects and its handles resize: a picture and an embedded object.
+enum class InlineKind { Picture, Object };
+
+class RichEditHandles : public ::testing::TestWithParam<InlineKind> {};
+
+TEST_P(RichEditHandles, ClickSelectsItAndADragResizesIt) {
     RichEdit edit;
     edit.resize(400, 300);
     edit.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
     QTextCursor cursor(edit.document());
-    ASSERT_TRUE(
-        insertPicture(cursor, Picture{test::readPictureFixture("rect.emf"), PictureKind::Emf, {}}));
+    if (GetParam() == InlineKind::Picture) {
+        ASSERT_TRUE(insertPicture(
+            cursor, Picture{test::readPictureFixture("rect.emf"), PictureKind::Emf, {}}));
+    } else {
+        EmbeddedObject object;
+        object.typeName = QStringLiteral("Documento de texto");
+        object.fileName = QStringLiteral("nota.txt");
+        object.bytes = "hola";
+        object.displaySize = QSizeF(100, 50);
+        insertEmbeddedObject(cursor, object);
+    }
     edit.document()->setModified(false);
     const QRectF rect = inlineObjectRect(*edit.document(), 0);
-    ASSERT_FALSE(rect.isEmpty());
+    ASSERT_EQ(rect.size(), QSizeF(100, 50));
     const QPoint offset(edit.horizontalScrollBar()->value(), edit.verticalScrollBar()->value());
     const QPoint inside = rect.center().toPoint() - offset;
 
@@ -135,11 +149,17 @@ TEST(RichEditHandles, ClickSelectsThePictureAndADragResizesIt) {
     QTest::mouseRelease(edit.viewport(), Qt::LeftButton, {}, corner + QPoint(20, 10));
     EXPECT_EQ(inlineObjectSize(*edit.document(), 0), QSizeF(120, 60));
     EXPECT_TRUE(edit.document()->isModified());
-    EXPECT_EQ(selectedInlineObject(edit.textCursor()), 0) << "the handles stay on the picture";
+    EXPECT_EQ(selectedInlineObject(edit.textCursor()), 0) << "the handles stay on it";
 
     edit.undo();
     EXPECT_EQ(inlineObjectSize(*edit.document(), 0), QSizeF(100, 50));
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RichEditHandles,
+                         ::testing::Values(InlineKind::Picture, InlineKind::Object),
+                         [](const auto& param) {
+                             return param.param == InlineKind::Picture ? "Picture" : "Object";
+                         });
 
 } // namespace
 } // namespace kova::platform

@@ -50,18 +50,32 @@ int main(int argc, char** argv) {
     createWindows();
 
     int failures = 0;
-    for (const Shot& shot : programShots()) {
-        QWidget* window = shot.show();
-        settle(kSettleMs);
-        shot.arrange();
-        settle(kRepaintMs);
+    const auto save = [&](const Shot& shot, QWidget* window) {
         const QString file = folder.filePath(shot.name + QStringLiteral(".png"));
-        if (photograph(window).save(file)) {
+        if (window && photograph(window).save(file)) {
             std::printf("%s\n", qPrintable(file));
         } else {
             std::fprintf(stderr, "no se pudo guardar %s\n", qPrintable(file));
             ++failures;
         }
+    };
+    for (const Shot& shot : programShots()) {
+        if (shot.modal) {
+            // Taken from inside the dialog's own loop, which closing it then ends.
+            QTimer::singleShot(kSettleMs, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                save(shot, dialog);
+                if (dialog)
+                    dialog->close();
+            });
+            shot.show();
+            continue;
+        }
+        QWidget* window = shot.show();
+        settle(kSettleMs);
+        shot.arrange();
+        settle(kRepaintMs);
+        save(shot, window);
         window->hide();
     }
     destroyWindows();

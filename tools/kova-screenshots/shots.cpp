@@ -7,6 +7,7 @@
 #include "info_windows/obrin.h"
 #include "matrix_window/matrices.h"
 #include "matrix_window/ok_bottom_dlg.h"
+#include "platform/widgets/find_dialog.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,6 +20,23 @@ QWidget* showWindow(QWidget* window) {
     window->raise();
     window->activateWindow();
     return window;
+}
+
+// A command of the main window that opens a modal dialog, as the user's click runs it.
+Shot dialogShot(const QString& name, void (TForm1::*command)(QObject*)) {
+    return {name,
+            [command] {
+                showWindow(Form1);
+                (Form1->*command)(nullptr);
+                return static_cast<QWidget*>(nullptr);
+            },
+            [] {}, true};
+}
+
+QWidget* showFindDialog() {
+    showWindow(Form1);
+    Form1->Action19Execute(nullptr);
+    return Form1->findDialog();
 }
 
 QWidget* showMatrixTab(int tab) {
@@ -48,6 +66,16 @@ std::vector<Shot> programShots() {
         {QStringLiteral("matrices-determinantes"), [] { return showMatrixTab(0); }},
         {QStringLiteral("matrices-sistemas"), [] { return showMatrixTab(1); }},
         {QStringLiteral("error"), [] { return showWindow(OKBottomDlg); }},
+        dialogShot(QStringLiteral("guardar"), &TForm1::Action1Execute),
+        dialogShot(QStringLiteral("leer"), &TForm1::Action2Execute),
+        dialogShot(QStringLiteral("imprimir"), &TForm1::Action3Execute),
+        dialogShot(QStringLiteral("configurar-impresora"), &TForm1::Action6Execute),
+        dialogShot(QStringLiteral("fuente"), &TForm1::Action5Execute),
+        dialogShot(QStringLiteral("color-de-fondo"), &TForm1::Colordefondodeedicin1Click),
+        {QStringLiteral("buscar"), showFindDialog},
+        dialogShot(QStringLiteral("imagen"), &TForm1::Imagen1Click),
+        dialogShot(QStringLiteral("insertar-objeto"), &TForm1::Objeto1Click),
+        dialogShot(QStringLiteral("calculadora"), &TForm1::SpeedButton7Click),
         pageShot(QStringLiteral("creditos"), credits, creditsPage, 0, 4),
         pageShot(QStringLiteral("creditos-2"), credits, creditsPage, 1, 4),
         pageShot(QStringLiteral("creditos-3"), credits, creditsPage, 2, 4),

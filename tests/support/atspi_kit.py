@@ -1,0 +1,120 @@
+"""Driving Kovaline from outside, as a screen reader user does: the program's windows and
+controls are found in the desktop's accessibility tree by their names and roles, and used with
+synthesized mouse clicks and keys (never with accessible actions, whose calls would wait for a
+modal dialog they open).
+"""
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+TIMEOUT = 60.0  # seconds for the program to appear and answer, on a busy machine too
+WINDOWS = (Atspi.Role.DIALOG, Atspi.Role.FRAME, Atspi.Role.WINDOW)
+TEXTS = (Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.PASSWORD_TEXT)
+
+
+def fail(message):
+    sys.exit(f"FAIL: {message}")
+
+
+def wait_for(what, find, timeout=TIMEOUT):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.2)
+    fail(f"{what} not found in the accessibility tree")
+
+
+def start(program):
+    """Starts the program with its accessibility bridge on; returns (process, application)."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               LC_ALL="C.UTF-8")
+    # The virtual display may still be starting when the script does.
+    wait_for("the display", lambda: True if subprocess.run(
+        ["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0 else None)
+    process = subprocess.Popen([program], env=env)
+
+    def application():
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_name() in ("kovaline", "Kovaline"):
+                return app
+        return None
+
+    return process, wait_for("the program", application)
+
+
+def descendants(node, depth=0, max_depth=40):
+    if node is None or depth > max_depth:
+        return
+    yield node
+    try:
+        count = node.get_child_count()
+    except GLib.GError:
+        return
+    # A table's cells are many and hold nothing we look for.
+    if node.get_role() == Atspi.Role.TABLE:
+        return
+    for i in range(count):
+        yield from descendants(node.get_child_at_index(i), depth + 1, max_depth)
+
+
+def find(root, predicate):
+    for node in descendants(root):
+        try:
+            if predicate(node):
+                return node
+        except GLib.GError:
+            continue
+    return None
+
+
+def named(name, roles, showing=False):
+    def test(node):
+        if node.get_name() != name or node.get_role() not in roles:
+            return False
+        return not showing or node.get_state_set().contains(Atspi.StateType.SHOWING)
+    return test
+
+
+def find_shown(root, name, roles, what=None):
+    return wait_for(what or f'"{name}"', lambda: find(root, named(name, roles, showing=True)))
+
+
+def click(node):
+    box = node.get_extents(Atspi.CoordType.SCREEN)
+    x, y = box.x + box.width // 2, box.y + box.height // 2
+    Atspi.generate_mouse_event(x, y, "b1c")
+    time.sleep(0.3)
+
+
+def type_text(text):
+    Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
+    time.sleep(0.3)
+
+
+def press_keys(*chords):
+    """Presses key chords as a user does, through the X server ("ctrl+c", "Return")."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *chords], check=True)
+    time.sleep(0.3)
+
+
+def text_of(node):
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+def run(main, program):
+    process, app = start(program)
+    try:
+        main(app)
+    finally:
+        process.kill()
+        process.wait()
