@@ -12,9 +12,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kovaline.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so shlibdeps cannot see them: Qt's Spanish dialogs, the fonts that stand in
-# for Arial and Times New Roman, and the fonts libwmf draws metafile text with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation2, fonts-urw-base35")
+# Loaded at run time, so shlibdeps cannot see them: Qt's Spanish dialogs, the sans-serif font the
+# windows are laid out with (a minimal system would lay them out in other metrics), the fonts that
+# stand in for Arial and Times New Roman, and the fonts libwmf draws metafile text with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-translations-l10n, fonts-dejavu-core, fonts-liberation2, fonts-urw-base35")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 # The first line is the summary; the rest, indented by CPack, the long description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -6,7 +6,7 @@ KOVA_BUILD_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
     libgtest-dev libbenchmark-dev libgmp-dev
     libemf2svg-dev libwmf-dev
-    fonts-urw-base35 fonts-liberation2 fonts-liberation
+    fonts-dejavu-core fonts-urw-base35 fonts-liberation2 fonts-liberation
 )
 
 # Peers the interop tests compare against (the tests skip with a note when they are absent), and
@@ -14,7 +14,7 @@ KOVA_BUILD_PACKAGES=(
 # reads the windows as a screen reader does (a session bus, AT-SPI and its Python clients) and
 # uses them with real keys and the desktop clipboard.
 KOVA_TEST_PACKAGES=(xvfb xauth libreoffice-writer-nogui pandoc poppler-utils
-    desktop-file-utils shared-mime-info dpkg-dev
+    desktop-file-utils shared-mime-info dpkg-dev file
     dbus dbus-daemon at-spi2-core python3-dbus python3-gi gir1.2-atspi-2.0 xdotool xclip)
 
 kova_missing_packages() {
