@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace kova::platform {
 
@@ -32,22 +33,30 @@ void changeSelection(QTextEdit& edit, const std::function<void(QTextCharFormat&)
     }
     const int start = cursor.selectionStart();
     const int end = cursor.selectionEnd();
-    QTextCursor part(edit.document());
-    part.beginEditBlock();
+    // The runs are gathered before any is changed: a change merges and splits fragments, which
+    // would leave an iterator over them pointing anywhere.
+    struct Run {
+        int from, to;
+        QTextCharFormat format;
+    };
+    std::vector<Run> runs;
     for (QTextBlock block = edit.document()->findBlock(start);
          block.isValid() && block.position() <= end; block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int from = std::max(start, fragment.position());
             const int to = std::min(end, fragment.position() + fragment.length());
-            if (from >= to)
-                continue;
-            QTextCharFormat format = fragment.charFormat();
-            change(format);
-            part.setPosition(from);
-            part.setPosition(to, QTextCursor::KeepAnchor);
-            part.setCharFormat(format);
+            if (from < to)
+                runs.push_back({from, to, fragment.charFormat()});
         }
+    }
+    QTextCursor part(edit.document());
+    part.beginEditBlock();
+    for (Run& run : runs) {
+        change(run.format);
+        part.setPosition(run.from);
+        part.setPosition(run.to, QTextCursor::KeepAnchor);
+        part.setCharFormat(run.format);
     }
     part.endEditBlock();
 }
