@@ -11,6 +11,7 @@
 #include "platform/rtf/rtf_read_words.h"
 #include "platform/rtf/rtf_tokenizer.h"
 
+#include <QSet>
 #include <QTextDocument>
 
 #include <deque>
@@ -169,7 +170,7 @@ private:
     bool noteMarkPending_ = false;            // \chftn in the text, its note yet to come
     int footnotes_ = 0, endnotes_ = 0;
     QTextDocument notes_, headers_, footers_;
-    QStringList headerTexts_; // headers and footers are kept once, however many sections repeat them
+    QSet<QString> headerTexts_; // headers and footers are kept once, however often repeated
     qint64 partCharacters_ = 0;
 
     RtfPictureBuilder picture_;

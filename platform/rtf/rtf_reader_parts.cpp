@@ -124,7 +124,7 @@ bool RtfReader::finishPart(QString& mark) {
                              done->document->toPlainText().trimmed();
         if (text.size() <= 1 || headerTexts_.contains(text))
             return true;
-        headerTexts_.append(text);
+        headerTexts_.insert(text);
         gathered = done->kind == PartKind::Header ? &headers_ : &footers_;
     } else if (done->document->isEmpty()) {
         return true;
