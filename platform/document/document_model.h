@@ -24,7 +24,7 @@
 //                  indent (bullet to text) is leftMargin(), textIndent() is 0.
 //   numbered       the same with style ListDecimal, ListLowerAlpha, ListUpperAlpha,
 //                  ListLowerRoman or ListUpperRoman; the list's ListStart property keeps the
-//                  first number (Qt 6.4 shows every list from 1). A level is a list of its own, set
+//                  first number (Qt 6.4 shows every list from 1; listItemText() counts from it). A level is a list of its own, set
 //                  apart by leftMargin(). RTF: read from \ls with the list tables or from \pn,
 //                  written as \pn (\pndec ... \pnstart) with a \pntext of the number.
 // Page: size, orientation and margins of the file it came from (pageSettings below), kept with the
@@ -56,9 +56,11 @@
 
 #include <optional>
 
+class QTextBlock;
 class QTextCursor;
 class QTextDocument;
 class QTextImageFormat;
+class QTextListFormat;
 
 namespace kova::platform {
 
@@ -104,6 +106,12 @@ struct PageSettings {
 // Page settings (page_settings.cpp); nothing for a document that came with none.
 void setPageSettings(QTextDocument& document, const PageSettings& page);
 std::optional<PageSettings> pageSettings(const QTextDocument& document);
+
+// List numbers (list_numbers.cpp): the first number of a list, and an item's number or bullet
+// text counted from it ("5.", "v.", "e."), which the screen of Qt 6.4 shows counted from 1.
+int listStart(const QTextListFormat& format);
+QString listItemText(const QTextBlock& block);
+QString romanNumber(int number, bool upper); // 1 to 4999
 
 // Pictures (pictures.cpp)
 QString pictureResourceName(const QByteArray& bytes);

@@ -3,6 +3,7 @@
 // list items begin with their number or bullet.
 #include "platform/files/plain_text.h"
 
+#include "platform/document/document_model.h"
 #include "platform/rtf/windows1252.h"
 
 #include <QStringDecoder>
@@ -45,7 +46,7 @@ QString listMark(const QTextBlock& block) {
     case QTextListFormat::ListSquare:
         return QStringLiteral("\u25AA\t");
     default:
-        return list->itemText(block) + u'\t';
+        return listItemText(block) + u'\t';
     }
 }
 

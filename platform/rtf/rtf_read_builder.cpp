@@ -236,8 +236,12 @@ void RtfDocumentBuilder::applyList(const ListChoice& choice, bool indented) {
     QTextListFormat listFormat;
     listFormat.setStyle(QTextListFormat::Style(choice.style));
     listFormat.setIndent(0);
-    if (choice.start != 1)
+    if (choice.start != 1) {
         listFormat.setProperty(ListStart, choice.start);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        listFormat.setStart(choice.start); // what the screen shows, from Qt 6.6 on
+#endif
+    }
     lists[choice.key] = cursor_.createList(listFormat);
 }
 

@@ -14,17 +14,7 @@ Table makeTable() {
     Table t;
     auto put = [&t](std::string_view name, RtfWord word, char16_t ch = 0) { t[name] = {word, ch}; };
     // Destinations whose content is not document text.
-    for (std::string_view name : {"stylesheet",
-                                  "info",
-                                  "header",
-                                  "headerl",
-                                  "headerr",
-                                  "headerf",
-                                  "footer",
-                                  "footerl",
-                                  "footerr",
-                                  "footerf",
-                                  "footnote",
+    for (std::string_view name : {"info",
                                   "annotation",
 
                                   "revtbl",
@@ -110,6 +100,21 @@ Table makeTable() {
     put("shppict", RtfWord::ShapePicture);
     put("nonshppict", RtfWord::NonShapePicture);
     put("pn", RtfWord::BulletDefinition);
+    put("stylesheet", RtfWord::StyleSheet);
+    put("defchp", RtfWord::DefaultFormat);
+    put("defpap", RtfWord::DefaultFormat);
+    put("footnote", RtfWord::Footnote);
+    for (std::string_view name : {"header", "headerl", "headerr", "headerf"})
+        put(name, RtfWord::Header);
+    for (std::string_view name : {"footer", "footerl", "footerr", "footerf"})
+        put(name, RtfWord::Footer);
+    put("s", RtfWord::ParagraphStyle);
+    put("cs", RtfWord::CharacterStyle);
+    put("ds", RtfWord::OtherStyle);
+    put("ts", RtfWord::OtherStyle);
+    put("sbasedon", RtfWord::BasedOn);
+    put("chftn", RtfWord::NoteMark);
+    put("ftnalt", RtfWord::Endnote);
     put("field", RtfWord::Field);
     put("fldinst", RtfWord::FieldInstruction);
     put("fldrslt", RtfWord::FieldResult);

@@ -37,6 +37,11 @@ enum class RtfWord {
     ListLevel,
     ListOverrideTable,
     ListOverride,
+    StyleSheet,
+    DefaultFormat, // \defchp, \defpap: the formats \plain and \pard go back to
+    Footnote,      // \footnote: a footnote, or with \ftnalt an endnote
+    Header,        // \header, \headerl, \headerr, \headerf
+    Footer,        // \footer and the like
     BulletDefinition, // \pn; the last of the destinations
     // Document
     Ansi,
@@ -107,6 +112,13 @@ enum class RtfWord {
     InTable,
     Cell,
     Row,
+    // Styles and notes
+    ParagraphStyle, // \s
+    CharacterStyle, // \cs
+    OtherStyle,     // \ds, \ts: section and table styles
+    BasedOn,        // \sbasedon
+    NoteMark,       // \chftn: the note's number
+    Endnote,        // \ftnalt
     // Objects
     ObjectEmbedded,
     ObjectLinked,

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kMaxIndentTwips = 31680; // 22 inches, the widest page a word processor allows
 
-bool on(const RtfToken& token) {
-    return !token.hasParam || token.param != 0;
+bool on(bool hasParam, int param) {
+    return !hasParam || param != 0;
 }
 
 } // namespace
@@ -41,7 +41,7 @@ bool RtfReader::read(QByteArrayView data, QString* error) {
         return done(false);
     }
     builder_.begin();
-    const bool ok = readTokens(data) && finishTokens();
+    const bool ok = readTokens(data) && finishTokens() && placeParts();
     builder_.end();
     if (ok && pageGiven_)
         setPageSettings(document_, page_);
@@ -96,6 +96,11 @@ bool RtfReader::finishTokens() {
         return false;
     if (objectDepth_ > 0)
         finishObject();
+    QString mark;
+    if (part_ && !finishPart(mark))
+        return false;
+    if (!mark.isEmpty())
+        addText(mark);
     builder_.flushRun();
     if (!error_.isEmpty())
         return false;
@@ -116,6 +121,10 @@ bool RtfReader::openGroup() {
     Group group = stack_.empty() ? Group{} : top();
     group.alternative = Alternative::None;
     group.lastChild = Alternative::None;
+    if (group.dest == Dest::StyleSheet) {
+        group.dest = Dest::StyleDefinition;
+        styles_.start();
+    }
     stack_.push_back(group);
     return true;
 }
@@ -140,6 +149,9 @@ bool RtfReader::closeGroup() {
         finishObject();
     if (!fields_.empty() && depth == fields_.back().depth)
         finishField();
+    QString mark; // a note's number where the note was, in the text around it
+    if (part_ && depth == part_->depth && !finishPart(mark))
+        return false;
     if (depth == 1) {
         // Whatever follows the outermost group is not part of the document.
         last_ = top();
@@ -155,6 +167,12 @@ bool RtfReader::closeGroup() {
         top().para.numberStyle = closing.para.numberStyle;
         top().para.numberStart = closing.para.numberStart;
     }
+    if (closing.dest == Dest::StyleDefinition && top().dest == Dest::StyleSheet)
+        styles_.commit();
+    if (closing.dest == Dest::DefaultFormat && top().dest != Dest::DefaultFormat)
+        finishDefaults();
+    if (!mark.isEmpty())
+        addText(mark);
     return true;
 }
 
@@ -169,6 +187,8 @@ void RtfReader::skipGroup() {
         objectDepth_ = 0;
     if (!fields_.empty() && fields_.back().depth == qsizetype(stack_.size()))
         fields_.pop_back();
+    if (part_ && part_->depth == qsizetype(stack_.size()))
+        part_.reset();
     // The group was pushed at its '{'; from here on only its braces are counted.
     stack_.pop_back();
     skipDepth_ = 1;
@@ -242,12 +262,39 @@ void RtfReader::textWord(const RtfWordEntry& entry, const RtfToken& token) {
     case RtfWord::Landscape:
         pageWord(entry.word, token.hasParam ? value : 1);
         break;
+    case RtfWord::ParagraphStyle:
+    case RtfWord::CharacterStyle:
+        if (top().dest == Dest::Normal)
+            applyStyle(entry.word == RtfWord::ParagraphStyle ? RtfStyleSheet::Kind::Paragraph
+                                                              : RtfStyleSheet::Kind::Character,
+                       value);
+        break;
+    case RtfWord::NoteMark:
+        if (top().dest == Dest::Normal)
+            noteMark();
+        break;
+    case RtfWord::Endnote:
+        if (part_ && part_->kind == PartKind::Note)
+            part_->endnote = true;
+        break;
     default:
         if (top().dest == Dest::Normal) {
-            characterWord(entry, token);
+            characterWord(top().chr, entry.word, token.hasParam, value);
             paragraphWord(entry, token);
         }
         break;
+    }
+}
+
+// A style's formats, as if its words stood where its number does; a character style gives
+// only character formats.
+void RtfReader::applyStyle(RtfStyleSheet::Kind kind, int number) {
+    Group& g = top();
+    for (const RtfFormatWord& w : styles_.words(kind, number)) {
+        if (isCharacterFormatWord(w.word))
+            characterWord(g.chr, w.word, w.hasParam, w.param);
+        else if (kind == RtfStyleSheet::Kind::Paragraph)
+            paragraphFormatWord(g.para, w.word, w.hasParam, w.param);
     }
 }
 
@@ -295,35 +342,34 @@ void RtfReader::pageWord(RtfWord word, int value) {
     }
 }
 
-void RtfReader::characterWord(const RtfWordEntry& entry, const RtfToken& token) {
-    RtfCharState& c = top().chr;
-    const int value = token.hasParam ? token.param : 0;
-    switch (entry.word) {
+void RtfReader::characterWord(RtfCharState& c, RtfWord word, bool hasParam, int param) {
+    const int value = hasParam ? param : 0;
+    switch (word) {
     case RtfWord::Plain:
-        c = RtfCharState();
+        c = defaultChar_;
         break;
     case RtfWord::Font:
         if (value >= 0)
             c.font = value;
         break;
     case RtfWord::FontSize:
-        if (token.hasParam && value > 0)
+        if (hasParam && value > 0)
             c.halfPoints = std::clamp(value, 2, 3276); // 1 to 1638 points
         break;
     case RtfWord::Bold:
-        c.bold = on(token);
+        c.bold = on(hasParam, param);
         break;
     case RtfWord::Italic:
-        c.italic = on(token);
+        c.italic = on(hasParam, param);
         break;
     case RtfWord::Underline:
-        c.underline = on(token);
+        c.underline = on(hasParam, param);
         break;
     case RtfWord::UnderlineNone:
         c.underline = false;
         break;
     case RtfWord::Strike:
-        c.strike = on(token);
+        c.strike = on(hasParam, param);
         break;
     case RtfWord::Colour:
         c.colour = value;
@@ -332,7 +378,7 @@ void RtfReader::characterWord(const RtfWordEntry& entry, const RtfToken& token) 
         c.background = value;
         break;
     case RtfWord::Hidden:
-        c.hidden = on(token);
+        c.hidden = on(hasParam, param);
         break;
     default:
         break;
@@ -342,39 +388,50 @@ void RtfReader::characterWord(const RtfWordEntry& entry, const RtfToken& token) 
 void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) {
     Group& g = top();
     RtfParaState& p = g.para;
-    const int value =
-        token.hasParam ? std::clamp(token.param, -kMaxIndentTwips, kMaxIndentTwips) : 0;
     switch (entry.word) {
     case RtfWord::Pard:
-        p = RtfParaState();
-        builder_.resetParagraph();
+        p = defaultPara_;
+        out().resetParagraph();
         break;
     case RtfWord::Par:
         // Cells are flattened into one paragraph a row, so a paragraph mark inside a cell
         // becomes a line break, and none at all before the cell's end.
         if (p.inTable)
-            builder_.lineInCell();
+            out().lineInCell();
         else
-            builder_.endParagraph(p, g.chr);
+            out().endParagraph(p, g.chr);
         break;
     case RtfWord::Row:
-        builder_.endRow(p, g.chr);
+        out().endRow(p, g.chr);
         break;
     case RtfWord::InTable:
         p.inTable = true;
         break;
     case RtfWord::SectionBreak:
-        builder_.sectionBreak(p, g.chr);
+        out().sectionBreak(p, g.chr);
         break;
     case RtfWord::PageBreak:
-        builder_.sectionBreak(p, g.chr);
-        builder_.breakPage();
+        out().sectionBreak(p, g.chr);
+        out().breakPage();
         break;
+    case RtfWord::Cell:
+        out().endCell(g.chr);
+        break;
+    default:
+        paragraphFormatWord(p, entry.word, token.hasParam, token.param);
+        break;
+    }
+}
+
+// The words that only set a paragraph format, which styles may carry too.
+void RtfReader::paragraphFormatWord(RtfParaState& p, RtfWord word, bool hasParam, int param) {
+    const int value = hasParam ? std::clamp(param, -kMaxIndentTwips, kMaxIndentTwips) : 0;
+    switch (word) {
     case RtfWord::ParagraphBackground:
         p.background = value;
         break;
     case RtfWord::PageBreakBefore:
-        p.pageBreakBefore = on(token);
+        p.pageBreakBefore = on(hasParam, param);
         break;
     case RtfWord::SpaceBefore:
         p.spaceBefore = std::max(0, value);
@@ -386,7 +443,7 @@ void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) 
         p.lineSpacing = value;
         break;
     case RtfWord::LineMultiple:
-        p.lineMultiple = on(token);
+        p.lineMultiple = on(hasParam, param);
         break;
     case RtfWord::AlignLeft:
         p.alignment = Qt::AlignLeft;
@@ -415,9 +472,6 @@ void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) 
         break;
     case RtfWord::ListLevelNumber:
         p.listLevel = std::clamp(value, 0, 8);
-        break;
-    case RtfWord::Cell:
-        builder_.endCell(g.chr);
         break;
     default:
         break;
@@ -463,7 +517,7 @@ bool RtfReader::controlSymbol(const RtfToken& token) {
         return true;
     case '\n':
         if (top().dest == Dest::Normal)
-            builder_.endParagraph(top().para, top().chr);
+            out().endParagraph(top().para, top().chr);
         return true;
     default:
         return true;
@@ -527,8 +581,10 @@ void RtfReader::addText(const QString& text) {
     }
     if (g.dest != Dest::Normal || g.chr.hidden)
         return;
+    if (noteMarkPending_ && !part_ && !text.trimmed().isEmpty())
+        noteMarkPending_ = false; // no note followed its mark
     ++textAdded_;
-    builder_.addText(text, g.chr);
+    out().addText(text, g.chr);
 }
 
 bool readRtf(const QByteArray& data, QTextDocument& document, QString* error) {

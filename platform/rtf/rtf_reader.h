@@ -6,11 +6,16 @@
 #include "platform/rtf/rtf_read_builder.h"
 #include "platform/rtf/rtf_read_picture.h"
 #include "platform/rtf/rtf_read_state.h"
+#include "platform/rtf/rtf_read_styles.h"
 #include "platform/rtf/rtf_read_tables.h"
 #include "platform/rtf/rtf_read_words.h"
 #include "platform/rtf/rtf_tokenizer.h"
 
+#include <QSet>
+#include <QTextDocument>
+
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace kova::platform {
@@ -43,6 +48,9 @@ private:
         ListOverrideTable,
         ListOverride,
         ShapePicture, // a shape property's value that holds the shape's picture
+        StyleSheet,
+        StyleDefinition, // one style of the sheet: its number, base and format words
+        DefaultFormat,   // \defchp, \defpap
     };
     enum class Alternative : quint8 { None, Shape, NonShape };
     struct Group {
@@ -59,6 +67,19 @@ private:
         QString instruction;
         qsizetype depth = 0;   // of the field's own group
         qint64 textBefore = 0; // textAdded_ when the field started
+    };
+    // A note, header or footer: built apart while its group is open, then gathered with the
+    // others of its kind and placed at the end (notes, footers) or start (headers) of the text.
+    enum class PartKind : quint8 { Note, Header, Footer };
+    struct Part {
+        PartKind kind = PartKind::Note;
+        qsizetype depth = 0; // of the part's own group
+        bool endnote = false;
+        bool bodyMark = false; // \chftn came right before it in the text: the mark is a number
+        bool markInside = false; // the note's own text has its \chftn
+        int number = 0;        // the note's; 0 until it is needed
+        std::unique_ptr<QTextDocument> document;
+        std::unique_ptr<RtfDocumentBuilder> builder;
     };
     struct ObjectState {
         EmbeddedObject object;
@@ -81,8 +102,11 @@ private:
     void textWord(const RtfWordEntry& entry, const RtfToken& token);
     void unicodeCharacter(int value);
     void pageWord(RtfWord word, int value);
-    void characterWord(const RtfWordEntry& entry, const RtfToken& token);
+    void characterWord(RtfCharState& c, RtfWord word, bool hasParam, int param);
     void paragraphWord(const RtfWordEntry& entry, const RtfToken& token);
+    static void paragraphFormatWord(RtfParaState& p, RtfWord word, bool hasParam, int param);
+    void applyStyle(RtfStyleSheet::Kind kind, int number);
+    RtfDocumentBuilder& out() { return part_ ? *part_->builder : builder_; }
     bool controlSymbol(const RtfToken& token);
     bool text(QByteArrayView bytes);
     bool binary(QByteArrayView bytes);
@@ -103,6 +127,13 @@ private:
     void listWord(Dest dest, RtfWord word, int value);
     void numberWord(RtfParaState& para, RtfWord word, int value);
     void finishField();
+    void styleWord(const RtfWordEntry& entry, const RtfToken& token);
+    void finishDefaults();
+    bool enterPart(Group& g, RtfWord word);
+    void noteMark();
+    QString noteNumber();
+    bool finishPart(QString& mark);
+    bool placeParts();
     void destinationWord(const RtfWordEntry& entry, const RtfToken& token);
     void fontTableWord(RtfWord word, int value);
     void colourTableWord(RtfWord word, int value);
@@ -130,6 +161,17 @@ private:
     qint64 textAdded_ = 0;          // pieces of text handed to the builder, to tell an empty result
     std::deque<FieldState> fields_; // open fields, innermost last; entries never move
     QString shapePropertyName_;
+
+    RtfStyleSheet styles_;
+    std::vector<RtfFormatWord> defaultWords_; // of the \defchp or \defpap being read
+    RtfCharState defaultChar_;                // what \plain gives
+    RtfParaState defaultPara_;                // what \pard gives
+    std::unique_ptr<Part> part_;              // the one open note, header or footer
+    bool noteMarkPending_ = false;            // \chftn in the text, its note yet to come
+    int footnotes_ = 0, endnotes_ = 0;
+    QTextDocument notes_, headers_, footers_;
+    QSet<QString> headerTexts_; // headers and footers are kept once, however often repeated
+    qint64 partCharacters_ = 0;
 
     RtfPictureBuilder picture_;
     qsizetype pictureDepth_ = 0;

@@ -71,6 +71,21 @@ bool RtfReader::enterDestination(Group& g, RtfWord word) {
     case RtfWord::ListOverrideTable:
     case RtfWord::ListOverride:
         return enterListPart(g, word);
+    case RtfWord::StyleSheet:
+        if (dest != Dest::Normal)
+            return false;
+        g.dest = Dest::StyleSheet;
+        return true;
+    case RtfWord::DefaultFormat:
+        if (dest != Dest::Normal)
+            return false;
+        g.dest = Dest::DefaultFormat;
+        defaultWords_.clear();
+        return true;
+    case RtfWord::Footnote:
+    case RtfWord::Header:
+    case RtfWord::Footer:
+        return enterPart(g, word);
     case RtfWord::BulletDefinition:
         if (dest != Dest::Normal)
             return false;
@@ -330,9 +345,54 @@ void RtfReader::destinationWord(const RtfWordEntry& entry, const RtfToken& token
     case Dest::ListOverride:
         listWord(g.dest, entry.word, value);
         break;
+    case Dest::StyleDefinition:
+        styleWord(entry, token);
+        break;
+    case Dest::DefaultFormat:
+        if ((isCharacterFormatWord(entry.word) || isParagraphFormatWord(entry.word)) &&
+            qsizetype(defaultWords_.size()) < RtfStyleSheet::kMaxWords)
+            defaultWords_.push_back({entry.word, token.hasParam, value});
+        break;
     default:
         break;
     }
+}
+
+void RtfReader::styleWord(const RtfWordEntry& entry, const RtfToken& token) {
+    const int value = token.hasParam ? token.param : 0;
+    switch (entry.word) {
+    case RtfWord::ParagraphStyle:
+        styles_.setNumber(RtfStyleSheet::Kind::Paragraph, value);
+        break;
+    case RtfWord::CharacterStyle:
+        styles_.setNumber(RtfStyleSheet::Kind::Character, value);
+        break;
+    case RtfWord::OtherStyle:
+        styles_.setNumber(RtfStyleSheet::Kind::Other, value);
+        break;
+    case RtfWord::BasedOn:
+        styles_.setBasedOn(value);
+        break;
+    default:
+        if (isCharacterFormatWord(entry.word) || isParagraphFormatWord(entry.word))
+            styles_.record(entry.word, token.hasParam, value);
+        break;
+    }
+}
+
+// \defchp and \defpap: what \plain and \pard go back to, and the formats of text before any.
+void RtfReader::finishDefaults() {
+    Group& g = top();
+    for (const RtfFormatWord& w : defaultWords_) {
+        if (isCharacterFormatWord(w.word)) {
+            characterWord(defaultChar_, w.word, w.hasParam, w.param);
+            characterWord(g.chr, w.word, w.hasParam, w.param);
+        } else {
+            paragraphFormatWord(defaultPara_, w.word, w.hasParam, w.param);
+            paragraphFormatWord(g.para, w.word, w.hasParam, w.param);
+        }
+    }
+    defaultWords_.clear();
 }
 
 void RtfReader::fontTableWord(RtfWord word, int value) {
@@ -411,7 +471,7 @@ bool RtfReader::finishPicture() {
     // The picture belongs to the text around its group.
     const Group& outer = stack_[stack_.size() - 2];
     if ((outer.dest == Dest::Normal || outer.dest == Dest::ShapePicture) && !outer.chr.hidden)
-        builder_.addPicture(*picture, outer.chr);
+        out().addPicture(*picture, outer.chr);
     return error_.isEmpty();
 }
 
@@ -428,7 +488,7 @@ void RtfReader::finishObject() {
         object.displaySize =
             QSizeF(std::min(object_.width / double(kTwipsPerPixel), kMaxDisplayPixels),
                    std::min(object_.height / double(kTwipsPerPixel), kMaxDisplayPixels));
-    builder_.addObject(object, stack_[stack_.size() - 2].chr);
+    out().addObject(object, stack_[stack_.size() - 2].chr);
 }
 
 } // namespace kova::platform

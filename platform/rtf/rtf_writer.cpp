@@ -266,10 +266,10 @@ void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
 void RtfWriter::writeNumber(const QTextBlock& block) {
     const QTextList* list = block.textList();
     const QTextListFormat format = list->format();
-    const int start = format.hasProperty(ListStart) ? format.intProperty(ListStart) : 1;
+    const int start = listStart(format);
     out_.open();
     out_.control("pntext");
-    out_.text(list->itemText(block));
+    out_.text(listItemText(block));
     out_.control("tab");
     out_.close();
     out_.open();

@@ -3,6 +3,7 @@
 kova_add_test(InteropTest
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/interop_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/interop_tools.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/interop_fidelity_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/sample_document.cpp
             ${CMAKE_CURRENT_LIST_DIR}/picture_fixtures.cpp
     LIBS kova_files QT)

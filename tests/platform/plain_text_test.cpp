@@ -152,5 +152,30 @@ TEST(PlainTextWrite, ListItemsBeginWithTheirNumberOrBullet) {
               QStringLiteral("1.\tuno\r\n2.\tdos\r\n\u2022\tpunto\r\nfin"));
 }
 
+// A list read from a file that starts at 5 (or at "iv") says so in the text too.
+TEST(PlainTextWrite, NumberedItemsCountFromTheirListsFirstNumber) {
+    struct Case {
+        QTextListFormat::Style style;
+        int start;
+        const char* expected;
+    };
+    for (const Case& c : {Case{QTextListFormat::ListDecimal, 5, "5.\tuno\r\n6.\tdos"},
+                          Case{QTextListFormat::ListLowerRoman, 4, "iv.\tuno\r\nv.\tdos"},
+                          Case{QTextListFormat::ListUpperAlpha, 26, "Z.\tuno\r\nAA.\tdos"},
+                          Case{QTextListFormat::ListUpperRoman, 0, "0.\tuno\r\nI.\tdos"}}) {
+        SCOPED_TRACE(c.expected);
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        QTextListFormat numbered;
+        numbered.setStyle(c.style);
+        numbered.setProperty(ListStart, c.start);
+        cursor.insertText(QStringLiteral("uno"));
+        cursor.createList(numbered);
+        cursor.insertBlock();
+        cursor.insertText(QStringLiteral("dos"));
+        EXPECT_EQ(writePlainText(document).toStdString(), c.expected);
+    }
+}
+
 } // namespace
 } // namespace kova::platform

@@ -173,7 +173,58 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(d.findBlockByNumber(4).textList()->format().intProperty(
                                        platform::ListStart),
                                    5);
+                         EXPECT_EQ(platform::listItemText(d.findBlockByNumber(4)), "v.")
+                             << "counted from the list's first number";
                          EXPECT_EQ(listStyleOf(d, 5), 0);
+                     }},
+        FidelityCase{
+            "StylesGiveTheirFormatsAndDirectFormatsWin", "styles.rtf",
+            QStringLiteral("Título\nSubtítulo\nCuerpo con fuerte y normal\nDirecto\nBucle\n"
+                           "Propio\nAbsurdo"),
+            [](const QTextDocument& d) {
+                const QTextCharFormat title = formatOf(d, QStringLiteral("Título"));
+                EXPECT_EQ(title.fontPointSize(), 16);
+                EXPECT_EQ(title.fontWeight(), QFont::Bold);
+                EXPECT_TRUE(blockOf(d, 0).alignment() & Qt::AlignHCenter);
+                EXPECT_EQ(blockOf(d, 0).topMargin(), 16);
+                EXPECT_EQ(blockOf(d, 0).bottomMargin(), 8) << "from the base style";
+                const QTextCharFormat sub = formatOf(d, QStringLiteral("Subtítulo"));
+                EXPECT_EQ(sub.fontPointSize(), 14);
+                EXPECT_EQ(sub.fontWeight(), QFont::Bold) << "two bases up";
+                EXPECT_TRUE(sub.fontItalic());
+                EXPECT_EQ(sub.foreground().color(), QColor(192, 0, 0));
+                EXPECT_EQ(formatOf(d, QStringLiteral("Cuerpo")).fontPointSize(), 10);
+                EXPECT_NE(formatOf(d, QStringLiteral("Cuerpo")).fontWeight(), QFont::Bold);
+                const QTextCharFormat strong = formatOf(d, QStringLiteral("fuerte"));
+                EXPECT_EQ(strong.fontWeight(), QFont::Bold) << "a character style";
+                EXPECT_EQ(strong.foreground().color(), QColor(192, 0, 0));
+                EXPECT_EQ(strong.fontPointSize(), 10);
+                EXPECT_NE(formatOf(d, QStringLiteral("y normal")).fontWeight(), QFont::Bold);
+                EXPECT_EQ(blockOf(d, 2).bottomMargin(), 8);
+                EXPECT_EQ(formatOf(d, QStringLiteral("Directo")).fontPointSize(), 12);
+                EXPECT_TRUE(blockOf(d, 3).alignment() & Qt::AlignRight);
+                EXPECT_EQ(formatOf(d, QStringLiteral("Bucle")).fontPointSize(), 9)
+                    << "a loop of base styles";
+                EXPECT_EQ(formatOf(d, QStringLiteral("Propio")).fontPointSize(), 8);
+                EXPECT_EQ(formatOf(d, QStringLiteral("Absurdo")).fontPointSize(), 12)
+                    << "a style number past any real one is ignored";
+            }},
+        FidelityCase{"FootnotesAndEndnotesFollowTheText", "notes.rtf",
+                     QStringLiteral("Texto[1] y más[i], y otra*.\nFin\n[1] Primera nota.\n"
+                                    "Segundo párrafo.\n[i] Nota final.\n* Nota propia."),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(formatOf(d, QStringLiteral("[1]")).fontPointSize(), 10)
+                             << "the mark takes the text's format";
+                         EXPECT_EQ(formatOf(d, QStringLiteral("Primera")).fontPointSize(), 9);
+                     }},
+        FidelityCase{"HeadersBeforeAndFootersAfterOnce", "headers.rtf",
+                     QStringLiteral("Informe trimestral\nPortada\nCuerpo del informe\n"
+                                    "Segunda sección\nPágina 1\nPie final"),
+                     [](const QTextDocument& d) {
+                         EXPECT_TRUE(blockOf(d, 0).alignment() & Qt::AlignHCenter);
+                         EXPECT_EQ(blockOf(d, 2).alignment(), Qt::AlignLeft)
+                             << "the text's first paragraph keeps its own format";
+                         EXPECT_TRUE(blockOf(d, 4).alignment() & Qt::AlignRight);
                      }}),
     [](const ::testing::TestParamInfo<FidelityCase>& caseInfo) {
         return std::string(caseInfo.param.name);

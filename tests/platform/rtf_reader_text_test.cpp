@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({\rtf1{\fonttbl{\f0 Arial;}}{\colortbl;\red1\green2\blue3;})"
                  R"({\stylesheet{\s0 Normal;}}{\info{\title T}{\author A}}x})",
                  {"x"}},
-        TextCase{"HeadersFootersAndFootnotesAreNotBodyText",
+        TextCase{"HeadersBeforeTheTextFootnotesAndFootersAfterIt",
                  R"({\rtf1{\header cabecera}{\footer pie}a{\footnote nota}b})",
-                 {"ab"}},
+                 {"cabecera", "ab", "nota", "pie"}},
         TextCase{"BulletTextOfOldAndNewListsIsSkipped",
                  R"({\rtf1{\pntext\f1\'b7\tab}{\*\pn\pnlvlblt{\pntxtb\'b7}}uno\par)"
                  R"({\listtext\pard\plain\f2 \'b7\tab}\ls1 dos\par})",

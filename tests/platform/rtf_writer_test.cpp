@@ -152,6 +152,18 @@ std::vector<WriterCase> writerCases() {
           "\\fi-300\\li300", "\\fcharset2 Symbol;"},
          {}},
         {"Indents", indented, {"\\fi-150", "\\li450", "\\ri60"}, {"\\pntext"}},
+        {"NumberedFromTheListsFirstNumber",
+         [](QTextCursor& c) {
+             QTextListFormat list;
+             list.setStyle(QTextListFormat::ListLowerRoman);
+             list.setProperty(ListStart, 4);
+             c.createList(list);
+             c.insertText(QStringLiteral("cuarto"), plain());
+             c.insertBlock();
+             c.insertText(QStringLiteral("quinto"), plain());
+         },
+         {"{\\pntext iv.\\tab}", "{\\pntext v.\\tab}", "\\pnlcrm\\pnstart4"},
+         {"{\\pntext i.\\tab}", "{\\pntext ii."}},
         {"EscapedBracesAndBackslash",
          [](QTextCursor& c) { c.insertText(QStringLiteral("a\\b{c}"), plain()); },
          {"a\\\\b\\{c\\}"},

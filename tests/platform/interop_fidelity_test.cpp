@@ -1,0 +1,264 @@
+// What documents of other word processors carry (lists, shading, links, spacing, page size, text
+// boxes, styles, notes, headers) survives the trip through LibreOffice both ways: each fixture
+// under tests/data/rtf/fidelity, written back by us, is read by LibreOffice; and LibreOffice's own
+// RTF of the fixture is read here. One LibreOffice run converts all fixtures each way. Skipped,
+// with a note, where LibreOffice is not installed.
+#include "platform/document/document_model.h"
+#include "platform/interop_tools.h"
+#include "platform/rtf/rtf_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace kova::platform {
+namespace {
+
+using test::OdfDocument;
+
+struct OfficeCase {
+    const char* file;
+    QStringList lines; // paragraphs both sides must keep, in order
+    std::function<void(const OdfDocument&, const QString& fodt)> checkOdf;
+    std::function<void(const QTextDocument&)> checkOurs;
+};
+
+QString prop(const test::OdfRun* run, const char* key) {
+    return run ? run->properties.value(QLatin1String(key)) : QStringLiteral("<no such text>");
+}
+
+QTextBlock blockWith(const QTextDocument& document, const QString& text) {
+    const QTextCursor found = document.find(text);
+    return found.isNull() ? QTextBlock() : found.block();
+}
+
+QTextCharFormat formatAt(const QTextDocument& document, const QString& text) {
+    const QTextCursor found = document.find(text);
+    if (found.isNull())
+        return {};
+    QTextCursor at(const_cast<QTextDocument*>(&document));
+    at.setPosition(found.selectionStart() + 1);
+    return at.charFormat();
+}
+
+bool nonZeroLength(const QString& length) {
+    return length.size() > 2 && !length.startsWith(u'<') && length.chopped(2).toDouble() > 0;
+}
+
+const std::vector<OfficeCase>& cases() {
+    static const std::vector<OfficeCase> all = {
+        {"lists.rtf",
+         {QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Quinto"),
+          QStringLiteral("Fin")},
+         // LibreOffice 7.4 reads \pn items as one decimal list: their numbers are not checked.
+         [](const OdfDocument& odf, const QString&) {
+             ASSERT_TRUE(odf.paragraphWith(QStringLiteral("Quinto")));
+             EXPECT_TRUE(odf.paragraphWith(QStringLiteral("Quinto"))->inList);
+             EXPECT_TRUE(odf.paragraphWith(QStringLiteral("Dos"))->inList);
+             EXPECT_FALSE(odf.paragraphWith(QStringLiteral("Fin"))->inList);
+         },
+         [](const QTextDocument& d) {
+             const QTextBlock fifth = blockWith(d, QStringLiteral("Quinto"));
+             ASSERT_TRUE(fifth.textList());
+             EXPECT_EQ(listItemText(fifth), "v.");
+             ASSERT_TRUE(blockWith(d, QStringLiteral("Dos")).textList());
+             EXPECT_EQ(listItemText(blockWith(d, QStringLiteral("Dos"))), "2.");
+         }},
+        {"shading.rtf",
+         {QStringLiteral("Título blanco sobre azul"), QStringLiteral("Texto con resaltado y fondo.")},
+         [](const OdfDocument& odf, const QString&) {
+             EXPECT_EQ(prop(odf.runWith(QStringLiteral("Título")), "fo:background-color"),
+                       "#000080");
+             EXPECT_EQ(prop(odf.runWith(QStringLiteral("resaltado")), "fo:background-color"),
+                       "#ffff00");
+         },
+         [](const QTextDocument& d) {
+             EXPECT_EQ(blockWith(d, QStringLiteral("Título")).blockFormat().background().color(),
+                       QColor(0, 0, 128));
+             EXPECT_EQ(formatAt(d, QStringLiteral("resaltado")).background().color(),
+                       QColor(Qt::yellow));
+         }},
+        {"hyperlink.rtf",
+         {QStringLiteral("Vea la guía o el anexo.")},
+         [](const OdfDocument&, const QString& fodt) {
+             EXPECT_TRUE(fodt.contains(QStringLiteral("https://example.org/guia?tema=1")));
+         },
+         [](const QTextDocument& d) {
+             EXPECT_EQ(formatAt(d, QStringLiteral("la guía")).anchorHref(),
+                       "https://example.org/guia?tema=1");
+         }},
+        {"spacing.rtf",
+         {QStringLiteral("Espaciado de 1,5 líneas"), QStringLiteral("Exacto"),
+          QStringLiteral("Al menos")},
+         [](const OdfDocument& odf, const QString&) {
+             const test::OdfRun* spaced = odf.runWith(QStringLiteral("Espaciado"));
+             EXPECT_TRUE(nonZeroLength(prop(spaced, "fo:margin-top")))
+                 << prop(spaced, "fo:margin-top").toStdString();
+             EXPECT_EQ(prop(spaced, "fo:line-height"), "150%");
+         },
+         [](const QTextDocument& d) {
+             const QTextBlockFormat spaced =
+                 blockWith(d, QStringLiteral("Espaciado")).blockFormat();
+             EXPECT_EQ(spaced.topMargin(), 16);
+             EXPECT_EQ(spaced.lineHeightType(), QTextBlockFormat::ProportionalHeight);
+             EXPECT_EQ(spaced.lineHeight(), 150);
+         }},
+        {"page_size.rtf",
+         {QStringLiteral("Hoja A4 apaisada")},
+         [](const OdfDocument&, const QString& fodt) {
+             EXPECT_TRUE(fodt.contains(QStringLiteral("style:print-orientation=\"landscape\"")));
+             EXPECT_TRUE(fodt.contains(QStringLiteral("fo:page-width=\"11.69")) ||
+                         fodt.contains(QStringLiteral("fo:page-width=\"29.7")));
+         },
+         [](const QTextDocument& d) {
+             const std::optional<PageSettings> page = pageSettings(d);
+             ASSERT_TRUE(page);
+             EXPECT_NEAR(page->width, 16838, 20);
+             EXPECT_NEAR(page->height, 11906, 20);
+         }},
+        {"text_box.rtf",
+         {QStringLiteral("Remite:"), QStringLiteral("Calle Mayor 1"), QStringLiteral("Madrid"),
+          QStringLiteral("Fin")},
+         nullptr, nullptr},
+        {"styles.rtf",
+         {QStringLiteral("Título"), QStringLiteral("Subtítulo"),
+          QStringLiteral("Cuerpo con fuerte y normal")},
+         [](const OdfDocument& odf, const QString&) {
+             EXPECT_EQ(prop(odf.runWith(QStringLiteral("Título")), "fo:font-size"), "16pt");
+             EXPECT_EQ(prop(odf.runWith(QStringLiteral("Cuerpo")), "fo:font-size"), "10pt");
+             EXPECT_EQ(prop(odf.runWith(QStringLiteral("fuerte")), "fo:font-weight"), "bold");
+         },
+         // LibreOffice takes \plain before \s as direct formats that hide the style's character
+         // formats, and writes them so; its paragraph formats come from the styles here too.
+         [](const QTextDocument& d) {
+             EXPECT_TRUE(blockWith(d, QStringLiteral("Título")).blockFormat().alignment() &
+                         Qt::AlignHCenter);
+             EXPECT_TRUE(blockWith(d, QStringLiteral("Subtítulo")).blockFormat().alignment() &
+                         Qt::AlignHCenter);
+             EXPECT_TRUE(blockWith(d, QStringLiteral("Directo")).blockFormat().alignment() &
+                         Qt::AlignRight);
+             EXPECT_EQ(formatAt(d, QStringLiteral("Título")).fontPointSize(), 12);
+         }},
+        {"notes.rtf",
+         {QStringLiteral("Primera nota."), QStringLiteral("Segundo párrafo."),
+          QStringLiteral("Nota final."), QStringLiteral("Nota propia.")},
+         nullptr,
+         [](const QTextDocument& d) {
+             EXPECT_TRUE(d.toPlainText().contains(QStringLiteral("Texto[1]")))
+                 << d.toPlainText().toStdString();
+         }},
+        {"headers.rtf",
+         {QStringLiteral("Informe trimestral"), QStringLiteral("Cuerpo del informe"),
+          QStringLiteral("Segunda sección"), QStringLiteral("Pie final")},
+         nullptr, nullptr},
+    };
+    return all;
+}
+
+QString fixturePath(const char* file) {
+    return QStringLiteral(KOVA_TEST_DATA "/rtf/fidelity/") + QString::fromLatin1(file);
+}
+
+// Every case's file in `dir` converted by one LibreOffice run to `format` in dir/out.
+bool convertAll(const QString& office, const QString& dir, const QString& format,
+                QString* error) {
+    QStringList arguments{QStringLiteral("-env:UserInstallation=file://") + dir +
+                              QStringLiteral("/profile"),
+                          QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                          QStringLiteral("--convert-to"), format, QStringLiteral("--outdir"),
+                          dir + QStringLiteral("/out")};
+    for (const OfficeCase& c : cases())
+        arguments << dir + u'/' + QString::fromLatin1(c.file);
+    if (const std::optional<QString> failed = test::runTool(office, arguments, dir)) {
+        *error = *failed;
+        return false;
+    }
+    return true;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines appear in the text in this order, each inside some paragraph.
+void expectLinesInOrder(const QStringList& paragraphs, const QStringList& lines) {
+    qsizetype at = 0;
+    for (const QString& line : lines) {
+        while (at < paragraphs.size() && !paragraphs[at].contains(line))
+            ++at;
+        EXPECT_LT(at, paragraphs.size()) << "missing or out of order: " << line.toStdString()
+                                         << "\nin: " << paragraphs.join(u'|').toStdString();
+    }
+}
+
+TEST(InteropLibreOfficeFidelity, OurRtfOfEachFeatureReadsInLibreOffice) {
+    const QString office = test::findTool(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        GTEST_SKIP() << "soffice is not installed: interop with it is not checked";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const OfficeCase& c : cases()) {
+        QTextDocument document;
+        QString error;
+        ASSERT_TRUE(readRtf(readAll(fixturePath(c.file)), document, &error)) << c.file;
+        QFile out(dir.filePath(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(writeRtf(document));
+    }
+    QString error;
+    ASSERT_TRUE(convertAll(office, dir.path(), QStringLiteral("fodt"), &error))
+        << error.toStdString();
+    for (const OfficeCase& c : cases()) {
+        SCOPED_TRACE(c.file);
+        const QByteArray fodt = readAll(dir.filePath(QStringLiteral("out/") +
+                                                     QString::fromLatin1(c.file).chopped(4) +
+                                                     QStringLiteral(".fodt")));
+        ASSERT_FALSE(fodt.isEmpty());
+        const OdfDocument odf = test::readFlatOdf(fodt);
+        QStringList paragraphs;
+        for (const test::OdfParagraph& p : odf.paragraphs)
+            paragraphs << p.text;
+        expectLinesInOrder(paragraphs, c.lines);
+        if (c.checkOdf)
+            c.checkOdf(odf, QString::fromUtf8(fodt));
+    }
+}
+
+TEST(InteropLibreOfficeFidelity, LibreOfficesRtfOfEachFeatureReadsHere) {
+    const QString office = test::findTool(QStringLiteral("soffice"));
+    if (office.isEmpty())
+        GTEST_SKIP() << "soffice is not installed: interop with it is not checked";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const OfficeCase& c : cases())
+        ASSERT_TRUE(QFile::copy(fixturePath(c.file), dir.filePath(QString::fromLatin1(c.file))));
+    QString error;
+    ASSERT_TRUE(convertAll(office, dir.path(), QStringLiteral("rtf"), &error))
+        << error.toStdString();
+    for (const OfficeCase& c : cases()) {
+        SCOPED_TRACE(c.file);
+        const QByteArray rtf =
+            readAll(dir.filePath(QStringLiteral("out/") + QString::fromLatin1(c.file)));
+        ASSERT_FALSE(rtf.isEmpty());
+        QTextDocument document;
+        ASSERT_TRUE(readRtf(rtf, document, &error)) << error.toStdString();
+        QStringList paragraphs;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            paragraphs << block.text();
+        expectLinesInOrder(paragraphs, c.lines);
+        if (c.checkOurs)
+            c.checkOurs(document);
+    }
+}
+
+} // namespace
+} // namespace kova::platform
