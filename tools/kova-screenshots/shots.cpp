@@ -10,7 +10,6 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabWidget>
 
 namespace {
 
