@@ -4,6 +4,7 @@
 #include "matrix_window/cell_grid.h"
 #include "matrix_window/main_window_link.h"
 #include "matrix_window/window_providers.h"
+#include "platform/widgets/multi_row_tab_bar.h"
 #include "platform/widgets/window_kit.h"
 #include "resources/resources.h"
 #include "platform/widgets/shadow_label.h"
@@ -17,8 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -67,17 +66,12 @@ TMatrices::TMatrices(MainWindowLink& mainWindow, QWidget* parent)
 }
 
 void TMatrices::buildPages() {
-    PageControl1 = new QTabWidget(Panel2);
+    PageControl1 = new kova::platform::PageControl(Panel2);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setTabPosition(QTabWidget::South);
     PageControl1->setAccessibleName(QStringLiteral("Páginas"));
-    PageControl1->tabBar()->setExpanding(false);
-    // Qt's tab bar has no rows of tabs, and scroll arrows would hide a tab behind them. Without
-    // the arrows, tabs that do not fit share the strip and shorten their captions with an
-    // ellipsis: both stay in sight and can be clicked, and the full caption is their tool tip
-    // and their accessible name.
-    PageControl1->setUsesScrollButtons(false);
-    PageControl1->setElideMode(Qt::ElideRight);
+    // Tabs that do not fit side by side go onto rows of their own, each with its whole
+    // caption; the strip is the list of page tabs that a screen reader announces.
+    PageControl1->tabBar()->setAccessibleName(QStringLiteral("Páginas"));
 
     struct Page {
         QWidget*& sheet;
@@ -119,9 +113,7 @@ void TMatrices::buildPages() {
         page.ok->setAccessibleDescription(kova::ui::spokenText(page.okHint));
         page.grid->setCornerOverlay(page.ok);
 
-        const QString caption = QString::fromUtf8(page.caption);
-        const int tab = PageControl1->addTab(page.sheet, caption);
-        PageControl1->setTabToolTip(tab, caption);
+        PageControl1->addTab(page.sheet, QString::fromUtf8(page.caption));
     }
     connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(BitBtn2); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(BitBtn1); });

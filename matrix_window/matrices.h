@@ -2,6 +2,7 @@
 // solve commands are started; the reports go to the main window's document.
 #pragma once
 
+#include "platform/widgets/page_control.h"
 #include "solvers/report_modes.h"
 
 #include <QWidget>
@@ -13,7 +14,6 @@ class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTabWidget;
 class QToolBar;
 class QToolButton;
 
@@ -24,7 +24,8 @@ public:
 
     // Upper part: the two pages and the tool bar.
     QFrame* Panel2;
-    QTabWidget* PageControl1;
+    // The pages, their tabs below them, wrapping onto rows when the window is narrow.
+    kova::platform::PageControl* PageControl1;
     QWidget* TabSheet1;    // "Determinantes"
     CellGrid* StringGrid1; // determinant grid, 7 x 7 with the headers
     QPushButton* BitBtn2;  // "OK" over StringGrid1's corner: determinant command

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
-#include <QTabWidget>
 #include <benchmark/benchmark.h>
 
 #include <random>

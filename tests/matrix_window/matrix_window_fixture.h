@@ -7,7 +7,6 @@
 #include "matrix_window/window_driver.h"
 
 #include <QLocale>
-#include <QTabWidget>
 #include <gtest/gtest.h>
 
 #include <memory>

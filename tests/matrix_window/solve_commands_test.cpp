@@ -2,12 +2,12 @@
 // error dialog on failure and the busy indicator around both.
 #include "matrix_window/matrix_window_fixture.h"
 #include "matrix_window/worked_examples.h"
+#include "platform/widgets/multi_row_tab_bar.h"
 
 #include "support/case_name.h"
 
 #include <QHeaderView>
 #include <QPushButton>
-#include <QTabBar>
 #include <QToolButton>
 
 using namespace kova::testing;
@@ -285,7 +285,7 @@ TEST_F(MatrixWindowCommands, EnterOnTheTabStripRunsOnlyTheShownPagesOk) {
     window->StringGrid1->setCellText(1, 2, "3");
     window->StringGrid1->setCellText(2, 2, "4");
     window->StringGrid2->setCellText(1, 1, "4");
-    QTabBar* tabs = window->PageControl1->tabBar();
+    kova::platform::MultiRowTabBar* tabs = window->PageControl1->tabBar();
 
     showSystemPage();
     tabs->setFocus();

@@ -1,6 +1,7 @@
 // What the matrix window shows before anything is typed: captions, hints, header numbers,
 // the tool bar's state and the names a screen reader announces.
 #include "matrix_window/matrix_window_fixture.h"
+#include "platform/widgets/multi_row_tab_bar.h"
 #include "platform/widgets/shadow_label.h"
 
 #include "support/case_name.h"
@@ -9,7 +10,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTabBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -48,7 +48,10 @@ TEST_F(MatrixWindowLayout, CellsOutsideTheGridReadEmpty) {
 
 TEST_F(MatrixWindowLayout, CaptionPagesAndCellSizes) {
     EXPECT_EQ(window->windowTitle(), "Matrices");
-    EXPECT_EQ(window->PageControl1->tabPosition(), QTabWidget::South);
+    // The tabs below the pages.
+    EXPECT_GE(window->PageControl1->tabBar()->y(),
+              window->TabSheet1->mapTo(window->PageControl1, QPoint()).y() +
+                  window->TabSheet1->height());
     ASSERT_EQ(window->PageControl1->count(), 2);
     EXPECT_EQ(window->PageControl1->tabText(0), "Determinantes");
     EXPECT_EQ(window->PageControl1->tabText(1), "Matrices");
@@ -70,23 +73,6 @@ TEST_F(MatrixWindowLayout, CaptionPagesAndCellSizes) {
     EXPECT_EQ(window->BitBtn1->text(), "OK");
     EXPECT_EQ(window->BitBtn2->toolTip(), "Resolver    la\nDeterminante");
     EXPECT_EQ(window->BitBtn1->toolTip(), "Resolver la\n   Matriz");
-}
-
-TEST_F(MatrixWindowLayout, TabsThatDoNotFitStayInSightWithoutScrollArrows) {
-    window->resize(130, window->height());
-    QApplication::processEvents();
-    QTabBar* tabs = window->PageControl1->tabBar();
-    ASSERT_LT(tabs->width(), tabs->fontMetrics().horizontalAdvance("Determinantes Matrices"));
-    for (QToolButton* arrow : tabs->findChildren<QToolButton*>())
-        EXPECT_FALSE(arrow->isVisible()) << arrow->objectName().toStdString();
-    for (int i = 0; i < tabs->count(); ++i) {
-        EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i))) << i;
-        EXPECT_EQ(tabs->tabToolTip(i), tabs->tabText(i));
-    }
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet2);
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
-    EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet1);
 }
 
 TEST_F(MatrixWindowLayout, GridOptions) {
@@ -169,7 +155,7 @@ TEST_F(MatrixWindowLayout, BottomBar) {
 TEST_F(MatrixWindowLayout, EveryButtonGridAndTabHasAnAccessibleName) {
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->objectName().isEmpty())
-            continue; // the toolkit's own parts, such as the tab strip's scroll arrows
+            continue; // the toolkit's own parts, such as the grids' corner buttons
         EXPECT_FALSE(button->accessibleName().isEmpty()) << button->objectName().toStdString();
     }
     EXPECT_FALSE(window->StringGrid1->accessibleName().isEmpty());

@@ -11,7 +11,6 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTabWidget>
 
 namespace {
 
