@@ -7,8 +7,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <algorithm>
-
 namespace kova::platform {
 
 namespace {
@@ -60,22 +58,6 @@ private:
     bool undoWasOn_;
 };
 
-// True when the cursor at the end gives the text it inserts and the paragraphs it breaks the
-// same character format, as it does unless the document ends at an embedded object.
-bool sharesOneFormat(const QTextCursor& end) {
-    const QTextCharFormat format = end.charFormat();
-    return !format.hasProperty(QTextFormat::ObjectType) &&
-           !format.hasProperty(QTextFormat::ObjectIndex);
-}
-
-// Characters insertText turns into paragraph or frame breaks.
-bool breaksParagraphs(const QString& line) {
-    return std::any_of(line.begin(), line.end(), [](QChar c) {
-        return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator ||
-               c == QChar(0xfdd0) || c == QChar(0xfdd1);
-    });
-}
-
 } // namespace
 
 void checkAppendRoom(const QTextDocument& document, qsizetype characters) {
@@ -85,10 +67,7 @@ void checkAppendRoom(const QTextDocument& document, qsizetype characters) {
 }
 
 QTextCursor appendLine(QTextDocument& document, const QString& text) {
-    checkAppendRoom(document, appendedLength(text));
-    AppendEdit edit(document);
-    edit.changed = true;
-    return insertLine(document, text);
+    return appendLines(document, QStringList{text});
 }
 
 QTextCursor appendLines(QTextDocument& document, const QStringList& lines) {
@@ -97,41 +76,12 @@ QTextCursor appendLines(QTextDocument& document, const QStringList& lines) {
     // A first line that does not fit changes nothing, not even the undo history.
     checkAppendRoom(document, appendedLength(lines.front()));
     AppendEdit edit(document);
-    QTextCursor end(&document);
-    end.movePosition(QTextCursor::End);
-    if (!sharesOneFormat(end) || std::any_of(lines.begin(), lines.end(), breaksParagraphs)) {
-        QTextCursor after;
-        for (const QString& line : lines) {
-            after = insertLine(document, line);
-            edit.changed = true;
-        }
-        return after;
-    }
-    // The lines take the formats of the document's end one by one too; one insertion with the
-    // breaks the rule puts between them saves a cursor and a document operation per line.
-    qsizetype room = kMaxDocumentCharacters - (document.characterCount() - 1);
-    bool lastParagraphEmpty = document.lastBlock().length() == 1;
-    QString joined;
-    qsizetype fitting = 0;
+    QTextCursor after;
     for (const QString& line : lines) {
-        if (appendedLength(line) > room)
-            break;
-        room -= appendedLength(line);
-        if (lastParagraphEmpty) {
-            joined += line;
-            joined += QChar::ParagraphSeparator;
-        } else {
-            joined += QChar::ParagraphSeparator;
-            joined += line;
-            lastParagraphEmpty = line.isEmpty();
-        }
-        ++fitting;
+        after = insertLine(document, line);
+        edit.changed = true;
     }
-    end.insertText(joined);
-    edit.changed = true;
-    if (fitting < lines.size())
-        checkAppendRoom(document, appendedLength(lines[fitting]));
-    return end;
+    return after;
 }
 
 } // namespace kova::platform

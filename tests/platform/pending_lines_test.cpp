@@ -74,24 +74,6 @@ const SameDocumentCase sameDocumentCases[] = {
          cursor.insertImage(picture);
      },
      {"Δ =", "F1 → F1 − 1/3·F2"}},
-    {"EmptyLinesAfterPicture",
-     [](QTextDocument& d) {
-         QTextImageFormat picture;
-         picture.setName("dibujo.png");
-         QTextCursor(&d).insertImage(picture);
-     },
-     {"", "", "x"}},
-    {"LinesWithBreaksInside", [](QTextDocument& d) { d.setPlainText("abc"); },
-     {"a\nb", "", "c\r\n", "d\u2029", "e"}},
-    {"ItalicEmptyLastParagraph",
-     [](QTextDocument& d) {
-         QTextCharFormat italic;
-         italic.setFontItalic(true);
-         QTextCursor cursor(&d);
-         cursor.insertText("abc", italic);
-         cursor.insertBlock();
-     },
-     {"x", "", "", "y"}},
 };
 
 class HeldLines : public ::testing::TestWithParam<SameDocumentCase> {};
