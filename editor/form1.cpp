@@ -219,6 +219,14 @@ void TForm1::addReportLine(const QString& line) {
     RichEdit2->Lines.Add(line);
 }
 
+void TForm1::holdReportLines() {
+    RichEdit2->Lines.BeginUpdate();
+}
+
+void TForm1::releaseReportLines() {
+    RichEdit2->Lines.EndUpdate();
+}
+
 void TForm1::SpeedButton21Click(QObject*) {
     Matrices->show();
     Matrices->raise();

@@ -81,6 +81,8 @@ public:
     // MainWindowLink
     void Work(bool on) override;
     void addReportLine(const QString& line) override;
+    void holdReportLines() override;
+    void releaseReportLines() override;
     void runDeterminantGridCommand(kova::DeterminantGridCommand command, QObject* sender) override;
     void runCalculator() override;
 
@@ -277,7 +279,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using GridCommand = kova::CommandOutcome (*)(int size, kova::Providers&, const kova::NumberFormat&);
+    using GridCommand = kova::CommandOutcome (*)(int size, kova::Providers&,
+                                                 const kova::NumberFormat&);
     void runOnMatrixWindow(GridCommand command, int size);
     void buildHeader();
     void buildToolRows();

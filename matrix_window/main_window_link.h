@@ -16,6 +16,11 @@ public:
     virtual void Work(bool on) = 0;
     // The document line sink: RichEdit2->Lines.Add. Throws on failure.
     virtual void addReportLine(const QString& line) = 0;
+    // From hold to release, a line that fits is held instead of laid out at once; release puts
+    // the held lines into the document as one edit (and throws as addReportLine would if they
+    // no longer fit). Without an override the lines go in one by one.
+    virtual void holdReportLines() {}
+    virtual void releaseReportLines() {}
     // The determinant and Cramer commands, which belong to the main window
     // (SpeedButton1Click ... SpeedButton31Click, SpeedButton18Click, SpeedButton19Click).
     virtual void runDeterminantGridCommand(kova::DeterminantGridCommand command,

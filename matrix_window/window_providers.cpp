@@ -11,6 +11,14 @@
 WindowProviders::WindowProviders(TMatrices& matrices, MainWindowLink& mainWindow)
     : matrices_(matrices), mainWindow_(mainWindow) {}
 
+WindowProviders::~WindowProviders() {
+    // The command frame always ends with busy off; this only guards against lines left held.
+    try {
+        releaseLines();
+    } catch (...) {
+    }
+}
+
 std::string WindowProviders::cellText(kova::GridId grid, int column, int row) const {
     const CellGrid* cells =
         grid == kova::GridId::Determinant ? matrices_.StringGrid1 : matrices_.StringGrid2;
@@ -22,10 +30,34 @@ void WindowProviders::appendLine(const std::string& line) {
 }
 
 void WindowProviders::setBusy(bool on) {
-    mainWindow_.Work(on);
+    if (on) {
+        mainWindow_.Work(true);
+        if (!holdingLines_) {
+            mainWindow_.holdReportLines();
+            holdingLines_ = true;
+        }
+        return;
+    }
+    // Busy off is the frame's last protected step: a release that fails is reported like any
+    // other failure of the line sink, with the lines before it in the document.
+    releaseLines();
+    mainWindow_.Work(false);
+}
+
+void WindowProviders::releaseLines() {
+    if (!holdingLines_)
+        return;
+    holdingLines_ = false;
+    mainWindow_.releaseReportLines();
 }
 
 void WindowProviders::reportError() {
+    // What the command wrote before it failed is in the document when the dialog shows. A
+    // release that fails here has nothing more to report than the dialog already does.
+    try {
+        releaseLines();
+    } catch (...) {
+    }
     if (OKBottomDlg) {
         OKBottomDlg->exec();
         return;

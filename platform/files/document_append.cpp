@@ -9,19 +9,15 @@
 
 namespace kova::platform {
 
-QTextCursor appendLine(QTextDocument& document, const QString& text) {
-    // characterCount() includes the final paragraph separator, which is no character of ours.
-    if (document.characterCount() - 1 + text.size() + 1 > kMaxDocumentCharacters)
-        throw DocumentError(QStringLiteral("El documento ha llegado a su tamaño máximo"));
+namespace {
 
+// One line by the rule, inside an edit the caller has opened. A fresh cursor at the end each
+// time, exactly as a single append makes it, so that a line takes the same formats either way.
+QTextCursor insertLine(QTextDocument& document, const QString& text) {
+    checkAppendRoom(document, appendedLength(text));
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     const bool lastParagraphEmpty = document.lastBlock().length() == 1;
-
-    // Qt cannot leave one edit out of the history; switching it off drops the earlier steps.
-    const bool undoWasOn = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    // One edit: the layout and the change notification run once, not once per piece.
     cursor.beginEditBlock();
     if (lastParagraphEmpty) {
         cursor.insertText(text);
@@ -31,9 +27,61 @@ QTextCursor appendLine(QTextDocument& document, const QString& text) {
         cursor.insertText(text);
     }
     cursor.endEditBlock();
-    document.setUndoRedoEnabled(undoWasOn);
-    document.setModified(true);
     return cursor;
+}
+
+// Keeps appends out of the undo history and marks the document changed, also when a line
+// beyond the limit ends the run early.
+class AppendEdit {
+public:
+    explicit AppendEdit(QTextDocument& document)
+        : document_(document), edit_(&document), undoWasOn_(document.isUndoRedoEnabled()) {
+        // Qt cannot leave one edit out of the history; switching it off drops the earlier steps.
+        document_.setUndoRedoEnabled(false);
+        // One edit: the layout and the change notification run once, not once per piece.
+        edit_.beginEditBlock();
+    }
+    ~AppendEdit() {
+        edit_.endEditBlock();
+        document_.setUndoRedoEnabled(undoWasOn_);
+        if (changed)
+            document_.setModified(true);
+    }
+    AppendEdit(const AppendEdit&) = delete;
+    AppendEdit& operator=(const AppendEdit&) = delete;
+
+    bool changed = false;
+
+private:
+    QTextDocument& document_;
+    QTextCursor edit_;
+    bool undoWasOn_;
+};
+
+} // namespace
+
+void checkAppendRoom(const QTextDocument& document, qsizetype characters) {
+    // characterCount() includes the final paragraph separator, which is no character of ours.
+    if (document.characterCount() - 1 + characters > kMaxDocumentCharacters)
+        throw DocumentError(QStringLiteral("El documento ha llegado a su tamaño máximo"));
+}
+
+QTextCursor appendLine(QTextDocument& document, const QString& text) {
+    return appendLines(document, QStringList{text});
+}
+
+QTextCursor appendLines(QTextDocument& document, const QStringList& lines) {
+    if (lines.isEmpty())
+        return {};
+    // A first line that does not fit changes nothing, not even the undo history.
+    checkAppendRoom(document, appendedLength(lines.front()));
+    AppendEdit edit(document);
+    QTextCursor after;
+    for (const QString& line : lines) {
+        after = insertLine(document, line);
+        edit.changed = true;
+    }
+    return after;
 }
 
 } // namespace kova::platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTextCursor>
 
 class QTextDocument;
@@ -14,5 +15,19 @@ namespace kova::platform {
 // after the inserted characters. Throws DocumentError when the document would grow past its
 // limit, and then changes nothing.
 QTextCursor appendLine(QTextDocument& document, const QString& text);
+
+// appendLine for each line in turn, as one edit of the document: it is laid out and notifies
+// its change once instead of once a line. The text and formats are those the lines would get
+// one by one. When a line would pass the limit, the lines before it stay in the document and
+// DocumentError is thrown. Returns a cursor after the last line (a null cursor for no lines).
+QTextCursor appendLines(QTextDocument& document, const QStringList& lines);
+
+// Throws the append's DocumentError unless `characters` more characters fit in the document.
+void checkAppendRoom(const QTextDocument& document, qsizetype characters);
+
+// What one appended line adds to the document's length: its text and one paragraph break.
+inline qsizetype appendedLength(const QString& text) {
+    return text.size() + 1;
+}
 
 } // namespace kova::platform

@@ -12,6 +12,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,6 +21,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace kova::platform {
 
@@ -31,7 +34,45 @@ constexpr int kSelectionBarWidth = 8;
 } // namespace
 
 void RichEditLines::Add(const QString& text) {
-    const QTextCursor after = appendLine(*edit_.document(), text);
+    if (updates_ > 0) {
+        pending_.add(*edit_.document(), text);
+        return;
+    }
+    showAppended(appendLine(*edit_.document(), text));
+}
+
+void RichEditLines::BeginUpdate() {
+    ++updates_;
+}
+
+void RichEditLines::EndUpdate() {
+    if (updates_ == 0 || --updates_ > 0 || pending_.isEmpty())
+        return;
+    QTextDocument& document = *edit_.document();
+    const int lengthBefore = document.characterCount();
+    try {
+        // A report that brings up the vertical scroll bar would be laid out twice, at the full
+        // width and again at the width the bar leaves (half the time of a long report). Two
+        // screenfuls go in first, so the bar comes while the document is still short.
+        if (edit_.isVisible() && !edit_.verticalScrollBar()->isVisible()) {
+            const int screenful = edit_.viewport()->height() /
+                                  std::max(1, QFontMetrics(document.defaultFont()).lineSpacing());
+            if (pending_.size() > 2 * screenful + 1)
+                pending_.flush(document, 2 * screenful + 1);
+        }
+        showAppended(pending_.flush(document));
+    } catch (const DocumentError&) {
+        // The lines that went in end at the end of the document; the caret follows them.
+        if (document.characterCount() != lengthBefore) {
+            QTextCursor end(&document);
+            end.movePosition(QTextCursor::End);
+            showAppended(end);
+        }
+        throw;
+    }
+}
+
+void RichEditLines::showAppended(const QTextCursor& after) {
     edit_.appending_ = true;
     edit_.setTextCursor(after);
     edit_.appending_ = false;

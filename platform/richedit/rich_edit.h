@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/document/document_error.h"
+#include "platform/files/pending_lines.h"
 
 #include <QColor>
 #include <QTextEdit>
@@ -29,14 +30,26 @@ class RichEditLines {
 public:
     explicit RichEditLines(RichEdit& edit) : edit_(edit) {}
     // Appends one paragraph after everything else, outside the undo history; caret after it.
+    // Throws DocumentError when it would pass the document's limit.
     void Add(const QString& text);
+    // From BeginUpdate to its EndUpdate, Add checks the limit at once (and throws as it would)
+    // but holds the line; the outermost EndUpdate puts the held lines in as one edit, caret
+    // after them. A command's report then costs one layout, not one a line.
+    void BeginUpdate();
+    // Throws DocumentError, the earlier lines in, if the document changed so that a held line
+    // no longer fits; no line stays held either way.
+    void EndUpdate();
     // Writer chosen by the extension: "txt" plain text, anything else RTF. Throws DocumentError.
     void SaveToFile(const QString& fileName);
     // Reader chosen by the extension with fallback to the other; caret to 0. Throws DocumentError.
     void LoadFromFile(const QString& fileName);
 
 private:
+    void showAppended(const QTextCursor& after);
+
     RichEdit& edit_;
+    PendingLines pending_;
+    int updates_ = 0; // BeginUpdate calls not yet ended
 };
 
 class RichEdit : public QTextEdit {

@@ -14,6 +14,7 @@
 #include "support/case_name.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
@@ -21,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace kova::testing;
 
@@ -163,6 +166,45 @@ TEST_F(Integration, GaussJordanFailureKeepsItsEchoLines) {
     EXPECT_EQ(answerer.seen().size(), 1u);
     EXPECT_FALSE(busyShown());
     EXPECT_EQ(documentLines(), QStringList({"[", "0 1 2 ", "1 1 3 ", "]"}));
+}
+
+TEST_F(Integration, TheEchoLinesAreInTheDocumentWhenTheErrorDialogShows) {
+    Matrices->PageControl1->setCurrentWidget(Matrices->TabSheet2);
+    ModalAnswerer answerer;
+    QStringList linesWhileOpen;
+    bool busyWhileOpen = false;
+    answerer.onOpen = [&](QWidget*) {
+        linesWhileOpen = documentLines();
+        busyWhileOpen = busyShown();
+    };
+    typeAndPressEnter(*Matrices->StringGrid2, {{"0", "1", "2"}, {"1", "1", "3"}});
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(linesWhileOpen, QStringList({"[", "0 1 2 ", "1 1 3 ", "]"}));
+    EXPECT_TRUE(busyWhileOpen);
+    EXPECT_FALSE(busyShown());
+}
+
+// Busy off hides the animation; by then the whole report is in the document.
+TEST_F(Integration, TheReportIsInTheDocumentWhenTheBusyIndicatorGoesOff) {
+    class OnHide : public QObject {
+    public:
+        std::function<void()> run;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Hide)
+                run();
+            return false;
+        }
+    } onHide;
+    QStringList linesAtBusyOff;
+    onHide.run = [&] { linesAtBusyOff = documentLines(); };
+    Form1->Animate1->installEventFilter(&onHide);
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Mexico));
+    Matrices->PageControl1->setCurrentWidget(Matrices->TabSheet2);
+    ModalAnswerer answerer;
+    typeAndPressEnter(*Matrices->StringGrid2, {{"2", "1", "5"}, {"1", "3", "10"}});
+    Form1->Animate1->removeEventFilter(&onHide);
+    EXPECT_EQ(linesAtBusyOff, gaussJordanExample);
+    EXPECT_TRUE(answerer.seen().empty());
 }
 
 TEST_F(Integration, ReportsFollowWhatIsAlreadyInTheDocument) {

@@ -18,8 +18,14 @@ public:
     void Work(bool on) override {
         busy = on;
         workCalls.push_back(on);
+        events << (on ? "busy on" : "busy off");
     }
-    void addReportLine(const QString& line) override { lines << line; }
+    void addReportLine(const QString& line) override {
+        lines << line;
+        events << line;
+    }
+    void holdReportLines() override { events << "hold"; }
+    void releaseReportLines() override { events << "release"; }
     void runDeterminantGridCommand(DeterminantGridCommand command, QObject* /*sender*/) override {
         startedCommands.push_back(command);
         WindowProviders providers(*Matrices, *this);
@@ -48,6 +54,8 @@ public:
     bool busy = false;
     std::vector<bool> workCalls;
     QStringList lines;
+    // Busy indicator, lines, hold and release as they came (the lines themselves go in at once).
+    QStringList events;
     std::vector<DeterminantGridCommand> startedCommands;
     int calculatorRuns = 0;
 };

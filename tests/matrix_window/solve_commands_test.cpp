@@ -172,6 +172,17 @@ TEST_P(MatrixWindowWorkedExample, AppendsExactlyItsLines) {
     EXPECT_TRUE(window->isVisible());
 }
 
+// The report is held from busy on and goes into the document, whole, before busy off.
+TEST_P(MatrixWindowWorkedExample, ReleasesItsLinesBeforeBusyOff) {
+    const auto& [example, start] = GetParam();
+    QLocale::setDefault(localeOf(example.locale));
+    ModalAnswerer answerer;
+    typeAndStart(example.systemGrid, example.rows, start);
+    const QStringList expected =
+        QStringList({"busy on", "hold"}) + example.lines + QStringList({"release", "busy off"});
+    EXPECT_EQ(mainWindow.events, expected);
+}
+
 std::string exampleName(const ::testing::TestParamInfo<std::tuple<WorkedExample, Start>>& info) {
     const char* starts[] = {"Enter", "OkButton", "ToolButton"};
     return std::string(std::get<0>(info.param).name) + "_" + starts[int(std::get<1>(info.param))];
@@ -240,6 +251,18 @@ TEST_P(MatrixWindowFailure, ShowsTheErrorDialogWhileBusy) {
     // The cells stay as typed, for the user to correct.
     EXPECT_EQ(gridOf(c.systemGrid).cellText(1, 1), c.rows[0][0]);
     EXPECT_TRUE(window->isVisible());
+}
+
+// What the command wrote before it failed is in the document when the dialog shows.
+TEST_P(MatrixWindowFailure, ReleasesTheLinesWrittenBeforeTheFailureBeforeTheDialog) {
+    const FailureCase& c = GetParam();
+    QLocale::setDefault(localeOf(c.locale));
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget*) { mainWindow.events << "dialog"; };
+    typeAndStart(c.systemGrid, c.rows, Start::EnterInLastCell);
+    const QStringList expected = QStringList({"busy on", "hold"}) + c.linesKept +
+                                 QStringList({"release", "dialog", "busy off"});
+    EXPECT_EQ(mainWindow.events, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(MatrixWindowCases, MatrixWindowFailure, ::testing::ValuesIn(failureCases),
@@ -356,6 +379,29 @@ TEST_F(MatrixWindowCommands, AFailingDocumentSinkShowsTheDialogAndKeepsEarlierLi
     own.BitBtn1->click();
     EXPECT_EQ(answerer.seen().size(), 1u);
     EXPECT_EQ(failing.lines, QStringList({"[", "4 "}));
+    EXPECT_EQ(failing.workCalls, std::vector<bool>({true, false}));
+    Matrices = window.get();
+}
+
+TEST_F(MatrixWindowCommands, ALineSinkThatFailsAtTheEndOfTheReportShowsTheDialogOnce) {
+    class FailingRelease : public FakeMainWindow {
+    public:
+        void releaseReportLines() override {
+            FakeMainWindow::releaseReportLines();
+            throw std::runtime_error("document full");
+        }
+    } failing;
+    TMatrices own(failing);
+    Matrices = &own;
+    own.StringGrid2->setCellText(1, 1, "2");
+    own.StringGrid2->setCellText(2, 1, "3");
+    ModalAnswerer answerer;
+    answerer.onOpen = [&](QWidget*) { failing.events << "dialog"; };
+    own.BitBtn1->click();
+    EXPECT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(failing.events.count("release"), 1);
+    EXPECT_EQ(failing.events.mid(failing.events.size() - 3),
+              QStringList({"release", "dialog", "busy off"}));
     EXPECT_EQ(failing.workCalls, std::vector<bool>({true, false}));
     Matrices = window.get();
 }

@@ -40,6 +40,25 @@ TEST_P(RichEditAppend, AddsExactlyOneParagraphPerLine) {
     EXPECT_EQ(paragraphs(*edit.document()), c.after);
 }
 
+TEST_P(RichEditAppend, HeldUntilEndUpdateAddsTheSameParagraphsAndCaret) {
+    const AppendCase& c = GetParam();
+    RichEdit oneByOne;
+    oneByOne.setPlainText(c.before);
+    for (const QString& line : c.lines)
+        oneByOne.Lines.Add(line);
+
+    RichEdit held;
+    held.setPlainText(c.before);
+    held.Lines.BeginUpdate();
+    for (const QString& line : c.lines)
+        held.Lines.Add(line);
+    EXPECT_EQ(held.toPlainText(), c.before) << "held lines are not in the document yet";
+    held.Lines.EndUpdate();
+    EXPECT_EQ(paragraphs(*held.document()), c.after);
+    EXPECT_EQ(held.document()->toHtml(), oneByOne.document()->toHtml());
+    EXPECT_EQ(held.textCursor().position(), oneByOne.textCursor().position());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RichEditAppend,
     ::testing::Values(
@@ -86,6 +105,45 @@ TEST(RichEditAppendUndo, UndoNeverTakesBackAReportLine) {
     EXPECT_TRUE(text.contains("Det A = ")) << text.toStdString();
     EXPECT_TRUE(text.contains("18")) << text.toStdString();
     EXPECT_FALSE(text.contains("mas")) << "typing after the report is an undo step";
+}
+
+TEST(RichEditAppendUndo, UndoNeverTakesBackHeldReportLines) {
+    RichEdit edit;
+    QTextCursor typing(edit.document());
+    typing.insertText("nota");
+    edit.Lines.BeginUpdate();
+    edit.Lines.Add("Det A = ");
+    edit.Lines.Add("18");
+    edit.Lines.EndUpdate();
+    typing.movePosition(QTextCursor::End);
+    typing.insertText("mas");
+
+    for (int i = 0; i < 5; ++i)
+        edit.undo();
+    EXPECT_EQ(edit.toPlainText(), "nota\nDet A = \n18");
+}
+
+TEST(RichEditAppendHeld, GoInAsOneEditAtTheOutermostEndUpdate) {
+    RichEdit edit;
+    QSignalSpy changes(&edit, &RichEdit::OnChange);
+    edit.Lines.BeginUpdate();
+    edit.Lines.BeginUpdate();
+    edit.Lines.Add("a");
+    edit.Lines.Add("b");
+    edit.Lines.EndUpdate();
+    EXPECT_TRUE(edit.document()->isEmpty());
+    EXPECT_FALSE(edit.Modified());
+    EXPECT_EQ(changes.count(), 0);
+
+    edit.Lines.EndUpdate();
+    EXPECT_EQ(paragraphs(*edit.document()), QStringList({"a", "b", ""}));
+    EXPECT_TRUE(edit.Modified());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(edit.textCursor().atEnd());
+
+    edit.Lines.EndUpdate(); // one too many: nothing is held, nothing happens
+    edit.Lines.Add("c");    // and lines go in at once again
+    EXPECT_EQ(paragraphs(*edit.document()), QStringList({"a", "b", "c", ""}));
 }
 
 TEST(RichEditAppendFormat, TakesTheFormatInForceAtTheEnd) {
