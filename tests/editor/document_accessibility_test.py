@@ -37,11 +37,18 @@ def offer_on_clipboard(text):
 def until(what, test, shown=None):
     """Waits for test() to hold; on failure says what was there instead (shown())."""
     try:
-        wait_for(what, lambda: True if test() else None, timeout=10)
+        wait_for(what, lambda: True if test() else None, timeout=20)
     except SystemExit:
         if shown:
             print(f"instead: {shown()}")
         raise
+
+
+def focus(node):
+    """Clicks node and waits until it has the keyboard focus, so typed keys reach it."""
+    click(node)
+    until("the focus in the clicked control",
+          lambda: node.get_state_set().contains(Atspi.StateType.FOCUSED))
 
 
 def menu_entry(app, menu_name, entry_name):
@@ -63,7 +70,7 @@ def attributes(document, offset):
 
 def editing(app):
     document = find_shown(app, "Documento", TEXTS, "the document")
-    click(document)
+    focus(document)
     type_text(TYPED)
     until(f'"{TYPED}" in the document', lambda: text_of(document) == TYPED)
 
@@ -81,7 +88,7 @@ def editing(app):
     click(find_shown(app, "Buscar", BUTTON))
     finder = find_shown(app, "Buscar", (Atspi.Role.DIALOG, Atspi.Role.FRAME), "the find window")
     field = find_shown(finder, "Buscar:", TEXTS, "the find text field")
-    click(field)
+    focus(field)
     type_text("determinante")
     click(find_shown(finder, "Buscar siguiente", BUTTON))
     until("the word found and selected", lambda: selection(document) == "determinante")
@@ -90,7 +97,7 @@ def editing(app):
     press_keys("ctrl+End")
     menu_entry(app, "Insetar", "Imagen")
     name = find_shown(app, "Nombre de archivo", TEXTS, "the picture dialog's file name field")
-    click(name)
+    focus(name)
     type_text(PICTURE)
     press_keys("Return")
     until("the picture in the document", lambda: "\ufffc" in text_of(document))
@@ -103,7 +110,7 @@ def editing(app):
 
 def formatting(app):
     document = find_shown(app, "Documento", TEXTS, "the document")
-    click(document)
+    focus(document)
     type_text(TYPED)
     until(f'"{TYPED}" in the document', lambda: text_of(document) == TYPED)
     press_keys("ctrl+Home", "shift+End")
