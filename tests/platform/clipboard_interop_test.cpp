@@ -21,6 +21,8 @@
 namespace kova::platform {
 namespace {
 
+using test::formatAt;
+
 #define KOVA_REQUIRE_OFFICE(variable)                                                              \
     const QString variable = test::findTool(QStringLiteral("soffice"));                            \
     if (variable.isEmpty())                                                                        \
@@ -29,15 +31,6 @@ namespace {
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QTextCharFormat formatOf(const QTextDocument& document, const QString& text) {
-    const QTextCursor found = document.find(text);
-    if (found.isNull())
-        return {};
-    QTextCursor at(const_cast<QTextDocument*>(&document));
-    at.setPosition(found.selectionStart() + 1);
-    return at.charFormat();
 }
 
 TEST(ClipboardWithLibreOffice, CopiedHerePastesThereWithBoldColourAndPicture) {
@@ -124,8 +117,8 @@ TEST(ClipboardWithLibreOffice, CopiedTherePastesHereWithBoldColourAndPicture) {
     edit.paste();
     const QTextDocument& document = *edit.document();
     EXPECT_TRUE(document.toPlainText().contains(QStringLiteral("De Writer negrita azul")));
-    EXPECT_GE(formatOf(document, QStringLiteral("negrita")).fontWeight(), QFont::Bold);
-    EXPECT_EQ(formatOf(document, QStringLiteral("azul")).foreground().color(), QColor(0, 0, 255));
+    EXPECT_GE(formatAt(document, QStringLiteral("negrita")).fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatAt(document, QStringLiteral("azul")).foreground().color(), QColor(0, 0, 255));
     int pictures = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it)

@@ -22,6 +22,8 @@
 namespace kova::platform {
 namespace {
 
+using test::formatAt;
+
 using test::OdfDocument;
 
 struct OfficeCase {
@@ -38,15 +40,6 @@ QString prop(const test::OdfRun* run, const char* key) {
 QTextBlock blockWith(const QTextDocument& document, const QString& text) {
     const QTextCursor found = document.find(text);
     return found.isNull() ? QTextBlock() : found.block();
-}
-
-QTextCharFormat formatAt(const QTextDocument& document, const QString& text) {
-    const QTextCursor found = document.find(text);
-    if (found.isNull())
-        return {};
-    QTextCursor at(const_cast<QTextDocument*>(&document));
-    at.setPosition(found.selectionStart() + 1);
-    return at.charFormat();
 }
 
 bool nonZeroLength(const QString& length) {

@@ -17,6 +17,8 @@
 namespace kova::platform {
 namespace {
 
+using test::formatAt;
+
 using test::OdfDocument;
 using test::OdfParagraph;
 using test::OdfRun;
@@ -38,16 +40,6 @@ QString prop(const OdfRun* run, const char* key) {
 QString alignmentOf(const OdfDocument& odf, const char16_t* text) {
     const OdfParagraph* p = odf.paragraphWith(QString::fromUtf16(text));
     return p ? p->alignment : QStringLiteral("<no such paragraph>");
-}
-
-// The character format at the first occurrence of text in the document.
-QTextCharFormat formatAt(const QTextDocument& document, const QString& text) {
-    const QTextCursor found = document.find(text);
-    if (found.isNull())
-        return {};
-    QTextCursor at(const_cast<QTextDocument*>(&document));
-    at.setPosition(found.selectionStart() + 1);
-    return at.charFormat();
 }
 
 QTextBlock blockWith(const QTextDocument& document, const QString& text) {

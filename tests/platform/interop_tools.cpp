@@ -5,10 +5,21 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QXmlStreamReader>
 
 namespace kova::test {
+
+QTextCharFormat formatAt(const QTextDocument& document, const QString& text) {
+    const QTextCursor found = document.find(text);
+    if (found.isNull())
+        return {};
+    QTextCursor at(const_cast<QTextDocument*>(&document));
+    at.setPosition(found.selectionStart() + 1);
+    return at.charFormat();
+}
 namespace {
 
 constexpr int kToolTimeoutMs = 300000; // LibreOffice's first start on a fresh profile is slow

@@ -10,8 +10,13 @@
 #include <vector>
 
 class QTemporaryDir;
+class QTextCharFormat;
+class QTextDocument;
 
 namespace kova::test {
+
+// The character format at the first occurrence of text in document (none if it is not there).
+QTextCharFormat formatAt(const QTextDocument& document, const QString& text);
 
 // Empty when the program is not installed.
 QString findTool(const QString& name);
