@@ -61,6 +61,16 @@ TEST(HandleAt, FindsEachHandleAndNothingInside) {
     EXPECT_EQ(handleAt(object, {60, 35}), std::nullopt);
 }
 
+// A small embedded text file shown at the given size.
+EmbeddedObject noteObject(QSizeF displaySize) {
+    EmbeddedObject object;
+    object.typeName = QStringLiteral("Documento de texto");
+    object.fileName = QStringLiteral("nota.txt");
+    object.bytes = "hola";
+    object.displaySize = displaySize;
+    return object;
+}
+
 // A picture (100 x 50 at its natural size) and an embedded object in one paragraph.
 class InlineObjects : public ::testing::Test {
 protected:
@@ -70,12 +80,7 @@ protected:
         Picture picture{test::readPictureFixture("rect.emf"), PictureKind::Emf, {}};
         ASSERT_TRUE(insertPicture(cursor, picture));
         cursor.insertText(QStringLiteral("b"));
-        EmbeddedObject object;
-        object.typeName = QStringLiteral("Documento de texto");
-        object.fileName = QStringLiteral("nota.txt");
-        object.bytes = "hola";
-        object.displaySize = QSizeF(40, 30);
-        insertEmbeddedObject(cursor, object);
+        insertEmbeddedObject(cursor, noteObject(QSizeF(40, 30)));
         registerEmbeddedObjectHandler(&document);
     }
     QTextDocument document;
@@ -127,12 +132,7 @@ TEST_P(RichEditHandles, ClickSelectsItAndADragResizesIt) {
         ASSERT_TRUE(insertPicture(
             cursor, Picture{test::readPictureFixture("rect.emf"), PictureKind::Emf, {}}));
     } else {
-        EmbeddedObject object;
-        object.typeName = QStringLiteral("Documento de texto");
-        object.fileName = QStringLiteral("nota.txt");
-        object.bytes = "hola";
-        object.displaySize = QSizeF(100, 50);
-        insertEmbeddedObject(cursor, object);
+        insertEmbeddedObject(cursor, noteObject(QSizeF(100, 50)));
     }
     edit.document()->setModified(false);
     const QRectF rect = inlineObjectRect(*edit.document(), 0);

@@ -25,14 +25,9 @@ using kova::platform::DocumentError;
 using kova::platform::kMaxDocumentCharacters;
 using kova::platform::PendingLines;
 
-namespace {
+using kova::test::paragraphs;
 
-QStringList paragraphs(const QTextDocument& document) {
-    QStringList texts;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        texts << block.text();
-    return texts;
-}
+namespace {
 
 void typeAtEnd(QTextDocument& document, const QString& text) {
     QTextCursor cursor(&document);

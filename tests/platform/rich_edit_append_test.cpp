@@ -12,14 +12,9 @@
 
 using kova::platform::RichEdit;
 
-namespace {
+using kova::test::paragraphs;
 
-QStringList paragraphs(const QTextDocument& document) {
-    QStringList texts;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
-        texts << block.text();
-    return texts;
-}
+namespace {
 
 struct AppendCase {
     const char* name;

@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <ostream>
 
@@ -22,3 +24,15 @@ inline void PrintTo(const QStringList& texts, std::ostream* out) {
     inline void PrintTo(const Case& c, std::ostream* out) {                                        \
         *out << c.name;                                                                            \
     }
+
+namespace kova::test {
+
+// The document's paragraphs as text, the last (empty) one included.
+inline QStringList paragraphs(const QTextDocument& document) {
+    QStringList texts;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        texts << block.text();
+    return texts;
+}
+
+} // namespace kova::test
