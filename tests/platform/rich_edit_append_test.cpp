@@ -1,11 +1,17 @@
 // The report-line append rule, the undo history around it and the modified state.
 #include "platform/richedit/rich_edit.h"
 
+#include "platform/files/document_append.h"
+#include "platform/files/document_file.h"
+
 #include "support/case_name.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QGlyphRun>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "platform/rich_edit_test_support.h"
@@ -152,6 +158,68 @@ TEST(RichEditAppendFormat, TakesTheFormatInForceAtTheEnd) {
     atX.setPosition(5);
     EXPECT_GE(atX.charFormat().fontWeight(), QFont::Bold);
     EXPECT_EQ(atX.charFormat().foreground().color(), QColor(0, 128, 0));
+}
+
+// The widest line of each paragraph as laid out, and whether any character of it was drawn
+// as the font's "missing glyph" box.
+struct LaidOut {
+    QList<qreal> widths;
+    bool missingGlyph = false;
+};
+
+LaidOut layOut(QTextDocument& document) {
+    document.setTextWidth(10000);
+    document.documentLayout(); // lays the document out
+    LaidOut result;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.text().isEmpty())
+            continue;
+        result.widths << block.layout()->boundingRect().width();
+        for (const QGlyphRun& run : block.layout()->glyphRuns())
+            result.missingGlyph = result.missingGlyph || run.glyphIndexes().contains(0);
+    }
+    return result;
+}
+
+// Report lines are laid out without text shaping. Every character still comes out in a real
+// glyph (arrows and signs from a fallback font where the chosen one lacks them), and a line is
+// as wide as the same text typed in, but for a missing kerning pair here and there.
+TEST(RichEditAppendFormat, ReportLinesLookAsTheSameTextTyped) {
+    const QStringList lines{
+        "Det A = ", "[", "-7/8 1/4 0 -7/8 11/2 -29/8 -33/4 1.5E-12 -3.33333333333333", "]",
+        "F2 \u2192 F2 \u2212 1/2\u00b7F1", "F1 \u2194 F3", "\u0394x =", "Delta =", "x[29] =",
+        "La soluci\u00f3n despues de aplicar el metodo de Gauss-Jordan",
+        "Resultados en decimales: una fracci\u00f3n exacta pasar\u00eda de 60 cifras."};
+    for (const QString& family : {kova::platform::defaultDocumentFont().family(),
+                                  QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")}) {
+        SCOPED_TRACE(family.toStdString());
+        const QFont font(family, 12);
+        QTextDocument appended;
+        appended.setDefaultFont(font);
+        for (const QString& line : lines)
+            kova::platform::appendLine(appended, line);
+        QTextDocument typed;
+        typed.setDefaultFont(font);
+        typed.setPlainText(lines.join('\n'));
+
+        const LaidOut report = layOut(appended);
+        const LaidOut text = layOut(typed);
+        EXPECT_FALSE(report.missingGlyph);
+        ASSERT_EQ(report.widths.size(), text.widths.size());
+        for (int line = 0; line < text.widths.size(); ++line)
+            EXPECT_NEAR(report.widths[line], text.widths[line], 2.0) << line;
+    }
+}
+
+TEST(RichEditAppendFormat, TypingAfterTheReportIsShapedAsUsual) {
+    RichEdit edit;
+    edit.setPlainText("abc");
+    edit.Lines.Add("x = 1/3");
+    edit.insertPlainText("AV");
+    QTextCursor atV(edit.document());
+    atV.movePosition(QTextCursor::End);
+    EXPECT_EQ(atV.charFormat().fontStyleStrategy() & QFont::PreferNoShaping, 0);
+    EXPECT_EQ(edit.toPlainText(), "abc\nx = 1/3AV");
 }
 
 TEST(RichEditModified, AppendSetsItAndRaisesTheChangeNotification) {
