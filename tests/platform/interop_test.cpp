@@ -2,6 +2,7 @@
 // text, styles, colours, alignment, bullets and pictures; RTF they write loads here with its
 // text and formats. Skipped, with a note, where a program is not installed.
 #include "platform/document/document_model.h"
+#include "platform/files/document_append.h"
 #include "platform/interop_tools.h"
 #include "platform/picture_fixtures.h"
 #include "platform/rtf/rtf_codec.h"
@@ -106,6 +107,35 @@ TEST(InteropLibreOffice, OurRtfKeepsFormatsAndPictures) {
     EXPECT_NEAR(odf.images[6].widthInches, 50 / 96.0, 0.01);
     EXPECT_NEAR(odf.images[7].widthInches, 64 / 96.0, 0.01);
     EXPECT_NEAR(odf.images[7].heightInches, 48 / 96.0, 0.01);
+}
+
+// The signs of row operations and of Cramer's determinants reach LibreOffice, and come back in
+// the RTF it writes.
+TEST(InteropLibreOffice, ReportSignsGoThereAndBack) {
+    KOVA_REQUIRE_TOOL(office, "soffice");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList lines{QStringLiteral("F2 \u2192 F2 \u2212 1/2\u00b7F1"),
+                            QStringLiteral("F1 \u2194 F3"), QStringLiteral("\u0394x ="),
+                            QStringLiteral("-1/3")};
+    QTextDocument document;
+    appendLines(document, lines);
+    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("pasos.rtf")), writeRtf(document)));
+
+    QString error;
+    const QByteArray fodt = test::convertWithOffice(office, dir.path(), QStringLiteral("pasos.rtf"),
+                                                    QStringLiteral("fodt"), {}, &error);
+    ASSERT_FALSE(fodt.isEmpty()) << error.toStdString();
+    const OdfDocument odf = test::readFlatOdf(fodt);
+    for (const QString& line : lines)
+        EXPECT_TRUE(odf.paragraphWith(line)) << line.toStdString();
+
+    const QByteArray theirs = test::convertWithOffice(
+        office, dir.path(), QStringLiteral("pasos.rtf"), QStringLiteral("rtf"), {}, &error);
+    ASSERT_FALSE(theirs.isEmpty()) << error.toStdString();
+    QTextDocument back;
+    ASSERT_TRUE(readRtf(theirs, back));
+    EXPECT_EQ(back.toPlainText().trimmed(), lines.join('\n'));
 }
 
 TEST(InteropLibreOffice, TheirRtfLoadsWithItsFormats) {
