@@ -5,6 +5,7 @@
 
 #include "platform/document/document_limits.h"
 #include "platform/document/document_model.h"
+#include "platform/rtf/rtf_writer_lists.h"
 #include "platform/rtf/rtf_writer_objects.h"
 #include "platform/rtf/rtf_writer_output.h"
 
@@ -60,6 +61,7 @@ private:
     QStringList fonts_;
     std::vector<QColor> colours_;
     int bulletFont_ = -1;
+    RtfListTable lists_;
     CharState state_;
     QString link_;         // the address of the hyperlink field being written
     CharState beforeLink_; // the state that closing the field's groups brings back
@@ -71,13 +73,6 @@ int twips(qreal pixels) {
 
 bool isBulleted(const QTextBlock& block) {
     return block.textList() != nullptr;
-}
-
-bool isNumbered(const QTextBlock& block) {
-    if (!block.textList())
-        return false;
-    const QTextListFormat::Style style = block.textList()->format().style();
-    return style <= QTextListFormat::ListDecimal && style >= QTextListFormat::ListUpperRoman;
 }
 
 const char* numberStyleWord(QTextListFormat::Style style) {
@@ -152,6 +147,7 @@ void RtfWriter::collectTables() {
     bool bulleted = false;
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
         bulleted = bulleted || isBulleted(block);
+        lists_.add(block);
         if (block.blockFormat().hasProperty(QTextFormat::BackgroundBrush) &&
             block.blockFormat().background().style() != Qt::NoBrush)
             colourIndex(block.blockFormat().background().color());
@@ -201,6 +197,8 @@ void RtfWriter::writeHeader() {
     }
     out_.close();
     out_.lineBreak();
+    if (!lists_.isEmpty())
+        lists_.write(out_);
     out_.open();
     out_.destination("generator");
     out_.text(u"Kovaline;");
@@ -213,7 +211,7 @@ void RtfWriter::writeHeader() {
 void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
     const QTextBlockFormat format = block.blockFormat();
     out_.control("pard");
-    if (isNumbered(block)) {
+    if (isNumberedItem(block)) {
         writeNumber(block);
         const int hanging = twips(format.leftMargin());
         out_.control("fi", -hanging);
@@ -262,7 +260,8 @@ void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
         out_.control("ql");
 }
 
-// A numbered item: \pntext shows the number to readers that ignore \pn, \pn is the numbering.
+// A numbered item: \pntext shows the number to readers that know neither the list table nor \pn,
+// \pn is the numbering for readers without the list table, \ls and \ilvl for the others.
 void RtfWriter::writeNumber(const QTextBlock& block) {
     const QTextList* list = block.textList();
     const QTextListFormat format = list->format();
@@ -283,6 +282,7 @@ void RtfWriter::writeNumber(const QTextBlock& block) {
     out_.text(u".");
     out_.close();
     out_.close();
+    lists_.writeParagraph(out_, list);
 }
 
 void RtfWriter::writeSpacing(const QTextBlockFormat& format) {

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -51,12 +52,16 @@ const std::vector<OfficeCase>& cases() {
         {"lists.rtf",
          {QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Quinto"),
           QStringLiteral("Fin")},
-         // LibreOffice 7.4 reads \pn items as one decimal list: their numbers are not checked.
-         [](const OdfDocument& odf, const QString&) {
+         // The list table gives LibreOffice the styles, the start number and the level.
+         [](const OdfDocument& odf, const QString& fodt) {
              ASSERT_TRUE(odf.paragraphWith(QStringLiteral("Quinto")));
              EXPECT_TRUE(odf.paragraphWith(QStringLiteral("Quinto"))->inList);
              EXPECT_TRUE(odf.paragraphWith(QStringLiteral("Dos"))->inList);
              EXPECT_FALSE(odf.paragraphWith(QStringLiteral("Fin"))->inList);
+             EXPECT_TRUE(fodt.contains(QStringLiteral(
+                 R"(style:num-format="i" text:start-value="5")")));
+             EXPECT_TRUE(fodt.contains(QRegularExpression(
+                 QStringLiteral(R"(text:level="2"[^>]*style:num-format="a")"))));
          },
          [](const QTextDocument& d) {
              const QTextBlock fifth = blockWith(d, QStringLiteral("Quinto"));

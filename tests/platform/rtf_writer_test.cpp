@@ -150,7 +150,7 @@ std::vector<WriterCase> writerCases() {
          bulleted,
          {"{\\pntext\\f1\\'b7\\tab}", "{\\*\\pn\\pnlvlblt\\pnf1\\pnindent0{\\pntxtb\\'b7}}",
           "\\fi-300\\li300", "\\fcharset2 Symbol;"},
-         {}},
+         {"\\listtable", "\\ls"}},
         {"Indents", indented, {"\\fi-150", "\\li450", "\\ri60"}, {"\\pntext"}},
         {"NumberedFromTheListsFirstNumber",
          [](QTextCursor& c) {
@@ -162,8 +162,44 @@ std::vector<WriterCase> writerCases() {
              c.insertBlock();
              c.insertText(QStringLiteral("quinto"), plain());
          },
-         {"{\\pntext iv.\\tab}", "{\\pntext v.\\tab}", "\\pnlcrm\\pnstart4"},
+         {"{\\pntext iv.\\tab}", "{\\pntext v.\\tab}", "\\pnlcrm\\pnstart4",
+          "{\\listlevel\\levelnfc2\\levelstartat4\\levelfollow0{\\leveltext\\'02\\'00.;}"
+          "{\\levelnumbers\\'01;}",
+          "{\\listoverride\\listid1\\listoverridecount0\\ls1}", "}}\\ls1\\ilvl0\\fi"},
          {"{\\pntext i.\\tab}", "{\\pntext ii."}},
+        // A list indented under another is a level of its own; text at the margin ends them.
+        {"NestedListsAreLevels",
+         [](QTextCursor& c) {
+             const auto at = [](qreal margin) {
+                 QTextBlockFormat format;
+                 format.setLeftMargin(margin);
+                 return format;
+             };
+             const auto numbered = [](QTextListFormat::Style style) {
+                 QTextListFormat format;
+                 format.setStyle(style);
+                 return format;
+             };
+             c.setBlockFormat(at(40));
+             QTextList* outer = c.createList(numbered(QTextListFormat::ListDecimal));
+             c.insertText(QStringLiteral("uno"), plain());
+             c.insertBlock(at(80));
+             c.createList(numbered(QTextListFormat::ListLowerAlpha));
+             c.insertText(QStringLiteral("uno a"), plain());
+             c.insertBlock(at(40));
+             outer->add(c.block());
+             c.insertText(QStringLiteral("dos"), plain());
+             c.insertBlock(at(0));
+             c.insertText(QStringLiteral("texto"), plain());
+             c.insertBlock(at(40));
+             c.createList(numbered(QTextListFormat::ListDecimal));
+             c.insertText(QStringLiteral("otra"), plain());
+         },
+         {"\\ls1\\ilvl0\\fi-600\\li600\\ql\\f0\\fs16 uno\\par",
+          "\\ls2\\ilvl1\\fi-1200\\li1200\\ql uno a\\par", "\\ls1\\ilvl0\\fi-600\\li600\\ql dos",
+          "\\ls3\\ilvl0\\fi-600\\li600\\ql otra", "{\\pntext 2.\\tab}", "{\\pntext a.\\tab}",
+          "\\levelnfc4\\levelstartat1\\levelfollow0{\\leveltext\\'02\\'01.;}"},
+         {"\\ls4"}},
         {"EscapedBracesAndBackslash",
          [](QTextCursor& c) { c.insertText(QStringLiteral("a\\b{c}"), plain()); },
          {"a\\\\b\\{c\\}"},
