@@ -15,7 +15,6 @@ Table makeTable() {
     auto put = [&t](std::string_view name, RtfWord word, char16_t ch = 0) { t[name] = {word, ch}; };
     // Destinations whose content is not document text.
     for (std::string_view name : {"info",
-                                  "annotation",
 
                                   "revtbl",
                                   "filetbl",
@@ -49,8 +48,11 @@ Table makeTable() {
                                   "bkmkstart",
                                   "bkmkend",
                                   "datafield",
-                                  "atnid",
-                                  "atnauthor",
+                                  "atnref",
+                                  "atndate",
+                                  "atntime",
+                                  "atnicn",
+                                  "atnparent",
                                   "atrfstart",
                                   "atrfend",
                                   "private",
@@ -104,6 +106,9 @@ Table makeTable() {
     put("defchp", RtfWord::DefaultFormat);
     put("defpap", RtfWord::DefaultFormat);
     put("footnote", RtfWord::Footnote);
+    put("annotation", RtfWord::Annotation);
+    put("atnid", RtfWord::CommentInitials);
+    put("atnauthor", RtfWord::CommentAuthor);
     for (std::string_view name : {"header", "headerl", "headerr", "headerf"})
         put(name, RtfWord::Header);
     for (std::string_view name : {"footer", "footerl", "footerr", "footerf"})
@@ -115,6 +120,7 @@ Table makeTable() {
     put("sbasedon", RtfWord::BasedOn);
     put("chftn", RtfWord::NoteMark);
     put("ftnalt", RtfWord::Endnote);
+    put("chatn", RtfWord::CommentMark);
     put("field", RtfWord::Field);
     put("fldinst", RtfWord::FieldInstruction);
     put("fldrslt", RtfWord::FieldResult);

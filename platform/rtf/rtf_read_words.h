@@ -40,6 +40,9 @@ enum class RtfWord {
     StyleSheet,
     DefaultFormat, // \defchp, \defpap: the formats \plain and \pard go back to
     Footnote,      // \footnote: a footnote, or with \ftnalt an endnote
+    Annotation,    // \annotation: a comment on the text
+    CommentInitials, // \atnid
+    CommentAuthor,   // \atnauthor
     Header,        // \header, \headerl, \headerr, \headerf
     Footer,        // \footer and the like
     BulletDefinition, // \pn; the last of the destinations
@@ -119,6 +122,7 @@ enum class RtfWord {
     BasedOn,        // \sbasedon
     NoteMark,       // \chftn: the note's number
     Endnote,        // \ftnalt
+    CommentMark,    // \chatn: the comment's mark
     // Objects
     ObjectEmbedded,
     ObjectLinked,

@@ -277,6 +277,8 @@ void RtfReader::textWord(const RtfWordEntry& entry, const RtfToken& token) {
         if (part_ && part_->kind == PartKind::Note)
             part_->endnote = true;
         break;
+    case RtfWord::CommentMark:
+        break; // the comment's group, which follows, puts its mark there
     default:
         if (top().dest == Dest::Normal) {
             characterWord(top().chr, entry.word, token.hasParam, value);

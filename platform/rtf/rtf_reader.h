@@ -70,7 +70,7 @@ private:
     };
     // A note, header or footer: built apart while its group is open, then gathered with the
     // others of its kind and placed at the end (notes, footers) or start (headers) of the text.
-    enum class PartKind : quint8 { Note, Header, Footer };
+    enum class PartKind : quint8 { Note, Comment, Header, Footer };
     struct Part {
         PartKind kind = PartKind::Note;
         qsizetype depth = 0; // of the part's own group
@@ -132,6 +132,7 @@ private:
     bool enterPart(Group& g, RtfWord word);
     void noteMark();
     QString noteNumber();
+    QString commentMark();
     bool finishPart(QString& mark);
     bool placeParts();
     void destinationWord(const RtfWordEntry& entry, const RtfToken& token);
@@ -168,7 +169,8 @@ private:
     RtfParaState defaultPara_;                // what \pard gives
     std::unique_ptr<Part> part_;              // the one open note, header or footer
     bool noteMarkPending_ = false;            // \chftn in the text, its note yet to come
-    int footnotes_ = 0, endnotes_ = 0;
+    int footnotes_ = 0, endnotes_ = 0, comments_ = 0;
+    QString commentInitials_, commentAuthor_; // of the comment that comes next
     QTextDocument notes_, headers_, footers_;
     QSet<QString> headerTexts_; // headers and footers are kept once, however often repeated
     qint64 partCharacters_ = 0;

@@ -83,9 +83,18 @@ bool RtfReader::enterDestination(Group& g, RtfWord word) {
         defaultWords_.clear();
         return true;
     case RtfWord::Footnote:
+    case RtfWord::Annotation:
     case RtfWord::Header:
     case RtfWord::Footer:
         return enterPart(g, word);
+    case RtfWord::CommentInitials:
+    case RtfWord::CommentAuthor:
+        if (dest != Dest::Normal || part_)
+            return false;
+        g.dest = Dest::Collected;
+        g.text = word == RtfWord::CommentInitials ? &commentInitials_ : &commentAuthor_;
+        g.text->clear();
+        return true;
     case RtfWord::BulletDefinition:
         if (dest != Dest::Normal)
             return false;

@@ -1,7 +1,9 @@
-// Notes, headers and footers. The document is one flowing text, so what a word processor shows
-// at the foot or top of a page is kept as paragraphs of that text: each note where it was gets a
-// mark "[1]" (endnotes "[i]"), and the notes follow the text as paragraphs that begin with their
-// mark; headers come before the text and footers after the notes, each different one once.
+// Notes, comments, headers and footers. The document is one flowing text, so what a word
+// processor shows at the foot or top of a page or in the margin is kept as paragraphs of that
+// text: each note where it was gets a mark "[1]" (endnotes "[i]", comments their author's initials
+// and number, "[AN1]"), and the notes follow the text as paragraphs that begin with their mark, a
+// comment's with its author too; headers come before the text and footers after the notes, each
+// different one once.
 #include "platform/rtf/rtf_reader.h"
 
 #include "platform/document/document_limits.h"
@@ -70,9 +72,10 @@ bool RtfReader::enterPart(Group& g, RtfWord word) {
     if (g.dest != Dest::Normal || part_)
         return false;
     auto part = std::make_unique<Part>();
-    part->kind = word == RtfWord::Footnote ? PartKind::Note
-                 : word == RtfWord::Header ? PartKind::Header
-                                           : PartKind::Footer;
+    part->kind = word == RtfWord::Footnote    ? PartKind::Note
+                 : word == RtfWord::Annotation ? PartKind::Comment
+                 : word == RtfWord::Header     ? PartKind::Header
+                                               : PartKind::Footer;
     part->depth = stack_.size();
     if (part->kind == PartKind::Note)
         part->bodyMark = std::exchange(noteMarkPending_, false);
@@ -102,6 +105,13 @@ QString RtfReader::noteNumber() {
     return u'[' + (part.endnote ? romanNumber(part.number, false) : QString::number(part.number)) + u']';
 }
 
+// A comment's mark: its author's initials (C without them) and its number.
+QString RtfReader::commentMark() {
+    const QString initials = commentInitials_.trimmed().left(10);
+    return u'[' + (initials.isEmpty() ? QStringLiteral("C") : initials) +
+           QString::number(++comments_) + u']';
+}
+
 bool RtfReader::finishPart(QString& mark) {
     Part& part = *part_;
     part.builder->sectionBreak(top().para, top().chr);
@@ -116,9 +126,18 @@ bool RtfReader::finishPart(QString& mark) {
             start.insertText(mark + u' ', start.charFormat());
         }
     }
+    if (part.kind == PartKind::Comment) {
+        mark = commentMark();
+        const QString author = commentAuthor_.trimmed().left(100);
+        QTextCursor start(part.document.get());
+        start.insertText(mark + u' ' + (author.isEmpty() ? QString() : author + QStringLiteral(": ")),
+                         start.charFormat());
+        commentInitials_.clear();
+        commentAuthor_.clear();
+    }
     const std::unique_ptr<Part> done = std::move(part_);
     QTextDocument* gathered = &notes_;
-    if (done->kind != PartKind::Note) {
+    if (done->kind == PartKind::Header || done->kind == PartKind::Footer) {
         // Sections and odd/even pages repeat the same header; one copy keeps its text.
         const QString text = QString(done->kind == PartKind::Header ? u'H' : u'F') +
                              done->document->toPlainText().trimmed();

@@ -153,6 +153,11 @@ const std::vector<OfficeCase>& cases() {
              EXPECT_TRUE(d.toPlainText().contains(QStringLiteral("Texto[1]")))
                  << d.toPlainText().toStdString();
          }},
+        {"comments.rtf",
+         {QStringLiteral("Resuelva el sistema[AN1] por"), QStringLiteral("Compruebe[JP2] el"),
+          QStringLiteral("[AN1] Ana Núñez: Use la regla de Cramer."),
+          QStringLiteral("[JP2] Revisar el signo.")},
+         nullptr, nullptr},
         {"headers.rtf",
          {QStringLiteral("Informe trimestral"), QStringLiteral("Cuerpo del informe"),
           QStringLiteral("Segunda sección"), QStringLiteral("Pie final")},

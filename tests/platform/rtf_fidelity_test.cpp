@@ -217,6 +217,14 @@ INSTANTIATE_TEST_SUITE_P(
                              << "the mark takes the text's format";
                          EXPECT_EQ(formatOf(d, QStringLiteral("Primera")).fontPointSize(), 9);
                      }},
+        // A comment's mark is its author's initials and number; the page field of its heading
+        // has no result and leaves nothing.
+        FidelityCase{"CommentsFollowTheTextWithTheirAuthors", "comments.rtf",
+                     QStringLiteral("Resuelva el sistema[AN1] por Gauss-Jordan.\n"
+                                    "Compruebe[JP2] el resultado.\n"
+                                    "[AN1] Ana Núñez: Use la regla de Cramer.\n"
+                                    "[JP2] Revisar el signo."),
+                     nothingMore},
         FidelityCase{"HeadersBeforeAndFootersAfterOnce", "headers.rtf",
                      QStringLiteral("Informe trimestral\nPortada\nCuerpo del informe\n"
                                     "Segunda sección\nPágina 1\nPie final"),
