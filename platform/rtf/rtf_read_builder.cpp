@@ -208,15 +208,17 @@ RtfDocumentBuilder::ListChoice RtfDocumentBuilder::chooseList(const RtfParaState
         if (const auto level = tables_.listLevel(para.listOverride, para.listLevel)) {
             if (level->style == QTextListFormat::ListStyleUndefined)
                 return {}; // a level without a number: only its indent
-            return {level->style, level->start, para.listOverride * 16 + para.listLevel, true};
+            return {level->style, level->start, para.listOverride * 16 + para.listLevel, true,
+                    level->prefix, level->suffix};
         }
     }
     if (!para.bullet)
         return {};
     if (para.numberStyle == QTextListFormat::ListDisc)
-        return {QTextListFormat::ListDisc, 1, 0, false};
+        return {QTextListFormat::ListDisc, 1, 0, false, {}, {}};
     // Levels of \pn numbering differ by their indent.
-    return {para.numberStyle, para.numberStart, para.numberStyle * 65536 - para.left, false};
+    return {para.numberStyle, para.numberStart, para.numberStyle * 65536 - para.left, false, {},
+            QStringLiteral(".")};
 }
 
 void RtfDocumentBuilder::applyList(const ListChoice& choice, bool indented) {
@@ -236,6 +238,10 @@ void RtfDocumentBuilder::applyList(const ListChoice& choice, bool indented) {
     QTextListFormat listFormat;
     listFormat.setStyle(QTextListFormat::Style(choice.style));
     listFormat.setIndent(0);
+    if (!choice.prefix.isEmpty())
+        listFormat.setNumberPrefix(choice.prefix);
+    if (choice.suffix != u'.')
+        listFormat.setNumberSuffix(choice.suffix);
     if (choice.start != 1) {
         listFormat.setProperty(ListStart, choice.start);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)

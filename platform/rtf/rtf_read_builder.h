@@ -58,6 +58,7 @@ private:
         int start = 1;
         int key = 0;        // lists of one key continue each other's numbers
         bool whole = false; // the key holds for the whole document, not one run of items
+        QString prefix, suffix = QStringLiteral("."); // around each item's number
     };
     ListChoice chooseList(const RtfParaState& para) const;
     void applyList(const ListChoice& choice, bool indented);

@@ -6,6 +6,7 @@
 #include <QTextListFormat>
 
 #include <algorithm>
+#include <utility>
 
 namespace kova::platform {
 
@@ -116,6 +117,32 @@ void RtfReadTables::setLevelFormat(int nfc) {
 void RtfReadTables::setLevelStart(int start) {
     if (!lists_.empty() && !lists_.back().levels.empty())
         lists_.back().levels.back().start = std::clamp(start, 0, 32767);
+}
+
+QString* RtfReadTables::levelText() {
+    if (lists_.empty() || lists_.back().levels.empty())
+        return nullptr;
+    lists_.back().levels.back().text.clear();
+    return &lists_.back().levels.back().text;
+}
+
+// "%1)" is \'02\'00) in \leveltext: the level's number comes between a prefix and a suffix. A
+// number of several levels ("%1.%2.") keeps what stands before the first and after the last.
+void RtfReadTables::finishListLevel() {
+    if (lists_.empty() || lists_.back().levels.empty())
+        return;
+    ListLevel& level = lists_.back().levels.back();
+    const QString text = std::exchange(level.text, QString());
+    if (text.isEmpty())
+        return;
+    const QString body = text.mid(1, text.front().unicode()).section(u';', 0, 0);
+    const auto isNumber = [](QChar c) { return c.unicode() < 9; };
+    const auto first = std::find_if(body.begin(), body.end(), isNumber);
+    if (first == body.end())
+        return; // a bullet or a text without a number
+    const auto last = std::find_if(body.rbegin(), body.rend(), isNumber).base();
+    level.prefix = QString(body.begin(), first - body.begin()).left(20);
+    level.suffix = QString(last, body.end() - last).left(20);
 }
 
 void RtfReadTables::setListId(int id) {

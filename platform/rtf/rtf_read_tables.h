@@ -46,11 +46,15 @@ public:
                                                   // \\levelnfc says otherwise); ListStyleUndefined:
                                                   // a level without a number
         int start = 1;
+        QString prefix, suffix = QStringLiteral("."); // around the number, from \leveltext
+        QString text; // \leveltext as read: a length, then text with the level numbers as 0 to 8
     };
     void startList() { lists_.push_back({}); }
     void startListLevel();
     void setLevelFormat(int nfc);
     void setLevelStart(int start);
+    QString* levelText(); // where the current level's \leveltext goes; null outside a level
+    void finishListLevel();
     void setListId(int id);
     void setOverrideList(int id) { overrideList_ = id; }
     void setOverrideNumber(int ls) { overrides_[ls] = overrideList_; }

@@ -231,6 +231,7 @@ Table makeTable() {
     put("levelnfc", RtfWord::LevelNumberFormat);
     put("levelnfcn", RtfWord::LevelNumberFormat);
     put("levelstartat", RtfWord::LevelStart);
+    put("leveltext", RtfWord::LevelText);
     put("listid", RtfWord::ListId);
     put("ilvl", RtfWord::ListLevelNumber);
     put("intbl", RtfWord::InTable);

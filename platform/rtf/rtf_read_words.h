@@ -35,6 +35,7 @@ enum class RtfWord {
     ListTable,
     ListDefinition, // \list
     ListLevel,
+    LevelText, // \leveltext
     ListOverrideTable,
     ListOverride,
     StyleSheet,

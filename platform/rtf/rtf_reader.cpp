@@ -169,6 +169,8 @@ bool RtfReader::closeGroup() {
     }
     if (closing.dest == Dest::StyleDefinition && top().dest == Dest::StyleSheet)
         styles_.commit();
+    if (closing.dest == Dest::ListLevelDefinition)
+        tables_.finishListLevel();
     if (closing.dest == Dest::DefaultFormat && top().dest != Dest::DefaultFormat)
         finishDefaults();
     if (!mark.isEmpty())

@@ -68,6 +68,7 @@ bool RtfReader::enterDestination(Group& g, RtfWord word) {
     case RtfWord::ListTable:
     case RtfWord::ListDefinition:
     case RtfWord::ListLevel:
+    case RtfWord::LevelText:
     case RtfWord::ListOverrideTable:
     case RtfWord::ListOverride:
         return enterListPart(g, word);
@@ -265,6 +266,12 @@ bool RtfReader::enterListPart(Group& g, RtfWord word) {
         g.dest = Dest::ListLevelDefinition;
         tables_.startListLevel();
         return true;
+    case RtfWord::LevelText:
+        if (dest != Dest::ListLevelDefinition)
+            return false;
+        g.dest = Dest::Collected;
+        g.text = tables_.levelText();
+        return g.text != nullptr;
     case RtfWord::ListOverrideTable:
         if (dest != Dest::Normal)
             return false;

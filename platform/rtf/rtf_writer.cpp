@@ -277,9 +277,16 @@ void RtfWriter::writeNumber(const QTextBlock& block) {
     out_.control(numberStyleWord(format.style()));
     out_.control("pnstart", start);
     out_.control("pnindent", 0);
+    if (const QString prefix = format.numberPrefix(); !prefix.isEmpty()) {
+        out_.open();
+        out_.control("pntxtb");
+        out_.text(prefix);
+        out_.close();
+    }
     out_.open();
     out_.control("pntxta");
-    out_.text(u".");
+    out_.text(format.hasProperty(QTextFormat::ListNumberSuffix) ? format.numberSuffix()
+                                                                 : QStringLiteral("."));
     out_.close();
     out_.close();
     lists_.writeParagraph(out_, list);

@@ -52,21 +52,23 @@ const std::vector<OfficeCase>& cases() {
         {"lists.rtf",
          {QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Quinto"),
           QStringLiteral("Fin")},
-         // The list table gives LibreOffice the styles, the start number and the level.
+         // The list table gives LibreOffice the styles, the numbers' punctuation, the start
+         // number and the level.
          [](const OdfDocument& odf, const QString& fodt) {
              ASSERT_TRUE(odf.paragraphWith(QStringLiteral("Quinto")));
              EXPECT_TRUE(odf.paragraphWith(QStringLiteral("Quinto"))->inList);
              EXPECT_TRUE(odf.paragraphWith(QStringLiteral("Dos"))->inList);
              EXPECT_FALSE(odf.paragraphWith(QStringLiteral("Fin"))->inList);
              EXPECT_TRUE(fodt.contains(QStringLiteral(
-                 R"(style:num-format="i" text:start-value="5")")));
-             EXPECT_TRUE(fodt.contains(QRegularExpression(
-                 QStringLiteral(R"(text:level="2"[^>]*style:num-format="a")"))));
+                 R"x(style:num-prefix="(" style:num-suffix=")" style:num-format="i" )x"
+                 R"x(text:start-value="5")x")));
+             EXPECT_TRUE(fodt.contains(QRegularExpression(QStringLiteral(
+                 R"x(text:level="2"[^>]*style:num-suffix="\)" style:num-format="a")x"))));
          },
          [](const QTextDocument& d) {
              const QTextBlock fifth = blockWith(d, QStringLiteral("Quinto"));
              ASSERT_TRUE(fifth.textList());
-             EXPECT_EQ(listItemText(fifth), "v.");
+             EXPECT_EQ(listItemText(fifth), "(v)");
              ASSERT_TRUE(blockWith(d, QStringLiteral("Dos")).textList());
              EXPECT_EQ(listItemText(blockWith(d, QStringLiteral("Dos"))), "2.");
          }},

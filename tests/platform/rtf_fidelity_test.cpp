@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(listStyleOf(d, 0), QTextListFormat::ListDecimal);
                          EXPECT_EQ(itemTextOf(d, 0), "1.");
                          EXPECT_EQ(listStyleOf(d, 1), QTextListFormat::ListLowerAlpha);
-                         EXPECT_EQ(itemTextOf(d, 1), "a.");
+                         EXPECT_EQ(itemTextOf(d, 1), "a)") << "the level's own punctuation";
                          EXPECT_EQ(listStyleOf(d, 2), 0) << "a level without a number";
                          EXPECT_EQ(blockOf(d, 2).leftMargin(), 144);
                          EXPECT_EQ(itemTextOf(d, 3), "2.") << "the list goes on after its levels";
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(d.findBlockByNumber(4).textList()->format().intProperty(
                                        platform::ListStart),
                                    5);
-                         EXPECT_EQ(platform::listItemText(d.findBlockByNumber(4)), "v.")
+                         EXPECT_EQ(platform::listItemText(d.findBlockByNumber(4)), "(v)")
                              << "counted from the list's first number";
                          EXPECT_EQ(listStyleOf(d, 5), 0);
                      }},
