@@ -132,8 +132,15 @@ void TMatrices::buildToolBar() {
     layout->setContentsMargins(1, 1, 1, 1);
     layout->addWidget(ToolBar1);
 
-    auto button = [this](const char* name, const char* pictureName, const char* hint) {
+    // A button with a menu gets it before anything else: what assistive technology is told of
+    // the button depends on it.
+    auto button = [this](const char* name, const char* pictureName, const char* hint,
+                         QMenu* menu = nullptr) {
         auto* tool = new QToolButton(ToolBar1);
+        if (menu) {
+            tool->setMenu(menu);
+            tool->setPopupMode(QToolButton::InstantPopup);
+        }
         tool->setObjectName(name);
         tool->setIcon(picture(pictureName));
         tool->setText(kova::ui::spokenText(hint)); // the caption is not shown, only the picture
@@ -159,8 +166,8 @@ void TMatrices::buildToolBar() {
     ToolButton10 = button("ToolButton10", "calculadora", "Calculadora\r\nCientifica");
     ToolButton11 = ToolBar1->addSeparator();
     ToolButton11->setObjectName(QStringLiteral("ToolButton11"));
-    ToolButton12 = button("ToolButton12", "opciones", "Opciones");
     buildOptionsMenu();
+    ToolButton12 = button("ToolButton12", "opciones", "Opciones", PopupMenu1);
     // The tool bar's own button for the buttons that do not fit when the window is narrow.
     if (auto* more = ToolBar1->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
         more->setAccessibleName(QStringLiteral("Más botones"));
@@ -186,8 +193,6 @@ void TMatrices::buildOptionsMenu() {
     };
     ResultadosenFracciones1 = option("ResultadosenFracciones1", "Resultados en fracciones");
     MostrarPasos1 = option("MostrarPasos1", "Mostrar pasos");
-    ToolButton12->setMenu(PopupMenu1);
-    ToolButton12->setPopupMode(QToolButton::InstantPopup);
 }
 
 void TMatrices::buildBottomBar() {

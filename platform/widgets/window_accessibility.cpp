@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
 #include <QWidget>
 
 namespace kova::platform {
@@ -44,8 +46,45 @@ public:
     }
 };
 
+// A tool button whose press opens its menu. Qt leaves pop-up menus out of the application's
+// windows and gives such a button no children, so the open menu's entries could not be found
+// by their names; here the menu is the button's one child, as a menu bar's menus are.
+class MenuToolButton : public QAccessibleWidget {
+public:
+    explicit MenuToolButton(QToolButton* button)
+        : QAccessibleWidget(button, QAccessible::ButtonMenu) {}
+
+    QToolButton* button() const { return static_cast<QToolButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        const QString given = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && given.isEmpty())
+            return button()->text();
+        return given;
+    }
+
+    int childCount() const override { return button()->menu() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && button()->menu()
+                   ? QAccessible::queryAccessibleInterface(button()->menu())
+                   : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && button()->menu() && child->object() == button()->menu() ? 0 : -1;
+    }
+
+    QStringList actionNames() const override {
+        return {showMenuAction(), pressAction()};
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction())
+            button()->showMenu();
+    }
+};
+
 // Asked for every class of an object's hierarchy, most derived first; answering only for the
-// QWidget and QComboBox steps leaves every other Qt widget class with its own interface.
+// QWidget, QComboBox and QToolButton steps leaves every other Qt widget class with its own
+// interface.
 QAccessibleInterface* programInterface(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
@@ -55,6 +94,12 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
         // Editable boxes read their text as the name, as Qt's own; unnamed ones stay Qt's.
         return !box->isEditable() && !box->accessibleName().isEmpty() ? new NamedComboBox(box)
                                                                        : nullptr;
+    }
+    if (className == QLatin1String("QToolButton")) {
+        auto* button = static_cast<QToolButton*>(widget);
+        return button->menu() && button->popupMode() == QToolButton::InstantPopup
+                   ? new MenuToolButton(button)
+                   : nullptr;
     }
     if (className == QLatin1String("QWidget") && widget->isWindow())
         return new QAccessibleWidget(widget, QAccessible::Window);

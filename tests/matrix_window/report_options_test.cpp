@@ -3,7 +3,9 @@
 // the commands of both grids.
 #include "matrix_window/matrix_window_fixture.h"
 #include "matrix_window/worked_examples.h"
+#include "platform/widgets/window_accessibility.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -55,6 +57,38 @@ TEST_F(MatrixWindowOptions, TwoUncheckedEntriesWithTheirNames) {
     }
     EXPECT_FALSE(window->reportModes().fractions);
     EXPECT_FALSE(window->reportModes().steps);
+}
+
+// Qt leaves pop-up menus out of the windows assistive technology lists: the entries are found
+// through the button, as a menu bar's are through the bar.
+TEST_F(MatrixWindowOptions, AssistiveTechnologyFindsTheEntriesThroughTheButton) {
+    // As at start-up: the program's interfaces are in place before the window is built.
+    kova::platform::installWindowAccessibility();
+    window = std::make_unique<TMatrices>(mainWindow);
+    Matrices = window.get();
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(window->ToolButton12);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->role(), QAccessible::ButtonMenu);
+    EXPECT_EQ(button->text(QAccessible::Name), "Opciones");
+    ASSERT_EQ(button->childCount(), 1);
+    QAccessibleInterface* menu = button->child(0);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->object(), window->PopupMenu1);
+    EXPECT_EQ(button->indexOfChild(menu), 0);
+    ASSERT_EQ(menu->childCount(), 2);
+    EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "Resultados en fracciones");
+    EXPECT_EQ(menu->child(1)->text(QAccessible::Name), "Mostrar pasos");
+    EXPECT_TRUE(menu->child(1)->state().checkable);
+
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* popup = QApplication::activePopupWidget();
+        opened = popup == window->PopupMenu1;
+        if (popup)
+            popup->close();
+    });
+    button->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(opened) << "the button's action opens its menu";
 }
 
 TEST_F(MatrixWindowOptions, TabReachesTheOptionsButton) {

@@ -39,6 +39,9 @@ def start(program):
     # The virtual display may still be starting when the script does.
     wait_for("the display", lambda: True if subprocess.run(
         ["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0 else None)
+    # The accessibility bus and registry start on the first call; a program that starts before
+    # they answer finds no bus and never shows up in the tree.
+    Atspi.get_desktop(0).get_child_count()
     process = subprocess.Popen([program], env=env)
 
     def application():
