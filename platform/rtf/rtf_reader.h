@@ -68,8 +68,9 @@ private:
         qsizetype depth = 0;   // of the field's own group
         qint64 textBefore = 0; // textAdded_ when the field started
     };
-    // A note, header or footer: built apart while its group is open, then gathered with the
-    // others of its kind and placed at the end (notes, footers) or start (headers) of the text.
+    // A note, comment, header or footer: built apart while its group is open, then gathered with
+    // the others of its kind and placed at the end (notes and comments, footers) or start
+    // (headers) of the text.
     enum class PartKind : quint8 { Note, Comment, Header, Footer };
     struct Part {
         PartKind kind = PartKind::Note;
@@ -167,7 +168,7 @@ private:
     std::vector<RtfFormatWord> defaultWords_; // of the \defchp or \defpap being read
     RtfCharState defaultChar_;                // what \plain gives
     RtfParaState defaultPara_;                // what \pard gives
-    std::unique_ptr<Part> part_;              // the one open note, header or footer
+    std::unique_ptr<Part> part_;              // the one open note, comment, header or footer
     bool noteMarkPending_ = false;            // \chftn in the text, its note yet to come
     int footnotes_ = 0, endnotes_ = 0, comments_ = 0;
     QString commentInitials_, commentAuthor_; // of the comment that comes next
