@@ -76,9 +76,10 @@ public:
     QStringList actionNames() const override {
         return {showMenuAction(), pressAction()};
     }
+    // The menu runs its own loop: queued, so that the caller is answered before it opens.
     void doAction(const QString& action) override {
-        if (action == showMenuAction() || action == pressAction())
-            button()->showMenu();
+        if ((action == showMenuAction() || action == pressAction()) && button()->isEnabled())
+            QMetaObject::invokeMethod(button(), &QToolButton::showMenu, Qt::QueuedConnection);
     }
 };
 

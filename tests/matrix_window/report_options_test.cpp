@@ -81,14 +81,13 @@ TEST_F(MatrixWindowOptions, AssistiveTechnologyFindsTheEntriesThroughTheButton) 
     EXPECT_TRUE(menu->child(1)->state().checkable);
 
     bool opened = false;
-    QTimer::singleShot(0, [&] {
-        QWidget* popup = QApplication::activePopupWidget();
-        opened = popup == window->PopupMenu1;
-        if (popup)
-            popup->close();
+    QObject::connect(window->PopupMenu1, &QMenu::aboutToShow, window.get(), [&] {
+        opened = true;
+        QTimer::singleShot(0, window->PopupMenu1, &QMenu::close);
     });
     button->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
-    EXPECT_TRUE(opened) << "the button's action opens its menu";
+    EXPECT_FALSE(opened) << "the caller is answered before the menu's own loop runs";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 2000)) << "the action opens the menu";
 }
 
 TEST_F(MatrixWindowOptions, TabReachesTheOptionsButton) {
