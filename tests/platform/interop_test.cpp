@@ -43,6 +43,17 @@ QString alignmentOf(const OdfDocument& odf, const char16_t* text) {
     return p ? p->alignment : QStringLiteral("<no such paragraph>");
 }
 
+// The document as our RTF file `name` in `dir`, read by LibreOffice as flat ODF; empty, with
+// `error` set, when either step fails.
+QByteArray officeOdfOf(const QString& office, const QTemporaryDir& dir, const QString& name,
+                       const QTextDocument& document, QString* error) {
+    if (!writeFile(dir.filePath(name), writeRtf(document))) {
+        *error = QStringLiteral("cannot write ") + dir.filePath(name);
+        return {};
+    }
+    return test::convertWithOffice(office, dir.path(), name, QStringLiteral("fodt"), {}, error);
+}
+
 QTextBlock blockWith(const QTextDocument& document, const QString& text) {
     const QTextCursor found = document.find(text);
     return found.isNull() ? QTextBlock() : found.block();
@@ -58,11 +69,10 @@ TEST(InteropLibreOffice, OurRtfKeepsFormatsAndPictures) {
     ASSERT_TRUE(dir.isValid());
     QTextDocument document;
     test::buildSampleDocument(document);
-    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("ours.rtf")), writeRtf(document)));
 
     QString error;
-    const QByteArray fodt = test::convertWithOffice(office, dir.path(), QStringLiteral("ours.rtf"),
-                                                    QStringLiteral("fodt"), {}, &error);
+    const QByteArray fodt =
+        officeOdfOf(office, dir, QStringLiteral("ours.rtf"), document, &error);
     ASSERT_FALSE(fodt.isEmpty()) << error.toStdString();
     const OdfDocument odf = test::readFlatOdf(fodt);
 
@@ -120,11 +130,10 @@ TEST(InteropLibreOffice, ReportSignsGoThereAndBack) {
                             QStringLiteral("-1/3")};
     QTextDocument document;
     appendLines(document, lines);
-    ASSERT_TRUE(writeFile(dir.filePath(QStringLiteral("pasos.rtf")), writeRtf(document)));
 
     QString error;
-    const QByteArray fodt = test::convertWithOffice(office, dir.path(), QStringLiteral("pasos.rtf"),
-                                                    QStringLiteral("fodt"), {}, &error);
+    const QByteArray fodt =
+        officeOdfOf(office, dir, QStringLiteral("pasos.rtf"), document, &error);
     ASSERT_FALSE(fodt.isEmpty()) << error.toStdString();
     const OdfDocument odf = test::readFlatOdf(fodt);
     for (const QString& line : lines)

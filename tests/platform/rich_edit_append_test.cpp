@@ -32,21 +32,24 @@ KOVA_PRINTS_AS_NAME(AppendCase)
 
 class RichEditAppend : public ::testing::TestWithParam<AppendCase> {};
 
-TEST_P(RichEditAppend, AddsExactlyOneParagraphPerLine) {
-    const AppendCase& c = GetParam();
-    RichEdit edit;
+// The case's text, then its lines added one at a time.
+void addOneByOne(RichEdit& edit, const AppendCase& c) {
     edit.setPlainText(c.before);
     for (const QString& line : c.lines)
         edit.Lines.Add(line);
+}
+
+TEST_P(RichEditAppend, AddsExactlyOneParagraphPerLine) {
+    const AppendCase& c = GetParam();
+    RichEdit edit;
+    addOneByOne(edit, c);
     EXPECT_EQ(paragraphs(*edit.document()), c.after);
 }
 
 TEST_P(RichEditAppend, HeldUntilEndUpdateAddsTheSameParagraphsAndCaret) {
     const AppendCase& c = GetParam();
     RichEdit oneByOne;
-    oneByOne.setPlainText(c.before);
-    for (const QString& line : c.lines)
-        oneByOne.Lines.Add(line);
+    addOneByOne(oneByOne, c);
 
     RichEdit held;
     held.setPlainText(c.before);
