@@ -1,9 +1,11 @@
 // Cramer's rule for two or three unknowns on the determinant grid. Every product, sum,
 // difference and quotient is rounded to a double before it is used further; in the fractions
-// mode everything is exact instead.
+// mode everything is exact instead, and a system whose Delta is 0 is classified.
 #include "solvers/cell_grid.h"
 #include "solvers/command_frame.h"
 #include "solvers/commands.h"
+#include "solvers/exact_analysis.h"
+#include "solvers/gauss_jordan.h"
 #include "solvers/row_elimination.h"
 #include "solvers/text_value.h"
 
@@ -163,20 +165,24 @@ Fraction exactDeterminant(const NumberMatrix<Fraction>& a) {
 }
 
 // Delta =, x =, y =, z = with their values, and the determinants before them in the steps mode.
+// Exactly, a Delta of 0 is followed by the system's classification instead of the unknowns.
 struct CramerResult {
     std::vector<std::string> steps;
     std::array<std::string, 4> values; // Delta, x, y, z
+    std::vector<std::string> classification;
 };
 
+constexpr std::array<const char*, 4> kValueLabels = {"Delta =", "x =", "y =", "z ="};
+
 // Delta, Dx, Dy (Dz) with their matrices and values, as the steps mode shows them.
+// `count` of them: Delta alone where it is 0.
 template <class Arithmetic>
 std::vector<std::string> determinantSteps(const NumberMatrix<typename Arithmetic::Number>& system,
                                           const std::array<std::string, 4>& determinants,
-                                          const Arithmetic& arithmetic) {
+                                          const Arithmetic& arithmetic, int count) {
     static constexpr std::array<const char*, 4> kLabels = {"Δ =", "Δx =", "Δy =", "Δz ="}; // Δ
     StepLog steps;
-    const int unknowns = static_cast<int>(system.size());
-    for (int i = 0; i <= unknowns; ++i) {
+    for (int i = 0; i < count; ++i) {
         steps.addOperation(kLabels[static_cast<std::size_t>(i)]);
         std::vector<std::string> lines =
             matrixLines(cramerMatrix(system, i - 1), arithmetic, MatrixLayout::Determinant);
@@ -186,18 +192,47 @@ std::vector<std::string> determinantSteps(const NumberMatrix<typename Arithmetic
     return steps.finishedLines();
 }
 
-// FractionLimitExceeded where a value is past the digit limit; SolveFailure where Delta is 0.
+// A system with Delta = 0 has no unique solution: Gauss-Jordan on it says whether it has none or
+// infinitely many, and gives them (with its own steps after Delta's).
+std::vector<std::string> singularClassification(const CellGrid& block, int unknowns,
+                                                const NumberFormat& format, bool withSteps) {
+    TextMatrix cells(static_cast<std::size_t>(unknowns));
+    for (int row = 1; row <= unknowns; ++row) {
+        for (int column = 1; column <= unknowns + 1; ++column) {
+            cells[static_cast<std::size_t>(row) - 1].push_back(block.text(column, row));
+        }
+    }
+    StepLog steps;
+    const SystemAnswer answer = solveSystemExactly(cells, format, withSteps ? &steps : nullptr);
+    std::vector<std::string> lines = steps.finishedLines();
+    lines.emplace_back(kGaussJordanHeading);
+    for (std::string& line : matrixLines(answer.reduced, MatrixLayout::System)) {
+        lines.push_back(std::move(line));
+    }
+    const std::vector<std::string> labels(kValueLabels.begin() + 1,
+                                          kValueLabels.begin() + 1 + unknowns);
+    for (std::string& line : classificationLines(answer, labels)) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// FractionLimitExceeded where a value is past the digit limit.
 CramerResult exactCramer(const CellGrid& block, int unknowns, const NumberFormat& format,
                          bool withSteps) {
     const NumberMatrix<Fraction> system =
         systemMatrix<Fraction>(block, unknowns, exactCellValue, format);
     const Fraction delta = checkedFraction(exactDeterminant(cramerMatrix(system, -1)));
-    if (sgn(delta) == 0) {
-        throw SolveFailure("division by zero");
-    }
     CramerResult result;
     std::array<std::string, 4> determinants{fractionText(delta)};
     result.values[0] = determinants[0];
+    if (sgn(delta) == 0) {
+        if (withSteps) {
+            result.steps = determinantSteps(system, determinants, FractionArithmetic{}, 1);
+        }
+        result.classification = singularClassification(block, unknowns, format, withSteps);
+        return result;
+    }
     for (int i = 0; i < unknowns; ++i) {
         const Fraction numerator = checkedFraction(exactDeterminant(cramerMatrix(system, i)));
         determinants[static_cast<std::size_t>(i) + 1] = fractionText(numerator);
@@ -205,7 +240,7 @@ CramerResult exactCramer(const CellGrid& block, int unknowns, const NumberFormat
             fractionText(checkedFraction(Fraction(numerator / delta)));
     }
     if (withSteps) {
-        result.steps = determinantSteps(system, determinants, FractionArithmetic{});
+        result.steps = determinantSteps(system, determinants, FractionArithmetic{}, unknowns + 1);
     }
     return result;
 }
@@ -224,7 +259,7 @@ CramerResult standardCramer(const CellGrid& block, int unknowns, const NumberFor
         const DoubleArithmetic arithmetic{format};
         result.steps =
             determinantSteps(systemMatrix<double>(block, unknowns, convertCellText, format),
-                             determinants, arithmetic);
+                             determinants, arithmetic, unknowns + 1);
     }
     return result;
 }
@@ -266,10 +301,13 @@ CommandOutcome cramerCommand(int unknowns, Providers& providers, const NumberFor
         for (const std::string& line : result.steps) {
             providers.appendLine(line);
         }
-        static constexpr std::array<const char*, 4> kLabels = {"Delta =", "x =", "y =", "z ="};
-        for (int i = 0; i <= unknowns; ++i) {
-            providers.appendLine(kLabels[static_cast<std::size_t>(i)]);
+        const int values = result.classification.empty() ? unknowns + 1 : 1;
+        for (int i = 0; i < values; ++i) {
+            providers.appendLine(kValueLabels[static_cast<std::size_t>(i)]);
             providers.appendLine(result.values[static_cast<std::size_t>(i)]);
+        }
+        for (const std::string& line : result.classification) {
+            providers.appendLine(line);
         }
         if (fellBack) {
             providers.appendLine(std::string(kFractionsFallbackNote));

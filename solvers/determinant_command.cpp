@@ -1,10 +1,11 @@
 // The determinant grid's "OK": its shape selects a determinant of order 2 to 6 or Cramer's
-// rule; the determinant commands themselves, with the exact value and the steps of elimination
-// where the user asked for them.
+// rule; the determinant commands themselves, with the exact value, the steps of elimination,
+// the rank and the inverse where the user asked for them.
 #include "solvers/cell_grid.h"
 #include "solvers/command_frame.h"
 #include "solvers/commands.h"
 #include "solvers/determinants.h"
+#include "solvers/exact_analysis.h"
 #include "solvers/row_elimination.h"
 
 #include <array>
@@ -50,10 +51,12 @@ double computeDeterminant(int order, const std::vector<std::string>& texts,
     }
 }
 
-// What follows the echo lines: the steps, if asked for, and the value.
+// What follows the echo lines: the steps, if asked for, the value, and what follows it (the
+// rank and the inverse).
 struct DeterminantResult {
     std::vector<std::string> steps;
     std::string value;
+    std::vector<std::string> after;
 };
 
 // The texts converted row by row, as the standard command converts them.
@@ -70,10 +73,28 @@ NumberMatrix<Number> squareMatrix(int order, const std::vector<std::string>& tex
     return a;
 }
 
+// The rank and the inverse, after the steps of Gauss-Jordan on [A | I] where they are asked for.
+std::vector<std::string> rankAndInverse(int order, const std::vector<std::string>& texts,
+                                        const NumberFormat& format, bool withSteps) {
+    TextMatrix cells(static_cast<std::size_t>(order));
+    for (int r = 0; r < order; ++r) {
+        const auto row = texts.begin() + static_cast<std::ptrdiff_t>(r) * order;
+        cells[static_cast<std::size_t>(r)].assign(row, row + order);
+    }
+    StepLog steps;
+    const MatrixAnswer answer = analyseMatrixExactly(cells, format, withSteps ? &steps : nullptr);
+    std::vector<std::string> lines = steps.finishedLines();
+    for (std::string& line : inverseLines(answer)) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
 // The exact value by elimination, which also gives the steps. FractionLimitExceeded where a
 // value is past the digit limit.
 DeterminantResult exactDeterminant(int order, const std::vector<std::string>& texts,
-                                   const NumberFormat& format, bool withSteps) {
+                                   const NumberFormat& format, ReportModes modes) {
+    const bool withSteps = modes.steps;
     const FractionArithmetic arithmetic;
     NumberMatrix<Fraction> a = squareMatrix<Fraction>(order, texts, exactCellValue, format);
     StepLog steps;
@@ -86,6 +107,9 @@ DeterminantResult exactDeterminant(int order, const std::vector<std::string>& te
     result.value = fractionText(checkedFraction(determinant));
     if (withSteps) {
         result.steps = steps.finishedLines();
+    }
+    if (modes.inverse) {
+        result.after = rankAndInverse(order, texts, format, withSteps);
     }
     return result;
 }
@@ -160,7 +184,7 @@ CommandOutcome determinantCommand(int order, Providers& providers, const NumberF
         bool fellBack = false;
         if (modes.fractions) {
             try {
-                result = exactDeterminant(order, texts, format, modes.steps);
+                result = exactDeterminant(order, texts, format, modes);
             } catch (const FractionLimitExceeded&) {
                 fellBack = true;
             }
@@ -187,6 +211,9 @@ CommandOutcome determinantCommand(int order, Providers& providers, const NumberF
         }
         providers.appendLine("Det A = ");
         providers.appendLine(result.value);
+        for (const std::string& line : result.after) {
+            providers.appendLine(line);
+        }
         if (fellBack) {
             providers.appendLine(std::string(kFractionsFallbackNote));
         }

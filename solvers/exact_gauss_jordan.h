@@ -1,21 +1,25 @@
-// Gauss-Jordan elimination in exact fractions, with row exchanges, for the fractions mode.
-// Inside the solvers only (uses GMP).
+// Gauss-Jordan elimination in exact fractions, with row exchanges, to the reduced row echelon
+// form, for the fractions mode. Inside the solvers only (uses GMP).
 #pragma once
 
 #include "solvers/row_elimination.h"
 
+#include <vector>
+
 namespace kova {
 
-// Reduces the rows x `columns` block (a[row][column] from 0) in place: the forward sweep of the
-// standard command, then back substitution one row at a time from the last but one up; where a
-// pivot is zero, the first row below with a non-zero element in its column is exchanged into
-// its place, as on paper, so a system fails only when it has no unique solution.
+// Reduces the rows x columns block a[row][column] (from 0, every row as long) in place to its
+// reduced row echelon form, as on paper: column by column from the left, the first row from the
+// current one down with a non-zero element is exchanged into place, divided by its element and
+// subtracted from the rows below it; a column without such a row has no pivot and is passed
+// over. Then back substitution one row at a time, from the last pivot row but one up, each
+// subtracting the pivot rows below it. Every column takes part, the last one too: the pivot of
+// an inconsistent system's right-hand side is a row that says 0 = 1.
 //
-// Raises SolveFailure then (a column up to the number of rows with no non-zero element from the
-// diagonal down) and when there are fewer columns than rows; FractionLimitExceeded where a value
-// left by a group of operations (the matrix the steps show) grows past the digit limit. With
-// `steps`, logs the operations of each pivot (forward) and of each row (backward) with the
-// matrix after them; on a failure the log holds the steps done until then.
-void eliminateGaussJordanExact(NumberMatrix<Fraction>& a, int columns, StepLog* steps);
+// Returns the pivot column of each pivot row, in row order; the rows after them are zero.
+// Raises FractionLimitExceeded where a value left by a group of operations (the matrix the
+// steps show) grows past the digit limit. With `steps`, logs the operations of each pivot
+// (forward) and of each row (backward) with the matrix after them.
+std::vector<int> reduceToEchelonForm(NumberMatrix<Fraction>& a, StepLog* steps);
 
 } // namespace kova

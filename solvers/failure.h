@@ -12,4 +12,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Raised where an exact value of the fractions mode grows past its digit limit; the command then
+// gives the standard report instead and says so.
+class FractionLimitExceeded : public std::runtime_error {
+public:
+    FractionLimitExceeded() : std::runtime_error("exact value past the digit limit") {}
+};
+
 } // namespace kova

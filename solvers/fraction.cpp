@@ -9,10 +9,7 @@
 
 namespace kova {
 
-namespace {
-
-const mpz_class& digitLimit() {
-    // 10^60: the smallest number with 61 digits.
+const mpz_class& fractionDigitLimit() {
     static const mpz_class limit = [] {
         mpz_class power;
         mpz_ui_pow_ui(power.get_mpz_t(), 10, kMaxFractionDigits);
@@ -20,6 +17,8 @@ const mpz_class& digitLimit() {
     }();
     return limit;
 }
+
+namespace {
 
 // A plain decimal such as "-12.5e-3" (the form plainNumberText() gives) as a fraction; nullopt
 // where its scale alone would put it past the limit, before any large power is formed.
@@ -96,8 +95,8 @@ std::optional<Fraction> plainDecimalValue(std::string_view plain) {
 } // namespace
 
 const Fraction& checkedFraction(const Fraction& value) {
-    if (mpz_cmpabs(value.get_num_mpz_t(), digitLimit().get_mpz_t()) >= 0 ||
-        mpz_cmp(value.get_den_mpz_t(), digitLimit().get_mpz_t()) >= 0) {
+    if (mpz_cmpabs(value.get_num_mpz_t(), fractionDigitLimit().get_mpz_t()) >= 0 ||
+        mpz_cmp(value.get_den_mpz_t(), fractionDigitLimit().get_mpz_t()) >= 0) {
         throw FractionLimitExceeded();
     }
     return value;

@@ -3,11 +3,11 @@
 // only (GMP is linked privately).
 #pragma once
 
+#include "solvers/failure.h"
 #include "solvers/number_text.h"
 
 #include <gmpxx.h>
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -19,12 +19,8 @@ using Fraction = mpq_class;
 // A numerator or denominator with more digits than this is no longer readable in a report.
 inline constexpr int kMaxFractionDigits = 60;
 
-// Raised where an exact value grows past kMaxFractionDigits; the command then gives the
-// standard report instead and says so.
-class FractionLimitExceeded : public std::runtime_error {
-public:
-    FractionLimitExceeded() : std::runtime_error("exact value past the digit limit") {}
-};
+// 10^kMaxFractionDigits: the smallest number with one digit too many.
+const mpz_class& fractionDigitLimit();
 
 // The value itself; raises FractionLimitExceeded where it is past the limit.
 const Fraction& checkedFraction(const Fraction& value);

@@ -1,11 +1,12 @@
-// The Gauss-Jordan command: echo, convert, eliminate, report; in the fractions mode exactly,
-// in the steps mode with the row operations before the result.
+// The Gauss-Jordan command: echo, convert, eliminate, report; in the fractions mode exactly, for
+// a system of any shape, with its ranks and kind; in the steps mode with the row operations
+// before the result.
 #include "solvers/gauss_jordan.h"
 
 #include "solvers/cell_grid.h"
 #include "solvers/command_frame.h"
 #include "solvers/commands.h"
-#include "solvers/exact_gauss_jordan.h"
+#include "solvers/exact_analysis.h"
 #include "solvers/extended.h"
 #include "solvers/row_elimination.h"
 
@@ -16,8 +17,6 @@
 namespace kova {
 
 namespace {
-
-const std::string kHeading = "La solución despues de aplicar el metodo de Gauss-Jordan";
 
 // Divides row k by its pivot, copied first so that the later columns still use it.
 void divideRow(WorkingMatrix& a, int k, int columns) {
@@ -110,7 +109,7 @@ void eliminateWithSteps(Providers& providers, StepLog& steps, const Eliminate& e
 
 // The result lines: heading, reduced matrix, and x[i] from its last column.
 void appendResult(Providers& providers, const std::vector<std::vector<std::string>>& values) {
-    providers.appendLine(kHeading);
+    providers.appendLine(std::string(kGaussJordanHeading));
     appendLines(providers, matrixLines(values, MatrixLayout::System));
     for (std::size_t i = 0; i < values.size(); ++i) {
         providers.appendLine(unknownLabel(static_cast<int>(i) + 1));
@@ -118,36 +117,39 @@ void appendResult(Providers& providers, const std::vector<std::vector<std::strin
     }
 }
 
-// The fractions mode's report after the echo. False, with nothing appended, where a value is
-// past the digit limit.
+// The fractions mode's report after the echo: the steps, the reduced matrix, the ranks and the
+// kind of system with its solution. False, with nothing appended, where a value is past the
+// digit limit. A block of one column has no unknowns to classify: its reduced form and its
+// values, as the standard report gives them.
 bool reportExactly(Providers& providers, const std::vector<std::string>& texts, int n, int m,
                    const NumberFormat& format, bool withSteps) {
-    NumberMatrix<Fraction> a(static_cast<std::size_t>(n));
+    TextMatrix cells(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) {
+        const auto row = texts.begin() + static_cast<std::ptrdiff_t>(r) * m;
+        cells[static_cast<std::size_t>(r)].assign(row, row + m);
+    }
     StepLog steps;
+    SystemAnswer answer;
     try {
-        for (int r = 0; r < n; ++r) {
-            a[r].reserve(static_cast<std::size_t>(m));
-            for (int c = 0; c < m; ++c) {
-                a[r].push_back(exactCellValue(texts[static_cast<std::size_t>(r * m + c)], format));
-            }
+        if (m < n && m < 2) {
+            throw SolveFailure("fewer columns than rows: no pivot for the last rows");
         }
-        try {
-            eliminateGaussJordanExact(a, m, withSteps ? &steps : nullptr);
-        } catch (const SolveFailure&) {
-            appendLines(providers, steps.finishedLines());
-            throw;
-        }
+        answer = solveSystemExactly(cells, format, withSteps ? &steps : nullptr);
     } catch (const FractionLimitExceeded&) {
         return false;
     }
     appendLines(providers, steps.finishedLines());
-    std::vector<std::vector<std::string>> values(static_cast<std::size_t>(n));
-    for (int r = 0; r < n; ++r) {
-        for (const Fraction& value : a[r]) {
-            values[r].push_back(fractionText(value));
-        }
+    if (m < 2) {
+        appendResult(providers, answer.reduced);
+        return true;
     }
-    appendResult(providers, values);
+    providers.appendLine(std::string(kGaussJordanHeading));
+    appendLines(providers, matrixLines(answer.reduced, MatrixLayout::System));
+    std::vector<std::string> labels;
+    for (int i = 1; i < m; ++i) {
+        labels.push_back(unknownLabel(i));
+    }
+    appendLines(providers, classificationLines(answer, labels));
     return true;
 }
 

@@ -3,8 +3,13 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 
 namespace kova {
+
+// The line before the reduced matrix of every Gauss-Jordan report.
+inline constexpr std::string_view kGaussJordanHeading =
+    "La solución despues de aplicar el metodo de Gauss-Jordan";
 
 // Up to 30 x 30 doubles addressed like the grid, (column, row) from 1. A fixed array: the
 // elimination allocates nothing.

@@ -1,5 +1,6 @@
-// The two report modes the user can ask for beyond the standard report: exact fractions and
-// the steps of the elimination. Both off, every report is the standard one, byte for byte.
+// The report modes the user can ask for beyond the standard report: exact fractions, the steps
+// of the elimination, and a determinant's rank and inverse. All off, every report is the
+// standard one, byte for byte.
 #pragma once
 
 #include <string_view>
@@ -12,6 +13,9 @@ struct ReportModes {
     bool fractions = false;
     // The row operations (Cramer: the determinants with their matrices) before the result.
     bool steps = false;
+    // With fractions, after a determinant its rank and its inverse (by Gauss-Jordan on [A | I],
+    // whose steps the steps mode shows).
+    bool inverse = false;
 };
 
 // The one extra line, at the end of a report, of a command that could not keep its values

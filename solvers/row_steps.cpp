@@ -40,6 +40,26 @@ std::string addMultipleLine(int target, int source, bool subtract, std::string_v
     return line;
 }
 
+std::string generalValueText(std::string_view constant, const std::vector<ParameterTerm>& terms) {
+    std::string text;
+    if (constant != "0" || terms.empty()) {
+        text = constant;
+    }
+    for (const ParameterTerm& term : terms) {
+        if (text.empty()) {
+            text = term.negative ? "-" : "";
+        } else {
+            text += term.negative ? kMinus : std::string_view(" + ");
+        }
+        if (!term.magnitude.empty()) {
+            text += term.magnitude;
+            text += kTimes;
+        }
+        text += term.name;
+    }
+    return text;
+}
+
 std::vector<std::string> matrixLines(const std::vector<std::vector<std::string>>& rows,
                                      MatrixLayout layout) {
     std::vector<std::string> lines;

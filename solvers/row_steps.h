@@ -16,6 +16,16 @@ std::string scaleRowLine(int row, std::string_view coefficient);
 // without its sign, and is left out when it is empty (a factor of 1: "F2 → F2 − F1").
 std::string addMultipleLine(int target, int source, bool subtract, std::string_view magnitude);
 
+// One term c·t of a general solution: the sign apart, `magnitude` the text of |c| (empty for 1).
+struct ParameterTerm {
+    bool negative = false;
+    std::string magnitude;
+    std::string name; // "t1"
+};
+// A general value in the steps' notation: "3 − 2·t1 + t2". The constant is left out where it is
+// "0" and terms follow; a first term that is negative takes the sign of a value: "-2·t1".
+std::string generalValueText(std::string_view constant, const std::vector<ParameterTerm>& terms);
+
 // The two matrix formats of the reports, rows of value texts.
 enum class MatrixLayout {
     // The determinant's echo: "[" before the first value, "]" after the last, one blank

@@ -3,8 +3,11 @@
 #include "solvers/cell_grid.h"
 #include "solvers/commands.h"
 #include "solvers/determinants.h"
+#include "solvers/exact_analysis.h"
 #include "solvers/gauss_jordan.h"
 #include "solvers/number_text.h"
+
+#include "support/rank_deficient_system.h"
 
 #include <benchmark/benchmark.h>
 
@@ -146,6 +149,27 @@ void BM_GaussJordan29EliminationOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GaussJordan29EliminationOnly);
+
+// The exact answer alone (reduced form, ranks, general solution) of 29 equations of rank 25.
+void BM_ExactSolve29Rank25(benchmark::State& state) {
+    TextMatrix cells;
+    for (const std::vector<int>& row : bench::rank25System()) {
+        std::vector<std::string>& texts = cells.emplace_back();
+        for (int value : row) {
+            texts.push_back(std::to_string(value));
+        }
+    }
+    const NumberFormat format;
+    SystemAnswer answer;
+    for (auto _ : state) {
+        answer = solveSystemExactly(cells, format);
+        benchmark::DoNotOptimize(answer);
+    }
+    if (answer.kind != SystemKind::Infinite || answer.rank != 25) {
+        state.SkipWithError("not the general solution of a system of rank 25");
+    }
+}
+BENCHMARK(BM_ExactSolve29Rank25)->Unit(benchmark::kMillisecond);
 
 void BM_TextToNumber(benchmark::State& state) {
     const std::vector<std::string> texts = {"18",      "-2.5",  "0.333333333333333",

@@ -14,6 +14,7 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -368,9 +369,11 @@ TEST_P(SolversExactAgainstBareiss, ValuesAndEveryStepAgree) {
         const IntegerMatrix a = coefficients(system);
         const auto x = cramerSolution(a, rightHandSide(system));
         const CommandRun run = runCommand(c, system, both);
-        if (!x) {
-            EXPECT_EQ(run.outcome, CommandOutcome::Failed);
-            EXPECT_TRUE(run.lines.empty());
+        if (!x) { // Delta = 0: classified instead, which the exact analysis tests check
+            EXPECT_EQ(run.outcome, CommandOutcome::Succeeded);
+            EXPECT_NE(std::find(run.lines.begin(), run.lines.end(),
+                                "rango(A|b) = " + std::to_string(c.size - 1)),
+                      run.lines.end());
             break;
         }
         ASSERT_EQ(run.outcome, CommandOutcome::Succeeded);
@@ -400,18 +403,22 @@ TEST_P(SolversExactAgainstBareiss, ValuesAndEveryStepAgree) {
         if (c.shape == Shape::ZeroPivot) {
             EXPECT_GT(exchanges, 0);
         }
-        if (!x) {
-            EXPECT_EQ(run.outcome, CommandOutcome::Failed);
-            EXPECT_EQ(end, run.lines.size()); // the steps done, then the failure
-            break;
-        }
         ASSERT_EQ(run.outcome, CommandOutcome::Succeeded);
         const std::vector<std::string>& lines = run.lines;
-        ASSERT_EQ(lines.size(), end + 3 + static_cast<std::size_t>(c.size) * 3);
+        // The heading, the reduced matrix (the one the steps left), the ranks and the kind.
+        const std::size_t n = static_cast<std::size_t>(c.size);
+        EXPECT_EQ(parseMatrix({lines.begin() + static_cast<std::ptrdiff_t>(end) + 2,
+                               lines.begin() + static_cast<std::ptrdiff_t>(end + n) + 2}),
+                  replayed);
+        EXPECT_EQ(runCommand(c, system, fractionsOnly).lines, withoutSteps(lines, echo, end));
+        if (!x) {
+            EXPECT_NE(lines.at(end + n + 5), "Sistema compatible determinado");
+            break;
+        }
+        EXPECT_EQ(lines.at(end + n + 5), "Sistema compatible determinado");
+        ASSERT_EQ(lines.size(), end + 6 + n * 3);
         for (std::size_t i = 0; i < x->size(); ++i) {
-            EXPECT_EQ(lines[end + 3 + static_cast<std::size_t>(c.size) + 2 * i + 1],
-                      (*x)[i].get_str())
-                << "x[" << i + 1 << "]";
+            EXPECT_EQ(lines[end + n + 7 + 2 * i], (*x)[i].get_str()) << "x[" << i + 1 << "]";
         }
         // The reduced matrix: the identity and the solution.
         RationalMatrix expected(static_cast<std::size_t>(c.size));
@@ -422,7 +429,6 @@ TEST_P(SolversExactAgainstBareiss, ValuesAndEveryStepAgree) {
             expected[r].push_back((*x)[static_cast<std::size_t>(r)]);
         }
         EXPECT_EQ(replayed, expected);
-        EXPECT_EQ(runCommand(c, system, fractionsOnly).lines, withoutSteps(lines, echo, end));
         break;
     }
     }

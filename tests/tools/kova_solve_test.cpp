@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,9 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs kova-solve with `arguments`, standard input from `stdinPath` (or /dev/null).
-ProcessResult runKovaSolve(const std::vector<std::string>& arguments, const std::string& stdinPath,
-                           const std::string& stdoutPath = "") {
+// Runs `program` with `arguments`, standard input from `stdinPath` (or /dev/null).
+ProcessResult runProgram(const char* program, const std::vector<std::string>& arguments,
+                         const std::string& stdinPath, const std::string& stdoutPath = "") {
     // Per test process: CTest may run the cases in parallel.
     const std::string stem = testing::TempDir() + "kova_solve_" + std::to_string(getpid());
     const std::string outPath = stem + ".out";
@@ -50,12 +51,12 @@ ProcessResult runKovaSolve(const std::vector<std::string>& arguments, const std:
         dup2(out, 1);
         dup2(err, 2);
         std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(KOVA_SOLVE_BINARY));
+        argv.push_back(const_cast<char*>(program));
         for (const std::string& argument : arguments) {
             argv.push_back(const_cast<char*>(argument.c_str()));
         }
         argv.push_back(nullptr);
-        execv(KOVA_SOLVE_BINARY, argv.data());
+        execv(program, argv.data());
         _exit(127);
     }
     ProcessResult result;
@@ -68,6 +69,11 @@ ProcessResult runKovaSolve(const std::vector<std::string>& arguments, const std:
     std::remove(outPath.c_str());
     std::remove(errPath.c_str());
     return result;
+}
+
+ProcessResult runKovaSolve(const std::vector<std::string>& arguments, const std::string& stdinPath,
+                           const std::string& stdoutPath = "") {
+    return runProgram(KOVA_SOLVE_BINARY, arguments, stdinPath, stdoutPath);
 }
 
 const std::string kErrorText = "Error de sintaxis\n"
@@ -320,7 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "[\n0 1 2 \n1 1 3 \n]\n\nF1" + kSwap + "F2\n[\n1 1 3 \n0 1 2 \n]\n\nF1" + kTo +
                     "F1" + kMinus + "F2\n[\n1 0 1 \n0 1 2 \n]\n\n" + kGaussHeading +
-                    "[\n1 0 1 \n0 1 2 \n]\nx[1] =\n1\nx[2] =\n2\n",
+                    "[\n1 0 1 \n0 1 2 \n]\nrango(A) = 2\nrango(A|b) = 2\nSistema compatible "
+                    "determinado\nx[1] =\n1\nx[2] =\n2\n",
                 ""},
         RunCase{"gauss_steps_alone_zero_pivot_fails",
                 {"gauss", "--steps", "gauss_first_pivot_zero.tsv"},
@@ -345,6 +352,79 @@ INSTANTIATE_TEST_SUITE_P(
                     "exacta pasar\xC3\xAD"
                     "a de 60 cifras.\n",
                 ""},
+        RunCase{"gauss_fractions_general_solution",
+                {"gauss", "--fractions", "gauss_dependent.tsv"},
+                "",
+                0,
+                "[\n1 2 3 \n2 4 6 \n]\n" + kGaussHeading +
+                    "[\n1 2 3 \n0 0 0 \n]\nrango(A) = 1\nrango(A|b) = 1\nSistema compatible "
+                    "indeterminado\nx[1] =\n3" +
+                    kMinus + "2" + kDot + "t1\nx[2] =\nt1\n",
+                ""},
+        RunCase{"det_fractions_inverse",
+                {"det", "--fractions", "--inverse", "det_order2.tsv"},
+                "",
+                0,
+                "[1 2\n3 4]\nDet A = \n-2\nrango(A) = 2\nA\u207B\u00B9 =\n[-2 1\n3/2 -1/2]\n",
+                ""},
+        RunCase{"gauss_json_infinite",
+                {"gauss", "--json", "gauss_dependent.tsv"},
+                "",
+                0,
+                R"({"command":"gauss","status":"infinite","equations":2,"unknowns":2,"rank":1,)"
+                R"("rank_augmented":1,"solution":["3","0"],"free":[2],"directions":[["-2","1"]]})"
+                "\n",
+                ""},
+        RunCase{"gauss_json_none",
+                {"gauss", "--json", "gauss_incompatible.tsv"},
+                "",
+                0,
+                R"({"command":"gauss","status":"none","equations":2,"unknowns":2,"rank":1,)"
+                R"("rank_augmented":2,"solution":null,"free":[],"directions":[]})"
+                "\n",
+                ""},
+        RunCase{"cramer_json_unique",
+                {"det", "--json", "cramer2.tsv"},
+                "",
+                0,
+                R"({"command":"cramer","status":"unique","equations":2,"unknowns":2,"rank":2,)"
+                R"("rank_augmented":2,"solution":["1","2"],"free":[],"directions":[]})"
+                "\n",
+                ""},
+        RunCase{"det_json_inverse",
+                {"det", "--json", "det_order3.tsv"},
+                "",
+                0,
+                R"({"command":"det","status":"ok","order":3,"determinant":"18","rank":3,)"
+                R"("inverse":[["5/9","1/18","-1/6"],["-1/9","7/18","-1/6"],["-1/9","-1/9","1/3"]]})"
+                "\n",
+                ""},
+        RunCase{"det_json_singular_has_no_inverse",
+                {"det", "--json", "det_tenths.tsv"},
+                "",
+                0,
+                R"({"command":"det","status":"ok","order":3,"determinant":"0","rank":2,)"
+                R"("inverse":null})"
+                "\n",
+                ""},
+        RunCase{"det_json_empty_cell_fails",
+                {"det", "--json", "det_empty_centre.tsv"},
+                "",
+                1,
+                R"({"command":"det","status":"failed","message":"Error de sintaxis: Unicamente )"
+                R"(se pueden usar valores numericos sin dejar ninguna casilla vacia. )"
+                R"(Posiblemente div/0 R = t."})"
+                "\n",
+                ""},
+        RunCase{"det_json_shape_not_started",
+                {"det", "--json", "det_shape_none.tsv"},
+                "",
+                3,
+                R"({"command":"det","status":"not-started","message":"la forma escrita )"
+                R"((filas: 3, columnas: 2) no inicia ningún cálculo: se necesita una matriz de )"
+                R"(n x n con n de 2 a 6, o un sistema de 2 x 3 o de 3 x 4"})"
+                "\n",
+                ""},
         RunCase{"both_modes_off_unchanged",
                 {"gauss", "gauss_2x3.tsv"},
                 "",
@@ -354,13 +434,98 @@ INSTANTIATE_TEST_SUITE_P(
                 ""}),
     kova::test::CaseName());
 
+// --latex: the text a student pastes, read by pandoc as the formulas meant: every matrix and
+// every aligned list of values a table row apiece in its MathML, and no warning.
+struct LatexCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int mathRows;
+    std::vector<std::string> contains;
+};
+
+void PrintTo(const LatexCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KovaSolveLatex : public testing::TestWithParam<LatexCase> {};
+
+TEST_P(KovaSolveLatex, PandocReadsEveryRow) {
+    const LatexCase& c = GetParam();
+    std::vector<std::string> arguments = c.arguments;
+    arguments.back() = kData + arguments.back();
+    arguments.emplace_back("--latex");
+    const std::string latexPath = testing::TempDir() + "kova_latex_" + std::to_string(getpid());
+    const ProcessResult solved = runKovaSolve(arguments, "", latexPath);
+    const std::string latex = readFile(latexPath);
+    std::remove(latexPath.c_str());
+    ASSERT_EQ(solved.exitCode, 0) << solved.err;
+    for (const std::string& part : c.contains) {
+        EXPECT_NE(latex.find(part), std::string::npos) << part << " in\n" << latex;
+    }
+    if (access("/usr/bin/pandoc", X_OK) != 0) {
+        GTEST_SKIP() << "pandoc is not installed";
+    }
+    const std::string input = testing::TempDir() + "kova_latex_in_" + std::to_string(getpid());
+    std::ofstream(input, std::ios::binary) << latex;
+    const ProcessResult read =
+        runProgram("/usr/bin/pandoc", {"-f", "latex", "-t", "html", "--mathml"}, input);
+    std::remove(input.c_str());
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(read.err, "") << "pandoc warned";
+    int rows = 0;
+    for (std::size_t at = 0; (at = read.out.find("<mtr", at)) != std::string::npos; ++at) {
+        ++rows;
+    }
+    EXPECT_EQ(rows, c.mathRows) << read.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KovaSolve, KovaSolveLatex,
+    testing::Values(
+        LatexCase{"determinant_worked_example",
+                  {"det", "det_order3.tsv"},
+                  3,
+                  {"\\det\\begin{pmatrix}\n2 & 0 & 1 \\\\\n", "\\end{pmatrix} = 18"}},
+        LatexCase{"cramer_worked_example",
+                  {"det", "cramer2.tsv"},
+                  4,
+                  {"\\begin{array}{cc|c}", "x &= 1 \\\\\ny &= 2"}},
+        LatexCase{
+            "gauss_worked_example", {"gauss", "gauss_2x3.tsv"}, 4, {"x_{1} &= 1 \\\\\nx_{2} &= 3"}},
+        LatexCase{"inverse_in_fractions",
+                  {"det", "--fractions", "--inverse", "det_order3.tsv"},
+                  6,
+                  {"A^{-1} = \\begin{pmatrix}", "-\\frac{1}{9} & \\frac{7}{18} & -\\frac{1}{6}"}},
+        LatexCase{"general_solution",
+                  {"gauss", "--fractions", "gauss_dependent.tsv"},
+                  4,
+                  {"\\operatorname{rango}(A) = 1", "Sistema compatible indeterminado",
+                   "x_{1} &= 3 - 2 t_{1}"}},
+        LatexCase{"incompatible",
+                  {"gauss", "--fractions", "gauss_incompatible.tsv"},
+                  2,
+                  {"Sistema incompatible"}},
+        LatexCase{"decimal_comma", {"det", "--decimal-comma", "det_comma.tsv"}, 2, {"1{,}5 & 2"}}),
+    kova::test::CaseName());
+
+TEST(KovaSolveLatexFailure, AFailedCommandCopiesNothing) {
+    const ProcessResult result =
+        runKovaSolve({"det", "--latex", kData + "det_empty_centre.tsv"}, "");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, kErrorText);
+}
+
 TEST(KovaSolveHelp, HelpGoesToStandardOutput) {
     const ProcessResult result = runKovaSolve({"--help"}, "");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out.rfind("Uso: kova-solve det|gauss [--exact] [--decimal-comma] "
-                               "[--fractions] [--steps] [ARCHIVO]\n",
+                               "[--fractions] [--steps]\n"
+                               "                  [--inverse] [--json | --latex] [ARCHIVO]\n",
                                0),
               0u);
+    EXPECT_NE(result.out.find("  --inverse "), std::string::npos);
+    EXPECT_NE(result.out.find("  --json "), std::string::npos);
     EXPECT_NE(result.out.find("  --fractions "), std::string::npos);
     EXPECT_NE(result.out.find("  --steps "), std::string::npos);
     EXPECT_EQ(result.err, "");

@@ -4,6 +4,8 @@
 #include "solvers/cell_grid.h"
 #include "solvers/commands.h"
 #include "solvers/error_text.h"
+#include "solvers/grid_providers.h"
+#include "solvers/latex_report.h"
 #include "tools/kova-solve/grid_reader.h"
 
 #include <charconv>
@@ -12,14 +14,11 @@ namespace kova {
 
 namespace {
 
-class BatchProviders : public Providers {
+class BatchProviders : public GridProviders {
 public:
     BatchProviders(GridId grid, const CellGrid& cells, ReportModes modes, BatchResult& result)
-        : grid_(grid), cells_(cells), modes_(modes), result_(result) {}
+        : GridProviders(grid, cells), modes_(modes), result_(result) {}
 
-    std::string cellText(GridId grid, int column, int row) const override {
-        return grid == grid_ ? cells_.text(column, row) : std::string();
-    }
     void appendLine(const std::string& line) override {
         result_.output += line;
         result_.output += '\n';
@@ -41,8 +40,6 @@ public:
     ReportModes reportModes() const override { return modes_; }
 
 private:
-    GridId grid_;
-    const CellGrid& cells_;
     ReportModes modes_;
     BatchResult& result_;
 };
@@ -53,15 +50,27 @@ std::string decimal(int value) {
     return std::string(digits, result.ptr);
 }
 
+} // namespace
+
 std::string malformedInputMessage(GridReadError error, int line) {
     const std::string where = " (línea " + decimal(line) + ")";
     if (error == GridReadError::NulByte) {
-        return "kova-solve: la entrada contiene un byte NUL" + where + "\n";
+        return "la entrada contiene un byte NUL" + where;
     }
-    return "kova-solve: la entrada no es texto UTF-8 válido" + where + "\n";
+    return "la entrada no es texto UTF-8 válido" + where;
 }
 
-} // namespace
+std::string shapeNotStartedMessage(const CellGrid& grid) {
+    const GridProviders providers(GridId::Determinant, grid);
+    if (detectDeterminantGridCommand(providers) != DeterminantGridCommand::None) {
+        return {};
+    }
+    const int rows = countFilledDown(providers, GridId::Determinant, 1, 6);
+    const int columns = countFilledRight(providers, GridId::Determinant, 1, 6);
+    return "la forma escrita (filas: " + decimal(rows) + ", columnas: " + decimal(columns) +
+           ") no inicia ningún cálculo: se necesita una matriz de n x n con n de 2 a 6, o un "
+           "sistema de 2 x 3 o de 3 x 4";
+}
 
 BatchResult solveBatch(BatchCommand command, std::string_view input, const NumberFormat& format,
                        ReportModes modes) {
@@ -70,7 +79,7 @@ BatchResult solveBatch(BatchCommand command, std::string_view input, const Numbe
     const GridReadResult read = readGrid(input, grid);
     if (read.error != GridReadError::None) {
         result.exitCode = exit_code::kMalformedInput;
-        result.errors = malformedInputMessage(read.error, read.errorLine);
+        result.errors = "kova-solve: " + malformedInputMessage(read.error, read.errorLine) + "\n";
         return result;
     }
     BatchProviders providers(grid, read.grid, modes, result);
@@ -84,17 +93,25 @@ BatchResult solveBatch(BatchCommand command, std::string_view input, const Numbe
     case CommandOutcome::Failed:
         result.exitCode = exit_code::kCommandFailed;
         break;
-    case CommandOutcome::NotStarted: {
-        const int rows = countFilledDown(providers, grid, 1, 6);
-        const int columns = countFilledRight(providers, grid, 1, 6);
+    case CommandOutcome::NotStarted:
         result.exitCode = exit_code::kNothingStarted;
-        result.errors = "kova-solve: la forma escrita (filas: " + decimal(rows) +
-                        ", columnas: " + decimal(columns) +
-                        ") no inicia ningún cálculo: se necesita una matriz de n x n "
-                        "con n de 2 a 6, o un sistema de 2 x 3 o de 3 x 4\n";
+        result.errors = "kova-solve: " + shapeNotStartedMessage(read.grid) + "\n";
         break;
     }
+    return result;
+}
+
+BatchResult solveBatchAsLatex(BatchCommand command, std::string_view input,
+                              const NumberFormat& format, ReportModes modes) {
+    BatchResult result = solveBatch(command, input, format, modes);
+    if (result.exitCode != exit_code::kSucceeded) {
+        result.output.clear();
+        return result;
     }
+    const GridId grid = command == BatchCommand::Determinant ? GridId::Determinant : GridId::System;
+    const GridReadResult read = readGrid(input, grid);
+    const GridProviders providers(grid, read.grid);
+    result.output = latexReport(grid, providers, modes, format).value_or(std::string());
     return result;
 }
 
@@ -123,6 +140,12 @@ std::optional<BatchArguments> parseBatchArguments(std::span<const std::string_vi
             parsed.modes.fractions = true;
         } else if (argument == "--steps") {
             parsed.modes.steps = true;
+        } else if (argument == "--inverse") {
+            parsed.modes.inverse = true;
+        } else if (argument == "--json") {
+            parsed.json = true;
+        } else if (argument == "--latex") {
+            parsed.latex = true;
         } else if (argument == "--help" || argument == "-h") {
             parsed.help = true;
         } else if ((argument.size() > 1 && argument[0] == '-') || parsed.file) {
@@ -131,6 +154,9 @@ std::optional<BatchArguments> parseBatchArguments(std::span<const std::string_vi
             parsed.file = std::string(argument);
         }
     }
+    if (parsed.json && parsed.latex) {
+        return std::nullopt; // one output at a time
+    }
     if (parsed.file == "-") {
         parsed.file.reset();
     }
@@ -138,8 +164,8 @@ std::optional<BatchArguments> parseBatchArguments(std::span<const std::string_vi
 }
 
 std::string batchUsage() {
-    return "Uso: kova-solve det|gauss [--exact] [--decimal-comma] [--fractions] [--steps] "
-           "[ARCHIVO]\n"
+    return "Uso: kova-solve det|gauss [--exact] [--decimal-comma] [--fractions] [--steps]\n"
+           "                  [--inverse] [--json | --latex] [ARCHIVO]\n"
            "       kova-solve --help | --version\n"
            "\n"
            "Lee una cuadrícula de ARCHIVO (o de la entrada estándar si falta o es \"-\"):\n"
@@ -156,6 +182,13 @@ std::string batchUsage() {
            "                   en fracciones\"); con valores de más de 60 cifras, en decimales\n"
            "  --steps          las operaciones de fila antes del resultado (como \"Mostrar\n"
            "                   pasos\"); en Cramer, los determinantes con sus matrices\n"
+           "  --inverse        con --fractions, tras el determinante su rango y su inversa\n"
+           "                   (como \"Inversa y rango\")\n"
+           "  --json           un objeto JSON en una línea en lugar de las líneas, con los\n"
+           "                   valores exactos: rangos, tipo de sistema y solución general,\n"
+           "                   o determinante, rango e inversa\n"
+           "  --latex          la entrada y el resultado como texto LaTeX (amsmath), como\n"
+           "                   \"Copiar como LaTeX\"\n"
            "\n"
            "Escribe las líneas que el cálculo añade al documento. Salida: 0 correcto;\n"
            "1 el cálculo falló (el texto del diálogo de error va a la salida de errores);\n"

@@ -2,8 +2,10 @@
 // lines the command appends, the error text, and the exit code.
 #pragma once
 
+#include "solvers/cell_grid.h"
 #include "solvers/number_text.h"
 #include "solvers/report_modes.h"
+#include "tools/kova-solve/grid_reader.h"
 
 #include <optional>
 #include <span>
@@ -33,10 +35,23 @@ struct BatchResult {
 BatchResult solveBatch(BatchCommand command, std::string_view input, const NumberFormat& format,
                        ReportModes modes = {});
 
+// As solveBatch(), with the output the input and result as LaTeX source instead of the lines.
+BatchResult solveBatchAsLatex(BatchCommand command, std::string_view input,
+                              const NumberFormat& format, ReportModes modes = {});
+
+// Why a grid could not be read, without the program's name.
+std::string malformedInputMessage(GridReadError error, int line);
+
+// What the shape typed into the determinant grid starts, in the words of the batch solver's
+// message; empty where it starts something.
+std::string shapeNotStartedMessage(const CellGrid& grid);
+
 struct BatchArguments {
     BatchCommand command = BatchCommand::Determinant;
     NumberFormat format;
     ReportModes modes;
+    bool json = false;               // one JSON object instead of the lines
+    bool latex = false;              // the input and result as LaTeX instead of the lines
     std::optional<std::string> file; // standard input when absent or "-"
     bool help = false;
 };

@@ -1,5 +1,6 @@
 // kova-solve: the solve commands from the command line, for scripting and checking results.
 #include "tools/kova-solve/batch_solve.h"
+#include "tools/kova-solve/json_report.h"
 
 #include <cstdio>
 #include <string>
@@ -57,7 +58,10 @@ int main(int argc, char** argv) {
     }
 
     const kova::BatchResult result =
-        kova::solveBatch(parsed->command, input, parsed->format, parsed->modes);
+        parsed->json ? kova::solveBatchAsJson(parsed->command, input, parsed->format)
+        : parsed->latex
+            ? kova::solveBatchAsLatex(parsed->command, input, parsed->format, parsed->modes)
+            : kova::solveBatch(parsed->command, input, parsed->format, parsed->modes);
     write(stdout, result.output);
     // Lines that never arrived must not look like a success to a script.
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {

@@ -1,0 +1,186 @@
+// Ranks, the kind of a system and its general solution, the determinant and the inverse, all
+// read off the reduced row echelon form of exact Gauss-Jordan.
+#include "solvers/exact_analysis.h"
+
+#include "solvers/exact_gauss_jordan.h"
+#include "solvers/row_elimination.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kova {
+
+namespace {
+
+std::string decimal(int value) {
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, result.ptr);
+}
+
+NumberMatrix<Fraction> exactMatrix(const TextMatrix& cells, const NumberFormat& format) {
+    NumberMatrix<Fraction> a(cells.size());
+    for (std::size_t r = 0; r < cells.size(); ++r) {
+        a[r].reserve(cells[r].size());
+        for (const std::string& text : cells[r]) {
+            a[r].push_back(exactCellValue(text, format));
+        }
+    }
+    return a;
+}
+
+TextMatrix texts(const NumberMatrix<Fraction>& a) {
+    TextMatrix rows(a.size());
+    for (std::size_t r = 0; r < a.size(); ++r) {
+        rows[r].reserve(a[r].size());
+        for (const Fraction& value : a[r]) {
+            rows[r].push_back(fractionText(value));
+        }
+    }
+    return rows;
+}
+
+// The free unknowns' parameters and every unknown's value in terms of them, from the reduced
+// form of a consistent system: a basic unknown is its row's right-hand side minus its row's
+// elements in the free columns times their parameters.
+void readGeneralSolution(const NumberMatrix<Fraction>& a, const std::vector<int>& pivots,
+                         SystemAnswer& answer) {
+    const int unknowns = answer.unknowns;
+    std::vector<int> pivotRowOf(static_cast<std::size_t>(unknowns), -1);
+    for (std::size_t i = 0; i < pivots.size(); ++i) {
+        pivotRowOf[static_cast<std::size_t>(pivots[i])] = static_cast<int>(i);
+    }
+    std::vector<int> freeColumns;
+    for (int j = 0; j < unknowns; ++j) {
+        if (pivotRowOf[static_cast<std::size_t>(j)] < 0) {
+            freeColumns.push_back(j);
+            answer.freeUnknowns.push_back(j + 1);
+        }
+    }
+    answer.directions.assign(freeColumns.size(),
+                             std::vector<std::string>(static_cast<std::size_t>(unknowns), "0"));
+    for (int j = 0; j < unknowns; ++j) {
+        const int row = pivotRowOf[static_cast<std::size_t>(j)];
+        if (row < 0) {
+            const auto k = static_cast<std::size_t>(
+                std::find(freeColumns.begin(), freeColumns.end(), j) - freeColumns.begin());
+            answer.solution.emplace_back("0");
+            answer.directions[k][static_cast<std::size_t>(j)] = "1";
+            answer.generalValues.push_back("t" + decimal(static_cast<int>(k) + 1));
+            continue;
+        }
+        const std::vector<Fraction>& pivotRow = a[static_cast<std::size_t>(row)];
+        const std::string constant = fractionText(pivotRow[static_cast<std::size_t>(unknowns)]);
+        std::vector<ParameterTerm> terms;
+        for (std::size_t k = 0; k < freeColumns.size(); ++k) {
+            const Fraction coefficient = -pivotRow[static_cast<std::size_t>(freeColumns[k])];
+            answer.directions[k][static_cast<std::size_t>(j)] = fractionText(coefficient);
+            if (sgn(coefficient) != 0) {
+                terms.push_back(
+                    {sgn(coefficient) < 0,
+                     abs(coefficient) == 1 ? std::string() : fractionText(abs(coefficient)),
+                     "t" + decimal(static_cast<int>(k) + 1)});
+            }
+        }
+        answer.solution.push_back(constant);
+        answer.generalValues.push_back(generalValueText(constant, terms));
+    }
+}
+
+} // namespace
+
+SystemAnswer solveSystemExactly(const TextMatrix& cells, const NumberFormat& format,
+                                StepLog* steps) {
+    SystemAnswer answer;
+    NumberMatrix<Fraction> a = exactMatrix(cells, format);
+    answer.typed = texts(a);
+    answer.equations = static_cast<int>(a.size());
+    answer.unknowns = a.empty() ? 0 : static_cast<int>(a.front().size()) - 1;
+    const std::vector<int> pivots = reduceToEchelonForm(a, steps);
+    answer.reduced = texts(a);
+    answer.rankAugmented = static_cast<int>(pivots.size());
+    answer.rank = static_cast<int>(
+        std::count_if(pivots.begin(), pivots.end(), [&](int c) { return c < answer.unknowns; }));
+    if (answer.rankAugmented > answer.rank) {
+        answer.kind = SystemKind::None;
+        answer.contradictionRow = answer.rankAugmented; // the last pivot is b's
+        return answer;
+    }
+    answer.kind = answer.rank == answer.unknowns ? SystemKind::Unique : SystemKind::Infinite;
+    readGeneralSolution(a, pivots, answer);
+    return answer;
+}
+
+MatrixAnswer analyseMatrixExactly(const TextMatrix& cells, const NumberFormat& format,
+                                  StepLog* steps) {
+    MatrixAnswer answer;
+    const NumberMatrix<Fraction> a = exactMatrix(cells, format);
+    const int n = static_cast<int>(a.size());
+    answer.order = n;
+    answer.typed = texts(a);
+
+    NumberMatrix<Fraction> triangular = a;
+    StepLog unused;
+    Fraction determinant = triangulate(triangular, FractionArithmetic{}, unused) ? -1 : 1;
+    for (int k = 0; k < n; ++k) {
+        determinant *= triangular[static_cast<std::size_t>(k)][static_cast<std::size_t>(k)];
+    }
+    answer.determinant = fractionText(checkedFraction(determinant));
+
+    NumberMatrix<Fraction> augmented = a;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            augmented[static_cast<std::size_t>(r)].emplace_back(r == c ? 1 : 0);
+        }
+    }
+    const std::vector<int> pivots = reduceToEchelonForm(augmented, steps);
+    answer.rank =
+        static_cast<int>(std::count_if(pivots.begin(), pivots.end(), [n](int c) { return c < n; }));
+    if (answer.rank == n) {
+        for (const std::vector<Fraction>& row : augmented) {
+            std::vector<std::string>& values = answer.inverse.emplace_back();
+            for (auto value = row.begin() + n; value != row.end(); ++value) {
+                values.push_back(fractionText(*value));
+            }
+        }
+    }
+    return answer;
+}
+
+std::vector<std::string> classificationLines(const SystemAnswer& answer,
+                                             const std::vector<std::string>& labels) {
+    std::vector<std::string> lines{"rango(A) = " + decimal(answer.rank),
+                                   "rango(A|b) = " + decimal(answer.rankAugmented)};
+    switch (answer.kind) {
+    case SystemKind::Unique:
+        lines.emplace_back("Sistema compatible determinado");
+        break;
+    case SystemKind::Infinite:
+        lines.emplace_back("Sistema compatible indeterminado");
+        break;
+    case SystemKind::None:
+        lines.emplace_back("Sistema incompatible");
+        lines.push_back("La fila " + decimal(answer.contradictionRow) + " dice 0 = 1");
+        return lines;
+    }
+    for (std::size_t i = 0; i < answer.generalValues.size() && i < labels.size(); ++i) {
+        lines.push_back(labels[i]);
+        lines.push_back(answer.generalValues[i]);
+    }
+    return lines;
+}
+
+std::vector<std::string> inverseLines(const MatrixAnswer& answer) {
+    std::vector<std::string> lines{"rango(A) = " + decimal(answer.rank)};
+    if (answer.inverse.empty()) {
+        lines.emplace_back("A no tiene inversa (Det A = 0)");
+        return lines;
+    }
+    lines.emplace_back("A\u207B\u00B9 ="); // A⁻¹
+    for (std::string& line : matrixLines(answer.inverse, MatrixLayout::Determinant)) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace kova

@@ -1,0 +1,295 @@
+// LaTeX of a command's result, read off the lines of its report: what the report shows is what
+// is copied, in whichever mode it was computed.
+#include "solvers/latex_report.h"
+
+#include "solvers/cell_grid.h"
+#include "solvers/commands.h"
+#include "solvers/gauss_jordan.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace kova {
+
+namespace {
+
+// The command run again, its lines kept and nothing shown.
+class SilentRun : public Providers {
+public:
+    SilentRun(const Providers& cells, ReportModes modes) : cells_(cells), modes_(modes) {}
+
+    std::string cellText(GridId grid, int column, int row) const override {
+        return cells_.cellText(grid, column, row);
+    }
+    void appendLine(const std::string& line) override { lines.push_back(line); }
+    void setBusy(bool) override {}
+    void reportError() override { failed = true; }
+    ReportModes reportModes() const override { return modes_; }
+
+    std::vector<std::string> lines;
+    bool failed = false;
+
+private:
+    const Providers& cells_;
+    ReportModes modes_;
+};
+
+using Rows = std::vector<std::vector<std::string>>;
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+std::vector<std::string> words(std::string_view text) {
+    std::vector<std::string> result;
+    while (!(text = trimmed(text)).empty()) {
+        const std::size_t end = std::min(text.find(' '), text.size());
+        result.emplace_back(text.substr(0, end));
+        text.remove_prefix(end);
+    }
+    return result;
+}
+
+// "1.5", "0,5", "2.5e3": the decimal separator as LaTeX writes a comma inside a number, an
+// exponent as a power of ten.
+std::string latexDecimal(std::string_view text) {
+    std::string mantissa;
+    std::string exponent;
+    std::string* part = &mantissa;
+    for (const char c : text) {
+        if ((c == 'e' || c == 'E') && part == &mantissa) {
+            part = &exponent;
+        } else if (c == ',') {
+            *part += "{,}";
+        } else if (!(c == '+' && part == &exponent && exponent.empty())) {
+            *part += c;
+        }
+    }
+    if (part == &mantissa) {
+        return mantissa;
+    }
+    return mantissa + " \\cdot 10^{" + exponent + "}";
+}
+
+// A number with its sign outside a fraction: "-3/4" → "-\frac{3}{4}".
+std::string latexNumber(std::string_view text) {
+    std::string sign;
+    if (startsWith(text, "-") || startsWith(text, "+")) {
+        sign = text.front() == '-' ? "-" : "";
+        text.remove_prefix(1);
+    } else if (startsWith(text, "\u2212")) {
+        sign = "-";
+        text.remove_prefix(3);
+    }
+    text = trimmed(text);
+    const std::size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return sign + latexDecimal(text);
+    }
+    return sign + "\\frac{" + latexDecimal(trimmed(text.substr(0, slash))) + "}{" +
+           latexDecimal(trimmed(text.substr(slash + 1))) + "}";
+}
+
+// "t1" → "t_{1}", with a sign where it leads the value.
+std::string latexParameter(std::string_view text) {
+    std::string sign;
+    if (startsWith(text, "-")) {
+        sign = "-";
+        text.remove_prefix(1);
+    }
+    return sign + "t_{" + std::string(text.substr(1)) + "}";
+}
+
+bool isParameter(std::string_view text) {
+    if (startsWith(text, "-")) {
+        text.remove_prefix(1);
+    }
+    return text.size() > 1 && text.front() == 't';
+}
+
+std::string matrixBody(const Rows& rows) {
+    std::string body;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            body += c == 0 ? "" : " & ";
+            body += latexNumber(trimmed(rows[r][c]));
+        }
+        body += r + 1 < rows.size() ? " \\\\\n" : "\n";
+    }
+    return body;
+}
+
+std::string pmatrix(const Rows& rows) {
+    return "\\begin{pmatrix}\n" + matrixBody(rows) + "\\end{pmatrix}";
+}
+
+std::string augmentedMatrix(const Rows& rows) {
+    const std::size_t unknowns = rows.empty() ? 0 : rows.front().size() - 1;
+    return "\\left(\\begin{array}{" + std::string(unknowns, 'c') + "|c}\n" + matrixBody(rows) +
+           "\\end{array}\\right)";
+}
+
+std::string display(const std::string& formula) {
+    return "\\[\n" + formula + "\n\\]\n";
+}
+
+// Label and value pairs as aligned equations: "x_{1} &= 1".
+std::string valueLines(const std::vector<std::pair<std::string, std::string>>& values) {
+    std::string body = "\\begin{aligned}\n";
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        body += values[i].first + " &= " + latexValue(values[i].second);
+        body += i + 1 < values.size() ? " \\\\\n" : "\n";
+    }
+    return display(body + "\\end{aligned}");
+}
+
+// "x[3] =" → "x_{3}", "y =" → "y".
+std::string latexLabel(std::string_view label) {
+    label = trimmed(label.substr(0, label.find('=')));
+    if (const std::size_t open = label.find('['); open != std::string_view::npos) {
+        return std::string(label.substr(0, open)) + "_{" +
+               std::string(label.substr(open + 1, label.find(']') - open - 1)) + "}";
+    }
+    return std::string(label);
+}
+
+std::size_t lastIndexOf(const std::vector<std::string>& lines, std::string_view line) {
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        if (lines[i] == line) {
+            return i;
+        }
+    }
+    return lines.size();
+}
+
+// Label lines ("... =") each followed by its value, from `from` on.
+std::vector<std::pair<std::string, std::string>>
+labelledValues(const std::vector<std::string>& lines, std::size_t from) {
+    std::vector<std::pair<std::string, std::string>> values;
+    for (std::size_t i = from; i + 1 < lines.size(); i += 2) {
+        if (lines[i].empty() || lines[i].back() != '=') {
+            break;
+        }
+        values.emplace_back(latexLabel(lines[i]), lines[i + 1]);
+    }
+    return values;
+}
+
+// What follows a system's reduced matrix (or Cramer's Delta): the values, or the ranks and the
+// kind with the general solution.
+std::string systemResult(const std::vector<std::string>& lines, std::size_t from) {
+    if (from >= lines.size() || !startsWith(lines[from], "rango(A) = ")) {
+        return valueLines(labelledValues(lines, from));
+    }
+    std::string text =
+        display("\\operatorname{rango}(A) = " + lines[from].substr(11) +
+                ", \\quad \\operatorname{rango}(A|b) = " + lines.at(from + 1).substr(13));
+    text += lines.at(from + 2) + "\n";
+    if (startsWith(lines.at(from + 3), "La fila ")) {
+        const std::string& said = lines[from + 3];
+        const std::size_t says = said.find(" dice ");
+        return text + "\n" + said.substr(0, says) + " dice $" + said.substr(says + 6) + "$.\n";
+    }
+    return text + valueLines(labelledValues(lines, from + 3));
+}
+
+Rows typedBlock(const Providers& cells, GridId grid, int rows, int columns) {
+    Rows block(static_cast<std::size_t>(rows));
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= columns; ++c) {
+            block[static_cast<std::size_t>(r) - 1].push_back(cells.cellText(grid, c, r));
+        }
+    }
+    return block;
+}
+
+std::string determinantLatex(const Providers& cells, int order,
+                             const std::vector<std::string>& lines) {
+    const std::size_t value = lastIndexOf(lines, "Det A = ") + 1;
+    std::string text =
+        display("\\det" + pmatrix(typedBlock(cells, GridId::Determinant, order, order)) + " = " +
+                latexValue(lines.at(value)));
+    const std::size_t rank = value + 1;
+    if (rank >= lines.size() || !startsWith(lines[rank], "rango(A) = ")) {
+        return text;
+    }
+    text += display("\\operatorname{rango}(A) = " + lines[rank].substr(11));
+    if (lines.at(rank + 1) != "A\u207B\u00B9 =") {
+        return text + "A no tiene inversa ($\\det A = 0$).\n";
+    }
+    Rows inverse;
+    for (std::size_t i = rank + 2; i < rank + 2 + static_cast<std::size_t>(order); ++i) {
+        std::string row = lines.at(i);
+        if (startsWith(row, "[")) {
+            row.erase(0, 1);
+        }
+        if (!row.empty() && row.back() == ']') {
+            row.pop_back();
+        }
+        inverse.push_back(words(row));
+    }
+    return text + display("A^{-1} = " + pmatrix(inverse));
+}
+
+} // namespace
+
+std::string latexValue(std::string_view text) {
+    std::string latex;
+    for (const std::string& word : words(text)) {
+        if (word == "\u2212" || word == "+") {
+            latex += word == "+" ? " + " : " - ";
+        } else if (const std::size_t dot = word.find("\u00B7"); dot != std::string::npos) {
+            latex += latexNumber(word.substr(0, dot)) + " " + latexParameter(word.substr(dot + 2));
+        } else if (isParameter(word)) {
+            latex += latexParameter(word);
+        } else {
+            latex += latexNumber(word);
+        }
+    }
+    return latex;
+}
+
+std::optional<std::string> latexReport(GridId grid, const Providers& cells, ReportModes modes,
+                                       const NumberFormat& format) {
+    modes.steps = false;
+    SilentRun run(cells, modes);
+    if (grid == GridId::System) {
+        const SystemSize size = detectSystemSize(cells);
+        if (gaussJordanCommand(run, format) != CommandOutcome::Succeeded || size.columns < 2) {
+            return std::nullopt;
+        }
+        const std::size_t heading = lastIndexOf(run.lines, kGaussJordanHeading);
+        const std::size_t result = heading + static_cast<std::size_t>(size.rows) + 3;
+        return display(augmentedMatrix(typedBlock(cells, grid, size.rows, size.columns))) +
+               systemResult(run.lines, result);
+    }
+    const DeterminantGridCommand command = detectDeterminantGridCommand(cells);
+    if (command == DeterminantGridCommand::None ||
+        runDeterminantGrid(run, format) != CommandOutcome::Succeeded) {
+        return std::nullopt;
+    }
+    if (command != DeterminantGridCommand::Cramer2 && command != DeterminantGridCommand::Cramer3) {
+        return determinantLatex(cells, countFilledDown(cells, grid, 1, 6), run.lines);
+    }
+    const int unknowns = command == DeterminantGridCommand::Cramer2 ? 2 : 3;
+    const std::size_t delta = lastIndexOf(run.lines, "Delta =");
+    std::string text = display(augmentedMatrix(typedBlock(cells, grid, unknowns, unknowns + 1))) +
+                       display("\\Delta = " + latexValue(run.lines.at(delta + 1)));
+    const std::size_t heading = lastIndexOf(run.lines, kGaussJordanHeading);
+    return text + systemResult(run.lines, heading < run.lines.size()
+                                              ? heading + static_cast<std::size_t>(unknowns) + 3
+                                              : delta + 2);
+}
+
+} // namespace kova

@@ -1,0 +1,115 @@
+// The LaTeX a command's result is copied as: values in LaTeX's notation, and whole reports of
+// the worked examples, an inverse and a general solution, text for text. (That pandoc reads
+// each as the formulas meant is checked end to end with kova-solve --latex.)
+#include "solvers/latex_report.h"
+
+#include "solvers/grid_providers.h"
+
+#include "support/case_name.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kova {
+namespace {
+
+struct ValueCase {
+    const char* name;
+    const char* text;
+    const char* latex;
+};
+
+class SolversLatexValue : public testing::TestWithParam<ValueCase> {};
+
+TEST_P(SolversLatexValue, WritesTheValueInLatexNotation) {
+    EXPECT_EQ(latexValue(GetParam().text), GetParam().latex);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Solvers, SolversLatexValue,
+    testing::Values(ValueCase{"integer", "18", "18"}, ValueCase{"negative", "-2", "-2"},
+                    ValueCase{"fraction", "5/9", "\\frac{5}{9}"},
+                    ValueCase{"negative_fraction_sign_outside", "-1/6", "-\\frac{1}{6}"},
+                    ValueCase{"unicode_minus", "\u22123/4", "-\\frac{3}{4}"},
+                    ValueCase{"decimal_point", "2.5", "2.5"},
+                    ValueCase{"decimal_comma", "0,5", "0{,}5"},
+                    ValueCase{"exponent", "1E-60", "1 \\cdot 10^{-60}"},
+                    ValueCase{"positive_exponent", "4.5E+20", "4.5 \\cdot 10^{20}"},
+                    ValueCase{"typed_exponent_with_blanks", " 2.5e3 ", "2.5 \\cdot 10^{3}"},
+                    ValueCase{"general_value", "3 \u2212 2\u00B7t1", "3 - 2 t_{1}"},
+                    ValueCase{"general_value_fractions", "-1/2 + 3/4\u00B7t2 \u2212 t1",
+                              "-\\frac{1}{2} + \\frac{3}{4} t_{2} - t_{1}"},
+                    ValueCase{"parameter_alone", "t1", "t_{1}"},
+                    ValueCase{"leading_negative_parameter", "-t1", "-t_{1}"}),
+    kova::test::CaseName());
+
+std::optional<std::string> latexOf(GridId grid, const std::vector<std::vector<std::string>>& rows,
+                                   ReportModes modes) {
+    CellGrid cells(grid);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            cells.setText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, rows[r][c]);
+        }
+    }
+    return latexReport(grid, GridProviders(grid, cells), modes, NumberFormat{});
+}
+
+TEST(SolversLatexReport, DeterminantWorkedExample) {
+    EXPECT_EQ(latexOf(GridId::Determinant, {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "4"}}, {}),
+              "\\[\n\\det\\begin{pmatrix}\n2 & 0 & 1 \\\\\n1 & 3 & 2 \\\\\n1 & 1 & 4\n"
+              "\\end{pmatrix} = 18\n\\]\n");
+}
+
+TEST(SolversLatexReport, InverseWithItsRank) {
+    EXPECT_EQ(latexOf(GridId::Determinant, {{"2", "1"}, {"4", "3"}}, {true, false, true}),
+              "\\[\n\\det\\begin{pmatrix}\n2 & 1 \\\\\n4 & 3\n\\end{pmatrix} = 2\n\\]\n"
+              "\\[\n\\operatorname{rango}(A) = 2\n\\]\n"
+              "\\[\nA^{-1} = \\begin{pmatrix}\n\\frac{3}{2} & -\\frac{1}{2} \\\\\n-2 & 1\n"
+              "\\end{pmatrix}\n\\]\n");
+    EXPECT_EQ(latexOf(GridId::Determinant, {{"1", "2"}, {"2", "4"}}, {true, false, true}),
+              "\\[\n\\det\\begin{pmatrix}\n1 & 2 \\\\\n2 & 4\n\\end{pmatrix} = 0\n\\]\n"
+              "\\[\n\\operatorname{rango}(A) = 1\n\\]\nA no tiene inversa ($\\det A = 0$).\n");
+}
+
+TEST(SolversLatexReport, CramerWorkedExampleInDecimals) {
+    EXPECT_EQ(latexOf(GridId::Determinant, {{"2", "3", "8"}, {"1", "-1", "-1"}}, {}),
+              "\\[\n\\left(\\begin{array}{cc|c}\n2 & 3 & 8 \\\\\n1 & -1 & -1\n"
+              "\\end{array}\\right)\n\\]\n\\[\n\\Delta = -5\n\\]\n"
+              "\\[\n\\begin{aligned}\nx &= 1 \\\\\ny &= 2\n\\end{aligned}\n\\]\n");
+}
+
+TEST(SolversLatexReport, GaussJordanWithFractionsTypedAsTyped) {
+    EXPECT_EQ(latexOf(GridId::System, {{"3", "1/2"}}, {true, false}),
+              "\\[\n\\left(\\begin{array}{c|c}\n3 & \\frac{1}{2}\n\\end{array}\\right)\n\\]\n"
+              "\\[\n\\operatorname{rango}(A) = 1, \\quad \\operatorname{rango}(A|b) = 1\n\\]\n"
+              "Sistema compatible determinado\n"
+              "\\[\n\\begin{aligned}\nx_{1} &= \\frac{1}{6}\n\\end{aligned}\n\\]\n");
+}
+
+TEST(SolversLatexReport, GeneralSolutionAndIncompatibleSystem) {
+    EXPECT_EQ(latexOf(GridId::System, {{"1", "2", "3"}, {"2", "4", "6"}}, {true, false}),
+              "\\[\n\\left(\\begin{array}{cc|c}\n1 & 2 & 3 \\\\\n2 & 4 & 6\n"
+              "\\end{array}\\right)\n\\]\n"
+              "\\[\n\\operatorname{rango}(A) = 1, \\quad \\operatorname{rango}(A|b) = 1\n\\]\n"
+              "Sistema compatible indeterminado\n"
+              "\\[\n\\begin{aligned}\nx_{1} &= 3 - 2 t_{1} \\\\\nx_{2} &= t_{1}\n"
+              "\\end{aligned}\n\\]\n");
+    const std::optional<std::string> none =
+        latexOf(GridId::System, {{"1", "1", "2"}, {"1", "1", "3"}}, {true, false});
+    ASSERT_TRUE(none);
+    EXPECT_NE(none->find("Sistema incompatible\n\nLa fila 2 dice $0 = 1$.\n"), std::string::npos)
+        << *none;
+}
+
+TEST(SolversLatexReport, NothingWhereTheCommandStartsNothingOrFails) {
+    EXPECT_FALSE(latexOf(GridId::Determinant, {{"1", "2"}}, {}));
+    EXPECT_FALSE(latexOf(GridId::Determinant, {{"1", "2"}, {"3", "x"}}, {}));
+    EXPECT_FALSE(latexOf(GridId::System, {{"1", "2", "3"}, {"2", "4", "6"}}, {}))
+        << "the standard command fails on the zero pivot";
+    EXPECT_FALSE(latexOf(GridId::System, {}, {true, false}));
+}
+
+} // namespace
+} // namespace kova
