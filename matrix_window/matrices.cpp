@@ -5,15 +5,20 @@
 #include "matrix_window/main_window_link.h"
 #include "matrix_window/window_providers.h"
 #include "platform/widgets/multi_row_tab_bar.h"
+#include "platform/widgets/shadow_label.h"
 #include "platform/widgets/window_kit.h"
 #include "resources/resources.h"
-#include "platform/widgets/shadow_label.h"
+#include "solvers/cell_grid.h"
 #include "solvers/commands.h"
+#include "solvers/grid_providers.h"
+#include "solvers/latex_report.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -22,6 +27,12 @@
 #include <QToolButton>
 
 TMatrices* Matrices = nullptr;
+
+struct TMatrices::LastCommand {
+    kova::GridId grid;
+    kova::CellGrid cells;
+    kova::ReportModes modes;
+};
 
 namespace {
 
@@ -64,6 +75,8 @@ TMatrices::TMatrices(MainWindowLink& mainWindow, QWidget* parent)
 
     FormCreate(this);
 }
+
+TMatrices::~TMatrices() = default;
 
 void TMatrices::buildPages() {
     PageControl1 = new kova::platform::PageControl(Panel2);
@@ -178,8 +191,9 @@ void TMatrices::buildToolBar() {
     connect(ToolButton10, &QToolButton::clicked, this, [this] { ToolButton10Click(ToolButton10); });
 }
 
-// Two checkable entries in a menu of the tool bar's last button, which opens on a click or on
-// Space once Tab has reached it; arrows and Enter (or Space) then toggle an entry.
+// Checkable entries in a menu of the tool bar's last button, which opens on a click or on Space
+// once Tab has reached it; arrows and Enter (or Space) then toggle an entry. The rank and inverse
+// are exact values only, so their entry can be used while fractions are on.
 void TMatrices::buildOptionsMenu() {
     PopupMenu1 = new QMenu(QStringLiteral("Opciones"), this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -193,6 +207,17 @@ void TMatrices::buildOptionsMenu() {
     };
     ResultadosenFracciones1 = option("ResultadosenFracciones1", "Resultados en fracciones");
     MostrarPasos1 = option("MostrarPasos1", "Mostrar pasos");
+    InversayRango1 = option("InversayRango1", "Inversa y rango");
+    InversayRango1->setEnabled(false);
+    connect(ResultadosenFracciones1, &QAction::toggled, InversayRango1, &QAction::setEnabled);
+
+    PopupMenu1->addSeparator();
+    CopiarcomoLaTeX1 = PopupMenu1->addAction(QStringLiteral("Copiar como LaTeX"));
+    CopiarcomoLaTeX1->setObjectName(QStringLiteral("CopiarcomoLaTeX1"));
+    CopiarcomoLaTeX1->setEnabled(false); // nothing computed yet
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1AboutToShow(PopupMenu1); });
+    connect(CopiarcomoLaTeX1, &QAction::triggered, this,
+            [this] { CopiarcomoLaTeX1Click(CopiarcomoLaTeX1); });
 }
 
 void TMatrices::buildBottomBar() {
@@ -226,7 +251,8 @@ QPushButton* TMatrices::shownOkButton() const {
 }
 
 kova::ReportModes TMatrices::reportModes() const {
-    return {ResultadosenFracciones1->isChecked(), MostrarPasos1->isChecked()};
+    return {ResultadosenFracciones1->isChecked(), MostrarPasos1->isChecked(),
+            ResultadosenFracciones1->isChecked() && InversayRango1->isChecked()};
 }
 
 void TMatrices::FormCreate(QObject* /*sender*/) {
@@ -250,13 +276,44 @@ void TMatrices::ToolButton10Click(QObject* /*sender*/) {
 void TMatrices::BitBtn2Click(QObject* /*sender*/) {
     WindowProviders providers(*this, mainWindow_);
     const kova::DeterminantGridCommand command = kova::detectDeterminantGridCommand(providers);
-    if (command != kova::DeterminantGridCommand::None)
+    if (command != kova::DeterminantGridCommand::None) {
+        rememberCommand(kova::GridId::Determinant);
         mainWindow_.runDeterminantGridCommand(command, this);
+    }
 }
 
 void TMatrices::BitBtn1Click(QObject* /*sender*/) {
+    rememberCommand(kova::GridId::System);
     WindowProviders providers(*this, mainWindow_);
     kova::gaussJordanCommand(providers, userNumberFormat());
+}
+
+// The LaTeX is worked out from the remembered cells when the menu opens: the entry is usable
+// exactly when the last command gave a result, and an "OK" click costs nothing for it.
+void TMatrices::PopupMenu1AboutToShow(QObject* /*sender*/) {
+    lastLatex_.clear();
+    if (lastCommand_) {
+        const kova::GridProviders cells(lastCommand_->grid, lastCommand_->cells);
+        if (const auto latex = kova::latexReport(lastCommand_->grid, cells, lastCommand_->modes,
+                                                 userNumberFormat()))
+            lastLatex_ = QString::fromStdString(*latex);
+    }
+    CopiarcomoLaTeX1->setEnabled(!lastLatex_.isEmpty());
+}
+
+void TMatrices::CopiarcomoLaTeX1Click(QObject* /*sender*/) {
+    if (!lastLatex_.isEmpty())
+        QGuiApplication::clipboard()->setText(lastLatex_);
+}
+
+void TMatrices::rememberCommand(kova::GridId grid) {
+    WindowProviders providers(*this, mainWindow_);
+    kova::CellGrid cells(grid);
+    for (int row = 1; row < cells.rowCount(); ++row)
+        for (int column = 1; column < cells.columnCount(); ++column)
+            cells.setText(column, row, providers.cellText(grid, column, row));
+    lastCommand_ =
+        std::make_unique<LastCommand>(LastCommand{grid, std::move(cells), reportModes()});
 }
 
 void TMatrices::keyPressEvent(QKeyEvent* event) {

@@ -3,9 +3,13 @@
 #pragma once
 
 #include "platform/widgets/page_control.h"
+#include "solvers/providers.h"
 #include "solvers/report_modes.h"
 
+#include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class CellGrid;
 class MainWindowLink;
@@ -21,6 +25,7 @@ class TMatrices : public QWidget {
     Q_OBJECT
 public:
     explicit TMatrices(MainWindowLink& mainWindow, QWidget* parent = nullptr);
+    ~TMatrices() override;
 
     // Upper part: the two pages and the tool bar.
     QFrame* Panel2;
@@ -47,6 +52,8 @@ public:
     QMenu* PopupMenu1;         // the report options, checkable, off at start, kept for the run
     QAction* ResultadosenFracciones1; // "Resultados en fracciones"
     QAction* MostrarPasos1;           // "Mostrar pasos"
+    QAction* InversayRango1;          // "Inversa y rango": usable while fractions are on
+    QAction* CopiarcomoLaTeX1;        // "Copiar como LaTeX": the last command's input and result
 
     // Bottom bar.
     QFrame* Panel1;
@@ -64,6 +71,8 @@ public:
     void ToolButton10Click(QObject* sender);
     void BitBtn2Click(QObject* sender);
     void BitBtn1Click(QObject* sender);
+    void PopupMenu1AboutToShow(QObject* sender);
+    void CopiarcomoLaTeX1Click(QObject* sender);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -74,7 +83,14 @@ private:
     void buildOptionsMenu();
     void buildBottomBar();
 
+    // Copies the grid's cells and the options as the command about to run reads them.
+    void rememberCommand(kova::GridId grid);
+
     MainWindowLink& mainWindow_;
+    // What the last "OK" started, for "Copiar como LaTeX", and its LaTeX once worked out.
+    struct LastCommand;
+    std::unique_ptr<LastCommand> lastCommand_;
+    QString lastLatex_;
 };
 
 extern TMatrices* Matrices;

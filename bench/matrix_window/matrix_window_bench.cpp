@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <benchmark/benchmark.h>
 
+#include "support/rank_deficient_system.h"
+
 #include <random>
 
 #ifdef KOVA_BENCH_REAL_WINDOWS
@@ -143,6 +145,35 @@ void BM_GaussJordan29FractionsAndStepsFromOkClick_RealWindows(benchmark::State& 
     destroyWindows();
 }
 BENCHMARK(BM_GaussJordan29FractionsAndStepsFromOkClick_RealWindows)->Unit(benchmark::kMillisecond);
+
+// 29 equations of rank 25: the exact report ends with the general solution.
+void BM_GaussJordan29Rank25FractionsAndStepsFromOkClick_RealWindows(benchmark::State& state) {
+    createWindows();
+    Form1->show();
+    Matrices->show();
+    const std::vector<std::vector<int>> rows = kova::bench::rank25System();
+    for (int row = 1; row <= Unknowns; ++row)
+        for (int column = 1; column <= Unknowns + 1; ++column)
+            Matrices->StringGrid2->setCellText(column, row,
+                                               QString::number(rows[row - 1][column - 1]));
+    Matrices->PageControl1->setCurrentWidget(Matrices->TabSheet2);
+    Matrices->ResultadosenFracciones1->setChecked(true);
+    Matrices->MostrarPasos1->setChecked(true);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Form1->RichEdit2->Clear();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        Matrices->BitBtn1->click();
+    }
+    const QString text = Form1->RichEdit2->toPlainText();
+    if (!text.contains("Sistema compatible indeterminado") || !text.contains("x[29] ="))
+        state.SkipWithError("the general solution did not reach the document");
+    state.counters["lines"] = double(text.count('\n'));
+    destroyWindows();
+}
+BENCHMARK(BM_GaussJordan29Rank25FractionsAndStepsFromOkClick_RealWindows)
+    ->Unit(benchmark::kMillisecond);
 #endif
 
 } // namespace

@@ -1,12 +1,15 @@
-// The report options of the matrix window: two checkable entries in the tool bar's "Opciones"
+// The report options of the matrix window: three checkable entries in the tool bar's "Opciones"
 // menu, off at start, reached by the keyboard, kept while the window is hidden, and passed to
-// the commands of both grids.
+// the commands of both grids; the rank and inverse entry only while fractions are on.
 #include "matrix_window/matrix_window_fixture.h"
+#include "matrix_window/window_driver.h"
 #include "matrix_window/worked_examples.h"
 #include "platform/widgets/window_accessibility.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -36,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(MatrixWindowOptions, TwoUncheckedEntriesWithTheirNames) {
+TEST_F(MatrixWindowOptions, ThreeUncheckedEntriesWithTheirNames) {
     ASSERT_NE(window->ToolButton12, nullptr);
     EXPECT_EQ(window->ToolButton12->menu(), window->PopupMenu1);
     EXPECT_EQ(window->ToolButton12->popupMode(), QToolButton::InstantPopup);
@@ -44,19 +47,28 @@ TEST_F(MatrixWindowOptions, TwoUncheckedEntriesWithTheirNames) {
     EXPECT_EQ(window->PopupMenu1->objectName(), "PopupMenu1");
     EXPECT_EQ(window->PopupMenu1->accessibleName(), "Opciones");
     const QList<QAction*> entries = window->PopupMenu1->actions();
-    ASSERT_EQ(entries.size(), 2);
+    ASSERT_EQ(entries.size(), 5);
     EXPECT_EQ(entries[0], window->ResultadosenFracciones1);
     EXPECT_EQ(entries[1], window->MostrarPasos1);
+    EXPECT_EQ(entries[2], window->InversayRango1);
+    EXPECT_EQ(window->InversayRango1->objectName(), "InversayRango1");
+    EXPECT_EQ(window->InversayRango1->text(), "Inversa y rango");
     EXPECT_EQ(window->ResultadosenFracciones1->objectName(), "ResultadosenFracciones1");
     EXPECT_EQ(window->ResultadosenFracciones1->text(), "Resultados en fracciones");
     EXPECT_EQ(window->MostrarPasos1->objectName(), "MostrarPasos1");
     EXPECT_EQ(window->MostrarPasos1->text(), "Mostrar pasos");
-    for (QAction* entry : entries) {
+    EXPECT_TRUE(entries[3]->isSeparator());
+    EXPECT_EQ(entries[4], window->CopiarcomoLaTeX1);
+    EXPECT_EQ(window->CopiarcomoLaTeX1->text(), "Copiar como LaTeX");
+    EXPECT_FALSE(window->CopiarcomoLaTeX1->isCheckable());
+    EXPECT_FALSE(window->CopiarcomoLaTeX1->isEnabled()) << "nothing computed yet";
+    for (QAction* entry : entries.mid(0, 3)) {
         EXPECT_TRUE(entry->isCheckable());
         EXPECT_FALSE(entry->isChecked());
     }
     EXPECT_FALSE(window->reportModes().fractions);
     EXPECT_FALSE(window->reportModes().steps);
+    EXPECT_FALSE(window->reportModes().inverse);
 }
 
 // Qt leaves pop-up menus out of the windows assistive technology lists: the entries are found
@@ -75,9 +87,11 @@ TEST_F(MatrixWindowOptions, AssistiveTechnologyFindsTheEntriesThroughTheButton) 
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->object(), window->PopupMenu1);
     EXPECT_EQ(button->indexOfChild(menu), 0);
-    ASSERT_EQ(menu->childCount(), 2);
+    ASSERT_EQ(menu->childCount(), 5);
     EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "Resultados en fracciones");
     EXPECT_EQ(menu->child(1)->text(QAccessible::Name), "Mostrar pasos");
+    EXPECT_EQ(menu->child(2)->text(QAccessible::Name), "Inversa y rango");
+    EXPECT_EQ(menu->child(4)->text(QAccessible::Name), "Copiar como LaTeX");
     EXPECT_TRUE(menu->child(1)->state().checkable);
 
     bool opened = false;
@@ -131,7 +145,35 @@ TEST_F(MatrixWindowOptions, FractionsReachTheGaussJordanCommand) {
     window->StringGrid2->setCellText(2, 1, "1");
     window->BitBtn1->click();
     EXPECT_EQ(mainWindow.lines, QStringList({"[", "3 1 ", "]", gaussJordanExample[4], "[", "1 1/3 ",
-                                             "]", "x[1] =", "1/3"}));
+                                             "]", "rango(A) = 1", "rango(A|b) = 1",
+                                             "Sistema compatible determinado", "x[1] =", "1/3"}));
+}
+
+// The rank and inverse entry can be used only with fractions, and is reached by the keyboard as
+// the third entry.
+TEST_F(MatrixWindowOptions, InverseAndRankWithFractionsReachTheDeterminantCommand) {
+    EXPECT_FALSE(window->InversayRango1->isEnabled());
+    window->InversayRango1->setChecked(true);
+    EXPECT_FALSE(window->reportModes().inverse) << "without fractions it asks for nothing";
+    window->InversayRango1->setChecked(false);
+
+    window->ResultadosenFracciones1->trigger();
+    EXPECT_TRUE(window->InversayRango1->isEnabled());
+    openMenuWithKeyboard([](QMenu* menu) {
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    EXPECT_TRUE(window->InversayRango1->isChecked());
+    EXPECT_TRUE(window->reportModes().inverse);
+
+    const char* rows[2][2] = {{"2", "1"}, {"1", "1"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            window->StringGrid1->setCellText(c + 1, r + 1, rows[r][c]);
+    window->BitBtn2->click();
+    EXPECT_EQ(mainWindow.lines, QStringList({"[2 1", "1 1]", "Det A = ", "1", "rango(A) = 2",
+                                             "A⁻¹ =", "[1 -1", "-1 2]"}));
 }
 
 TEST_F(MatrixWindowOptions, StepsReachTheCramerCommand) {
@@ -155,6 +197,45 @@ TEST_F(MatrixWindowOptions, BothOffGiveTheStandardReport) {
             window->StringGrid2->setCellText(c + 1, r + 1, rows[r][c]);
     window->BitBtn1->click();
     EXPECT_EQ(mainWindow.lines, gaussJordanExample);
+}
+
+// "Copiar como LaTeX" is usable once a command has given a result, and copies that command's
+// input and result, whatever was typed since.
+TEST_F(MatrixWindowOptions, CopyAsLatexCopiesTheLastResult) {
+    bool enabled = true;
+    openMenuWithKeyboard([&](QMenu* menu) {
+        enabled = window->CopiarcomoLaTeX1->isEnabled();
+        menu->close();
+    });
+    EXPECT_FALSE(enabled) << "nothing computed yet";
+
+    const char* rows[2][2] = {{"1", "2"}, {"3", "4"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            window->StringGrid1->setCellText(c + 1, r + 1, rows[r][c]);
+    window->BitBtn2->click();
+    window->StringGrid1->setCellText(1, 1, "9"); // typed after the command: not copied
+    QGuiApplication::clipboard()->clear();
+    openMenuWithKeyboard([&](QMenu* menu) {
+        enabled = window->CopiarcomoLaTeX1->isEnabled();
+        QTest::keyClick(menu, Qt::Key_Up); // the last entry
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              "\\[\n\\det\\begin{pmatrix}\n1 & 2 \\\\\n3 & 4\n\\end{pmatrix} = -2\n\\]\n");
+
+    window->StringGrid1->setCellText(2, 2, "x");
+    {
+        ModalAnswerer answerer; // the error dialog of the failure
+        window->BitBtn2->click();
+        EXPECT_EQ(answerer.seen().size(), 1u);
+    }
+    openMenuWithKeyboard([&](QMenu* menu) {
+        enabled = window->CopiarcomoLaTeX1->isEnabled();
+        menu->close();
+    });
+    EXPECT_FALSE(enabled) << "the last command gave no result";
 }
 
 } // namespace
