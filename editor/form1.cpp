@@ -181,8 +181,10 @@ QPrinter& TForm1::printer() {
     return *printer_;
 }
 
-void TForm1::routeShortcutsFrom(QWidget* window) {
+void TForm1::routeShortcutsFrom(QWidget* window, const QList<QWidget*>& ownKeys) {
     shortcuts_->attachWindow(window);
+    for (QWidget* area : ownKeys)
+        shortcuts_->leaveClaimedKeysTo(area);
 }
 
 void TForm1::runCommand(const std::function<void()>& command) {

@@ -91,8 +91,9 @@ public:
     bool unsavedText() const { return unsavedText_; }
     QPrinter& printer(); // the printer the program prints on; made on first use
     // Lets the keys of the menus work in another window of the program as well (the matrix
-    // window): Ctrl+C, Ctrl+V and Ctrl+Z there act on the document, Ctrl+X exits, Ctrl+F finds.
-    void routeShortcutsFrom(QWidget* window);
+    // window): Ctrl+C, Ctrl+V and Ctrl+Z there act on the document, Ctrl+X exits, Ctrl+F finds;
+    // except in `ownKeys` (the grids), whose focused widget keeps the keys it handles itself.
+    void routeShortcutsFrom(QWidget* window, const QList<QWidget*>& ownKeys = {});
     // Runs a command; an error it does not handle itself goes to the default error report.
     void runCommand(const std::function<void()>& command);
     // A file named on the command line (a desktop opening a document): loaded as "&Leer Archivo"

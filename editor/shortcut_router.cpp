@@ -59,6 +59,10 @@ void ShortcutRouter::attachWindow(QWidget* window) {
     }
 }
 
+void ShortcutRouter::leaveClaimedKeysTo(QWidget* area) {
+    claimingAreas_.append(area);
+}
+
 QAction* ShortcutRouter::entryFor(const QKeySequence& key, bool editorFocused) const {
     const QKeySequence wanted = normalised(key);
     if (editorFocused)
@@ -90,6 +94,13 @@ bool ShortcutRouter::isRoutedKey(const QKeySequence& key) const {
     return keys().contains(normalised(key));
 }
 
+bool ShortcutRouter::inClaimingArea(const QWidget* widget) const {
+    for (const QWidget* area : claimingAreas_)
+        if (widget == area || area->isAncestorOf(widget))
+            return true;
+    return false;
+}
+
 bool ShortcutRouter::eventFilter(QObject* watched, QEvent* event) {
     // A focused line edit or text edit claims Ctrl+X, Ctrl+C, ... for itself before any
     // shortcut is looked at. In the routed windows the menu keys come first, as they did in
@@ -107,5 +118,7 @@ bool ShortcutRouter::eventFilter(QObject* watched, QEvent* event) {
         keyEvent->accept();
         return true;
     }
+    if (inClaimingArea(widget))
+        return false; // the widget accepts the key as its own or lets the shortcut run
     return windows_.contains(widget->window());
 }

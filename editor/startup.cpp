@@ -3,6 +3,7 @@
 #include "editor/form1.h"
 #include "info_windows/creditos.h"
 #include "info_windows/obrin.h"
+#include "matrix_window/cell_grid.h"
 #include "matrix_window/matrices.h"
 #include "matrix_window/ok_bottom_dlg.h"
 #include "platform/widgets/help_viewer.h"
@@ -37,7 +38,9 @@ void createWindows() {
     Matrices = new TMatrices(*Form1);
 
     kova::platform::setHelpContext(OKBottomDlg, TOKBottomDlg::kHelpContext);
-    Form1->routeShortcutsFrom(Matrices);
+    // With the focus in a grid or its cell editor, copy, paste (and in the editor cut and undo)
+    // act on the cells.
+    Form1->routeShortcutsFrom(Matrices, {Matrices->StringGrid1, Matrices->StringGrid2});
 
     static bool destroyAtQuit = false;
     if (!destroyAtQuit) {

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMessageBox>
 
 CellGrid::CellGrid(int dataColumns, int dataRows, int cellWidth, int cellHeight, QWidget* parent)
     : QTableWidget(dataRows, dataColumns, parent) {
-    setItemDelegate(new LiveEditDelegate(this));
+    auto* delegate = new LiveEditDelegate(this);
+    setItemDelegate(delegate);
+    connect(delegate, &LiveEditDelegate::pasteRequested, this, &CellGrid::pasteCells);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                     QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -36,6 +39,14 @@ CellGrid::CellGrid(int dataColumns, int dataRows, int cellWidth, int cellHeight,
     rows->setFixedWidth(cellWidth);
     rows->setDefaultAlignment(Qt::AlignCenter);
     rows->setHighlightSections(false);
+
+    refusePaste = [this](const QString& message) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Kovaline"), message, QMessageBox::Ok,
+                        this);
+        box.setObjectName(QStringLiteral("PasteRefused"));
+        box.exec();
+    };
+    buildCellMenu();
 }
 
 QTableWidgetItem* CellGrid::itemAtVisual(int column, int row) const {
@@ -91,12 +102,46 @@ void CellGrid::setCornerOverlay(QWidget* widget) {
     updateGeometries();
 }
 
+bool CellGrid::event(QEvent* event) {
+    // Copy and paste with the focus on the grid are the grid's own, ahead of any shortcut of
+    // the window that stands on the same keys. Only then: the key also comes here unanswered
+    // from the corner's OK button, where it stays the window's.
+    if (event->type() == QEvent::ShortcutOverride && hasFocus()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QTableWidget::event(event);
+}
+
 void CellGrid::keyPressEvent(QKeyEvent* event) {
     // The corner's OK button is a child of the grid, so a key it leaves unhandled (a digit typed
     // after Tab moved the focus there) would come on to the grid and overwrite the current cell.
     // Such a key belongs to the button alone; it goes on to the window, not into a cell.
     if (cornerOverlay_ && QApplication::focusWidget() == cornerOverlay_) {
         event->ignore();
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        copyCells();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteCells();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
+        clearSelectedCells();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        showCellMenuAtCurrentCell();
+        event->accept();
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

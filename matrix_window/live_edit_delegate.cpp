@@ -49,6 +49,12 @@ static bool movesToNextCell(const QLineEdit& editor, const QKeyEvent& key) {
 }
 
 bool LiveEditDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+        qobject_cast<QLineEdit*>(object)) {
+        emit pasteRequested();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* editor = qobject_cast<QLineEdit*>(object);
         auto* view = editor && editor->parentWidget()

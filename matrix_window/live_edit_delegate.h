@@ -15,6 +15,11 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
 
+signals:
+    // Paste pressed in a cell editor: the grid decides whether one value goes in at the caret
+    // or a block fills the cells.
+    void pasteRequested();
+
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 };

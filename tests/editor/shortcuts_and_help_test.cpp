@@ -3,16 +3,20 @@
 #include "editor_test_support.h"
 
 #include "editor/form1.h"
+#include "matrix_window/cell_grid.h"
 #include "matrix_window/matrices.h"
 #include "matrix_window/ok_bottom_dlg.h"
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/font_name_box.h"
 #include "platform/widgets/help_viewer.h"
+#include "platform/widgets/multi_row_tab_bar.h"
 
 #include "support/case_name.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -21,7 +25,9 @@
 
 namespace {
 
-enum class Focus { Editor, FontBox, MatrixWindow };
+// MatrixWindow: the page tabs; MatrixGrid: a grid with its cell editor closed; MatrixOk: the
+// OK button that lies over the grid's corner.
+enum class Focus { Editor, FontBox, MatrixWindow, MatrixGrid, MatrixCellEditor, MatrixOk };
 
 struct ShortcutCase {
     const char* name;
@@ -32,6 +38,31 @@ struct ShortcutCase {
 
 void PrintTo(const ShortcutCase& c, std::ostream* os) {
     *os << c.name;
+}
+
+// Shows the matrix window and puts the focus where `focus` says; returns the focused widget.
+QWidget* focusInMatrixWindow(Focus focus) {
+    Matrices->show();
+    Matrices->activateWindow();
+    if (!QTest::qWaitForWindowActive(Matrices))
+        return nullptr;
+    CellGrid* grid = Matrices->StringGrid1;
+    QWidget* target = Matrices->PageControl1->tabBar();
+    if (focus == Focus::MatrixOk)
+        target = Matrices->BitBtn2;
+    if (focus == Focus::MatrixGrid || focus == Focus::MatrixCellEditor) {
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        target = grid;
+    }
+    if (focus == Focus::MatrixCellEditor) {
+        QTest::keyClick(grid, Qt::Key_Return);
+        target = QApplication::focusWidget();
+        if (!qobject_cast<QLineEdit*>(target))
+            return nullptr;
+    }
+    target->setFocus();
+    return QApplication::focusWidget() == target ? target : nullptr;
 }
 
 class SharedShortcut : public WindowsTest, public ::testing::WithParamInterface<ShortcutCase> {};
@@ -49,13 +80,14 @@ TEST_P(SharedShortcut, RunsTheEntryOfWhereTheFocusIs) {
         target = Form1->FontComboBox1;
         break;
     case Focus::MatrixWindow:
-        Matrices->show();
-        Matrices->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Matrices));
-        target = QApplication::focusWidget() ? QApplication::focusWidget() : Matrices;
+    case Focus::MatrixGrid:
+    case Focus::MatrixCellEditor:
+    case Focus::MatrixOk:
+        target = focusInMatrixWindow(c.focus);
+        ASSERT_NE(target, nullptr);
         break;
     }
-    if (c.focus != Focus::MatrixWindow) {
+    if (c.focus == Focus::Editor || c.focus == Focus::FontBox) {
         target->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), target);
     }
@@ -90,12 +122,93 @@ const ShortcutCase ShortcutCases[] = {
     {"CtrlVInMatrixWindowPastesDocument", Focus::MatrixWindow, Qt::CTRL | Qt::Key_V, "Pegar2"},
     {"CtrlZInMatrixWindowUndoesDocument", Focus::MatrixWindow, Qt::CTRL | Qt::Key_Z, "Deshacer2"},
     {"CtrlZElsewhereUndoes", Focus::FontBox, Qt::CTRL | Qt::Key_Z, "Deshacer2"},
+    // A grid keeps copy and paste for itself (tests below); its other keys stay the menus'.
+    {"CtrlXInMatrixGridExits", Focus::MatrixGrid, Qt::CTRL | Qt::Key_X, "Salir1"},
+    {"CtrlZInMatrixGridUndoesDocument", Focus::MatrixGrid, Qt::CTRL | Qt::Key_Z, "Deshacer2"},
+    {"CtrlFInMatrixGridFinds", Focus::MatrixGrid, Qt::CTRL | Qt::Key_F, "Buscar1"},
+    {"CtrlFInCellEditorFinds", Focus::MatrixCellEditor, Qt::CTRL | Qt::Key_F, "Buscar1"},
+    {"CtrlCOnTheGridsOkButtonCopiesDocument", Focus::MatrixOk, Qt::CTRL | Qt::Key_C, "Copiar1"},
+    {"CtrlVOnTheGridsOkButtonPastesDocument", Focus::MatrixOk, Qt::CTRL | Qt::Key_V, "Pegar2"},
     {"CtrlEnterObjectProperties", Focus::Editor, Qt::CTRL | Qt::Key_Return,
      "PropiedadesdelObjeto1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, SharedShortcut, ::testing::ValuesIn(ShortcutCases),
                          kova::test::CaseName());
+
+// With the focus in a grid or its open cell editor, the editing keys act on the cells and no
+// entry of the main window runs.
+struct GridKeyCase {
+    const char* name;
+    Focus focus;
+    QKeyCombination key;
+    const char* cellBefore; // cell (1, 1) before the key; in the editor its text is all selected
+    const char* clipboardBefore;
+    const char* cellAfter;
+    const char* clipboardAfter;
+};
+
+void PrintTo(const GridKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GridKey : public WindowsTest, public ::testing::WithParamInterface<GridKeyCase> {};
+
+TEST_P(GridKey, ActsOnTheCellsAndRunsNoMenuEntry) {
+    const GridKeyCase& c = GetParam();
+    showMainWindow();
+    Form1->dialogs.confirm = [](const QString&) { return false; };
+    Form1->addReportLine("documento");
+    Matrices->StringGrid1->setCellText(1, 1, QString::fromUtf8(c.cellBefore));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboardBefore));
+    QWidget* target = focusInMatrixWindow(c.focus);
+    ASSERT_NE(target, nullptr);
+    if (auto* editor = qobject_cast<QLineEdit*>(target))
+        editor->selectAll();
+
+    QList<QAction*> entries = Form1->findChildren<QAction*>();
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QAction* entry : entries)
+        spies.push_back(std::make_unique<QSignalSpy>(entry, &QAction::triggered));
+    const QString document = Form1->RichEdit2->toPlainText();
+
+    QTest::keyClick(target, c.key.key(), c.key.keyboardModifiers());
+
+    for (size_t i = 0; i < spies.size(); ++i)
+        EXPECT_EQ(spies[i]->count(), 0) << entries[i]->objectName().toStdString();
+    EXPECT_EQ(Matrices->StringGrid1->cellText(1, 1), QString::fromUtf8(c.cellAfter));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.clipboardAfter));
+    EXPECT_EQ(Form1->RichEdit2->toPlainText(), document);
+    EXPECT_TRUE(Form1->isVisible());
+}
+
+const GridKeyCase GridKeyCases[] = {
+    {"CtrlCInGridCopiesTheCell", Focus::MatrixGrid, Qt::CTRL | Qt::Key_C, "7", "x", "7", "7"},
+    {"CtrlVInGridPastesTheBlock", Focus::MatrixGrid, Qt::CTRL | Qt::Key_V, "7", "1,5\t2\n", "1,5",
+     "1,5\t2\n"},
+    {"CtrlCInCellEditorCopiesItsText", Focus::MatrixCellEditor, Qt::CTRL | Qt::Key_C, "42", "x",
+     "42", "42"},
+    {"CtrlVInCellEditorPastesAtTheCaret", Focus::MatrixCellEditor, Qt::CTRL | Qt::Key_V, "42",
+     "-3/4", "-3/4", "-3/4"},
+    {"CtrlXInCellEditorCutsItsText", Focus::MatrixCellEditor, Qt::CTRL | Qt::Key_X, "42", "x", "",
+     "42"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridKey, ::testing::ValuesIn(GridKeyCases), kova::test::CaseName());
+
+TEST_F(WindowsTest, CtrlZInACellEditorUndoesTheTypingNotTheDocument) {
+    showMainWindow();
+    Form1->addReportLine("documento");
+    QWidget* target = focusInMatrixWindow(Focus::MatrixCellEditor);
+    ASSERT_NE(target, nullptr);
+    QSignalSpy undo(Form1->Deshacer2, &QAction::triggered);
+    QTest::keyClicks(target, "12");
+    ASSERT_EQ(Matrices->StringGrid1->cellText(1, 1), "12");
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Matrices->StringGrid1->cellText(1, 1), "");
+    EXPECT_EQ(undo.count(), 0);
+    EXPECT_TRUE(Form1->RichEdit2->toPlainText().contains("documento"));
+}
 
 TEST_F(WindowsTest, CtrlXOutsideTheEditorExitsAfterTheCloseConfirmation) {
     showMainWindow();
@@ -263,7 +376,8 @@ TEST_F(ContextHelp, F1InTheErrorDialogShowsTopicSix) {
     int topic = -1;
     whenModalOpens([&](QWidget* modal) {
         // The dialog takes the focus a moment after it opens; F1 before that is the main window's.
-        EXPECT_TRUE(QTest::qWaitFor([modal] { return modal->isAncestorOf(QApplication::focusWidget()); }));
+        EXPECT_TRUE(
+            QTest::qWaitFor([modal] { return modal->isAncestorOf(QApplication::focusWidget()); }));
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : modal;
         QTest::keyClick(focus, Qt::Key_F1);
         topic = shownTopic();

@@ -16,8 +16,11 @@
 
 namespace kova::testing {
 
+// ::CellGrid is the window's grid widget; inside namespace kova the name would be the solvers'
+// cell reader, kova::CellGrid.
+
 // The open cell editor of grid, or nullptr.
-inline QLineEdit* openCellEditor(CellGrid& grid) {
+inline QLineEdit* openCellEditor(::CellGrid& grid) {
     for (QLineEdit* editor : grid.viewport()->findChildren<QLineEdit*>())
         if (editor->isVisible())
             return editor;
@@ -25,14 +28,14 @@ inline QLineEdit* openCellEditor(CellGrid& grid) {
 }
 
 // Moves the current cell to (column, row) as they stand on the screen.
-inline void selectCell(CellGrid& grid, int column, int row) {
+inline void selectCell(::CellGrid& grid, int column, int row) {
     grid.setFocus();
     grid.setCurrentCell(grid.verticalHeader()->logicalIndex(row - 1),
                         grid.horizontalHeader()->logicalIndex(column - 1));
 }
 
 // Enter on the cell opens its editor; the keys go to the editor. Returns the editor.
-inline QLineEdit* startTyping(CellGrid& grid, int column, int row, const QString& text) {
+inline QLineEdit* startTyping(::CellGrid& grid, int column, int row, const QString& text) {
     selectCell(grid, column, row);
     QTest::keyClick(&grid, Qt::Key_Return);
     QLineEdit* editor = openCellEditor(grid);
@@ -44,7 +47,7 @@ inline QLineEdit* startTyping(CellGrid& grid, int column, int row, const QString
 }
 
 // Types text into one cell and leaves the grid with Tab.
-inline void typeCell(CellGrid& grid, int column, int row, const QString& text) {
+inline void typeCell(::CellGrid& grid, int column, int row, const QString& text) {
     QLineEdit* editor = startTyping(grid, column, row, text);
     if (!editor) {
         ADD_FAILURE() << "no cell editor opened on " << grid.objectName().toStdString()
@@ -55,7 +58,7 @@ inline void typeCell(CellGrid& grid, int column, int row, const QString& text) {
 }
 
 // rows[r][c] goes to cell (c + 1, r + 1); empty texts are skipped.
-inline void typeRows(CellGrid& grid, const std::vector<std::vector<QString>>& rows) {
+inline void typeRows(::CellGrid& grid, const std::vector<std::vector<QString>>& rows) {
     for (size_t r = 0; r < rows.size(); ++r)
         for (size_t c = 0; c < rows[r].size(); ++c)
             if (!rows[r][c].isEmpty())

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Black-box check of pasting a block of cells through the desktop clipboard.
+
+Run inside a virtual display and a private session bus (tests/support/atspi_session.sh):
+starts the program, opens the matrix window with "KOVA", puts a 3 x 3 block on the desktop's
+clipboard with xclip as a spreadsheet copies it (tabs, CR LF), clicks cell (1, 1) of the
+determinants grid, presses Ctrl+V, reads the nine cells back through the table interface,
+copies one cell with Ctrl+C to the desktop clipboard, presses "OK" (Tab from the grid, then
+Space) and reads the determinant in the document; then empties one cell with "Borrar celdas"
+from the grid's menu, opened with the Menu key.
+"""
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from atspi_kit import (Atspi, click, fail, find_shown, press_keys, run,  # noqa: E402
+                       text_of, wait_for)
+
+BUTTONS = (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON)
+GRIDS = (Atspi.Role.TABLE, Atspi.Role.TREE_TABLE)
+DOCUMENT = (Atspi.Role.TEXT, Atspi.Role.DOCUMENT_TEXT, Atspi.Role.ENTRY)
+
+MATRIX = [["2", "0", "1"], ["1", "3", "2"], ["1", "1", "4"]]
+REPORT_END = "[2 0 1\n1 3 2\n1 1 4]\nDet A = \n18"
+
+
+def cell(grid, row, column):
+    """The grid's cell of the given row and column, numbered from 1 as the grid's headers say."""
+    found = Atspi.Table.get_accessible_at(grid, row - 1, column - 1)
+    if found is None:
+        fail(f"no cell at row {row}, column {column} of the determinants grid")
+    return found
+
+
+def set_clipboard(text):
+    # xclip stays in the background and serves the text until another program takes it.
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(),
+                   stdout=subprocess.DEVNULL, check=True)
+
+
+def clipboard():
+    done = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True)
+    return done.stdout.decode() if done.returncode == 0 else None
+
+
+def paste_block(app):
+    click(find_shown(app, "KOVA", BUTTONS, "the KOVA button"))
+    grid = find_shown(app, "Cuadrícula de determinantes", GRIDS, "the determinants grid")
+    set_clipboard("".join("\t".join(row) + "\r\n" for row in MATRIX))
+    click(cell(grid, 1, 1))
+    press_keys("ctrl+v")
+
+    def pasted():
+        cells = [[cell(grid, r, c).get_name() for c in range(1, 4)] for r in range(1, 4)]
+        return True if cells == MATRIX else None
+    wait_for("the pasted 3 x 3 block in the grid's cells", pasted)
+    if cell(grid, 1, 4).get_name() or cell(grid, 4, 1).get_name():
+        fail("the paste wrote beyond the 3 x 3 block")
+
+    click(cell(grid, 3, 3))
+    press_keys("ctrl+c")
+    wait_for('cell (3, 3) "4" on the desktop clipboard',
+             lambda: True if clipboard() == "4" else None)
+
+    # "OK" lies over the grid's corner cell, a child of the grid that the toolkit does not list
+    # among a table's accessible children: a keyboard user reaches it with Tab from the grid.
+    press_keys("Tab", "space")
+    document = find_shown(app, "Documento", DOCUMENT, "the document")
+    wait_for("the determinant of the pasted block in the document", lambda: True if text_of(
+        document).rstrip("\n").endswith(REPORT_END) else None, timeout=30)
+
+    # The grid's menu from the keyboard: the Menu key, then its last entry, "Borrar celdas".
+    click(cell(grid, 3, 3))
+    press_keys("Menu")
+    press_keys("Up", "Return")
+    wait_for('cell (3, 3) emptied by "Borrar celdas"',
+             lambda: True if cell(grid, 3, 3).get_name() == "" else None)
+    if cell(grid, 3, 2).get_name() != "1":
+        fail('"Borrar celdas" emptied more than the selected cell')
+    time.sleep(0.2)
+    print("PASS: a 3 x 3 block pasted with Ctrl+V from the desktop clipboard, its determinant 18;"
+          " the grid's menu opened with the Menu key")
+
+
+if __name__ == "__main__":
+    run(paste_block, sys.argv[1])
