@@ -6,8 +6,9 @@ starts the program, opens the matrix window with "KOVA", puts a 3 x 3 block on t
 clipboard with xclip as a spreadsheet copies it (tabs, CR LF), clicks cell (1, 1) of the
 determinants grid, presses Ctrl+V, reads the nine cells back through the table interface,
 copies one cell with Ctrl+C to the desktop clipboard, presses "OK" (Tab from the grid, then
-Space) and reads the determinant in the document; then empties one cell with "Borrar celdas"
-from the grid's menu, opened with the Menu key.
+Space) and reads the determinant in the document; "Copiar como LaTeX" in the "Opciones" menu
+then leaves a pmatrix with those numbers on the desktop clipboard; last it empties one cell with
+"Borrar celdas" from the grid's menu, opened with the Menu key.
 """
 import os
 import subprocess
@@ -19,11 +20,14 @@ from atspi_kit import (Atspi, click, fail, find_shown, press_keys, run,  # noqa:
                        text_of, wait_for)
 
 BUTTONS = (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON)
+ENTRIES = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM)
 GRIDS = (Atspi.Role.TABLE, Atspi.Role.TREE_TABLE)
 DOCUMENT = (Atspi.Role.TEXT, Atspi.Role.DOCUMENT_TEXT, Atspi.Role.ENTRY)
 
 MATRIX = [["2", "0", "1"], ["1", "3", "2"], ["1", "1", "4"]]
 REPORT_END = "[2 0 1\n1 3 2\n1 1 4]\nDet A = \n18"
+LATEX = ("\\[\n\\det\\begin{pmatrix}\n2 & 0 & 1 \\\\\n1 & 3 & 2 \\\\\n1 & 1 & 4\n"
+         "\\end{pmatrix} = 18\n\\]\n")
 
 
 def cell(grid, row, column):
@@ -71,6 +75,11 @@ def paste_block(app):
     wait_for("the determinant of the pasted block in the document", lambda: True if text_of(
         document).rstrip("\n").endswith(REPORT_END) else None, timeout=30)
 
+    click(find_shown(app, "Opciones", BUTTONS, 'the "Opciones" button'))
+    click(find_shown(app, "Copiar como LaTeX", ENTRIES, '"Copiar como LaTeX" in the open menu'))
+    wait_for("the determinant as LaTeX on the desktop clipboard",
+             lambda: True if clipboard() == LATEX else None)
+
     # The grid's menu from the keyboard: the Menu key, then its last entry, "Borrar celdas".
     click(cell(grid, 3, 3))
     press_keys("Menu")
@@ -80,8 +89,8 @@ def paste_block(app):
     if cell(grid, 3, 2).get_name() != "1":
         fail('"Borrar celdas" emptied more than the selected cell')
     time.sleep(0.2)
-    print("PASS: a 3 x 3 block pasted with Ctrl+V from the desktop clipboard, its determinant 18;"
-          " the grid's menu opened with the Menu key")
+    print("PASS: a 3 x 3 block pasted with Ctrl+V from the desktop clipboard, its determinant 18"
+          " copied as LaTeX; the grid's menu opened with the Menu key")
 
 
 if __name__ == "__main__":
