@@ -166,6 +166,16 @@ TEST_F(EditCommands, JpegGoesThroughTheClipboardAndPastesAgain) {
     const QImage onClipboard = qvariant_cast<QImage>(clipboard().mimeData()->imageData());
     EXPECT_FALSE(onClipboard.isNull());
     EXPECT_FALSE(clipboard().mimeData()->hasFormat(QStringLiteral("text/rtf")));
+    // The document keeps the photo's own bytes, not a bitmap made of it.
+    QFile file(pictureName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto picture = kova::platform::pictureFromFormat(
+        edit().document()->begin().begin().fragment().charFormat().isImageFormat()
+            ? edit().document()->begin().begin().fragment().charFormat()
+            : (++edit().document()->begin().begin()).fragment().charFormat());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->kind, kova::platform::PictureKind::Jpeg);
+    EXPECT_TRUE(picture->bytes == file.readAll());
     Form1->Action17->trigger();
     EXPECT_EQ(pictureCount(), 2);
     Form1->InsertarImagen1->trigger(); // the context menu's entry runs the same command
