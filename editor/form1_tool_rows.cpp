@@ -6,6 +6,7 @@
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/font_name_box.h"
 #include "platform/widgets/text_colours.h"
+#include "platform/widgets/wheel_guard.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -136,6 +137,10 @@ void TForm1::buildFileAndFontRow() {
                                 QString::fromUtf8(colour.name), colour.colour);
     ColorComboBox1->setCurrentIndex(0);
     ColorComboBox1->setGeometry(316, 0, 98, 22);
+
+    for (QWidget* box : {static_cast<QWidget*>(FontComboBox1), static_cast<QWidget*>(RxSpinEdit1),
+                         static_cast<QWidget*>(ColorComboBox1)})
+        kova::platform::wheelOnlyWithFocus(box);
 }
 
 // The second band: clearing, finding, undo and the clipboard, the style toggles, the calculator
