@@ -209,6 +209,8 @@ TEST_F(MainWindowStart, LinkedEntriesAndButtonsRunTheirActions) {
         Form1->dialogs.askOpenFileName = [] { return QString(); };
         Form1->dialogs.askPrint = [](QPrinter&) { return false; };
         Form1->dialogs.askPrinterSetup = [](QPrinter&) { return false; };
+        // Printer set-up without a printer reports it instead of asking.
+        Form1->dialogs.reportError = [](const QString&) {};
         if (action == Form1->Action4 || action == Form1->Action7) {
             QObject::disconnect(counter);
             continue; // exit and credits have tests of their own
