@@ -166,6 +166,8 @@ void TForm1::buildStatusBar() {
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StatusPanel1->setAccessibleName(QStringLiteral("Hora"));
+    // The clock takes what the bar has left; its text would otherwise widen the window.
+    StatusPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(StatusPanel0);
     StatusBar1->addWidget(StatusPanel1, 1);
 

@@ -5,6 +5,7 @@
 #include "matrix_window/main_window_link.h"
 #include "matrix_window/window_providers.h"
 #include "platform/widgets/multi_row_tab_bar.h"
+#include "platform/widgets/window_accessibility.h"
 #include "platform/widgets/window_kit.h"
 #include "resources/resources.h"
 #include "platform/widgets/shadow_label.h"
@@ -112,6 +113,8 @@ void TMatrices::buildPages() {
         page.ok->setAccessibleName(QStringLiteral("OK"));
         page.ok->setAccessibleDescription(kova::ui::spokenText(page.okHint));
         page.grid->setCornerOverlay(page.ok);
+        // The grid's interface lists only its cells and headers; the page lists the button.
+        kova::platform::addAccessibleChild(page.sheet, page.ok);
 
         PageControl1->addTab(page.sheet, QString::fromUtf8(page.caption));
     }

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -301,6 +302,28 @@ TEST(PictureFileDialog, FiltersAndPreview) {
     EXPECT_EQ(previewed, pictures("tiny.jpg"));
     EXPECT_FALSE(dialog.previewPane()->pixmap().isNull());
     EXPECT_EQ(dialog.previewPane()->accessibleName(), QStringLiteral("Vista previa"));
+}
+
+// A name typed into the dialog is previewed as a chosen one is; a name of no file clears the pane.
+TEST(PictureFileDialog, PreviewFollowsATypedName) {
+    QStringList previewed;
+    kova::platform::PictureFileDialog dialog(nullptr, [&](const QString& name) {
+        previewed << name;
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return image;
+    });
+    dialog.setDirectory(QStringLiteral(KOVA_TEST_DATA "/pictures"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(name);
+    QTest::keyClicks(name, QStringLiteral("tiny.jpg"));
+    ASSERT_FALSE(previewed.isEmpty());
+    EXPECT_EQ(QFileInfo(previewed.last()).canonicalFilePath(),
+              QFileInfo(pictures("tiny.jpg")).canonicalFilePath());
+    EXPECT_FALSE(dialog.previewPane()->pixmap().isNull());
+
+    QTest::keyClicks(name, QStringLiteral("x"));
+    EXPECT_TRUE(dialog.previewPane()->pixmap().isNull()) << "tiny.jpgx is no file";
 }
 
 TEST_F(EditCommands, PictureDialogTakesATypedPathAndEnter) {

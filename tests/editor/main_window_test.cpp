@@ -376,6 +376,18 @@ TEST_F(MainWindowStart, ClientAreaBelowTheMenuBarIs432By466) {
     EXPECT_EQ(Form1->StatusBar1->geometry().bottom(), Form1->height() - 1);
 }
 
+// The clock's text must not widen the window: the bar's last panel takes what is left of it.
+TEST_F(MainWindowStart, ClockTicksKeepTheClientArea432Wide) {
+    showMainWindow();
+    Form1->Timer1Timer(Form1->Timer1);
+    for (const char* shown : {"18:26:32      ", "12:59:59 a. m.      "}) {
+        Form1->StatusPanel1->setText(QString::fromUtf8(shown)); // as a tick in another locale
+        QApplication::processEvents();
+        EXPECT_LE(Form1->minimumSizeHint().width(), 432) << shown;
+        EXPECT_EQ(Form1->width(), 432) << shown;
+    }
+}
+
 // Drags `band` by its grip with the mouse through the screen points `path`, as a user does. A
 // first move along the band's row slides the band in its row; a first move out of the row
 // takes the band out, to be dropped where the mouse is released.
@@ -527,6 +539,31 @@ TEST_F(MainWindowStart, EveryWindowIsAWindowToAssistiveTechnologyWithItsTitle) {
     // A plain widget inside a window keeps Qt's own role.
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Form1->Panel1);
     EXPECT_NE(panel->role(), QAccessible::Window);
+}
+
+} // namespace
+
+namespace {
+
+// Qt lists pop-up menus nowhere in the accessibility tree: the editor's panel lists the context
+// menu, so its entries are found by their names once it is open.
+TEST_F(MainWindowStart, AssistiveTechnologyFindsTheContextMenuBesideTheDocument) {
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Form1->Panel11);
+    ASSERT_NE(panel, nullptr);
+    QAccessibleInterface* menu = nullptr;
+    for (int i = 0; i < panel->childCount(); ++i)
+        if (QAccessibleInterface* child = panel->child(i);
+            child && child->object() == Form1->PopupMenu1)
+            menu = child;
+    ASSERT_NE(menu, nullptr) << "the context menu is not in the tree";
+    EXPECT_GE(panel->indexOfChild(menu), 0);
+    EXPECT_EQ(menu->text(QAccessible::Name), "Menú del documento");
+    QStringList entries;
+    for (int i = 0; i < menu->childCount(); ++i)
+        if (menu->child(i)->role() != QAccessible::Separator)
+            entries << menu->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(entries.join('|').toStdString(),
+              "Copiar|Pegar|Cortar|Borrar|Deshacer|Fonts|Insertar Imagen");
 }
 
 } // namespace
