@@ -218,7 +218,7 @@ TEST_P(FontDialogColour, BoldItalicAndTheColourAsPicked) {
     FontDialogAnswer seen;
     answerFontDialog(seen, [&c](kova::platform::FontColourDialog& dialog) {
         dialog.fontPart()->setCurrentFont(QFont("Liberation Serif", 14));
-        clickInFontList(dialog.fontPart(), "Bold Italic");
+        clickInFontList(dialog.fontPart(), "Negrita cursiva");
         chooseInList(dialog.colourBox(), c.colourEntry);
         pressOk(dialog);
     });
