@@ -12,6 +12,7 @@
 #include "platform/widgets/busy_animation.h"
 #include "platform/widgets/font_name_box.h"
 #include "platform/widgets/help_viewer.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/window_kit.h"
 #include "resources/resources.h"
 
@@ -84,6 +85,8 @@ TForm1::~TForm1() = default;
 void TForm1::buildHeader() {
     Panel3 = kova::ui::makePanel(Panel1, "Panel3", QFrame::NoFrame);
     Panel3->setFixedHeight(65);
+    // The institution's navy name and the pictures are drawn for a light header on every desktop.
+    kova::ui::useBrandedPalette(Panel3);
 
     Panel2 = kova::ui::makePanel(Panel3, "Panel2", QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(1, 1, 143, 63);
@@ -102,7 +105,9 @@ void TForm1::buildHeader() {
         auto* label = new QLabel(text, Panel3);
         label->setObjectName(QLatin1String(name));
         label->setFont(nameFont);
-        label->setStyleSheet(QStringLiteral("color: navy"));
+        QPalette navy = label->palette();
+        navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        label->setPalette(navy);
         label->setGeometry(148, top, width, 20);
         label->setAccessibleName(text);
         return label;

@@ -5,6 +5,7 @@
 #include "editor/size_spin_box.h"
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/font_name_box.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/text_colours.h"
 #include "platform/widgets/wheel_guard.h"
 
@@ -28,7 +29,7 @@ QToolButton* toolButton(QWidget* row, const char* name, const char* iconName, co
     auto* button = new QToolButton(row);
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(iconName))));
+    button->setIcon(kova::ui::toolPicture(QLatin1String(iconName), row->palette()));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(hint);
     button->setAccessibleName(

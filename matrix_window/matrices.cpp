@@ -5,10 +5,11 @@
 #include "matrix_window/main_window_link.h"
 #include "matrix_window/window_providers.h"
 #include "platform/widgets/multi_row_tab_bar.h"
+#include "platform/widgets/readable_colours.h"
+#include "platform/widgets/shadow_label.h"
 #include "platform/widgets/window_accessibility.h"
 #include "platform/widgets/window_kit.h"
 #include "resources/resources.h"
-#include "platform/widgets/shadow_label.h"
 #include "solvers/commands.h"
 
 #include <QAbstractButton>
@@ -210,7 +211,10 @@ void TMatrices::buildBottomBar() {
     banner.setPixelSize(24);
     RxLabel1->setFont(banner);
     QPalette bannerColours = RxLabel1->palette();
-    bannerColours.setColor(QPalette::WindowText, Qt::blue);
+    // Blue as the brand has it, lighter where a dark desktop draws the bar dark.
+    bannerColours.setColor(
+        QPalette::WindowText,
+        kova::ui::readableOn(QColor(Qt::blue), Panel1->palette().color(QPalette::Window), 4.5));
     RxLabel1->setPalette(bannerColours);
 
     SpeedButton1 = new QToolButton(Panel1);
