@@ -10,6 +10,7 @@
 #include "matrix_window/matrices.h"
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/busy_animation.h"
+#include "platform/widgets/cool_bar_rows.h"
 #include "platform/widgets/font_name_box.h"
 #include "platform/widgets/help_viewer.h"
 #include "platform/widgets/readable_colours.h"
@@ -255,6 +256,9 @@ void TForm1::Action4Execute(QObject*) {
 void TForm1::BarradeHerramientas1Click(QObject*) {
     const bool show = !BarradeHerramientas1->isChecked();
     BarradeHerramientas1->setChecked(show);
+    // Shown again, the rows are as at start, whatever the user dragged them into.
+    if (show)
+        coolBarRows_->restore();
     CoolBar1->setVisible(show);
 }
 

@@ -464,6 +464,57 @@ TEST_F(MainWindowStart, CoolBarBandsAreDraggedByTheirGripsIntoOneRowReorderedAnd
     EXPECT_TRUE(band2->isVisible());
 }
 
+QToolButton* chevronOf(QWidget* row) {
+    return row->findChild<QToolButton*>(QStringLiteral("Chevron"), Qt::FindDirectChildrenOnly);
+}
+
+// Two bands in one row cut each other's controls off: each shows a chevron that opens the rest;
+// dragged down past the bar's lower edge, a band goes back to a row of its own; hiding and
+// showing the rows puts them back as at start.
+TEST_F(MainWindowStart, ToolRowControlsStayReachableAndRowsComeBack) {
+    showMainWindow();
+    QToolBar* band1 = Form1->CoolBand1;
+    QToolBar* band2 = Form1->CoolBand2;
+    const int grip = band2->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, band2);
+    const auto intoOneRow = [&] {
+        dragBand(band2, {band1->mapToGlobal(QPoint(grip / 2, band1->height() / 2)),
+                         band1->mapToGlobal(QPoint(band1->width() - 30, band1->height() / 2))});
+        ASSERT_EQ(band2->y(), band1->y());
+    };
+    ASSERT_FALSE(chevronOf(Form1->Panel6)->isVisible()) << "nothing is cut off at start";
+    ASSERT_FALSE(chevronOf(Form1->Panel10)->isVisible());
+    intoOneRow();
+
+    QToolButton* chevron = chevronOf(Form1->Panel6);
+    ASSERT_TRUE(chevron->isVisible()) << "band 1 is narrower than its controls";
+    EXPECT_FALSE(chevron->accessibleName().isEmpty());
+    QTest::mouseClick(chevron, Qt::LeftButton);
+    QWidget* rest = Form1->ColorComboBox1->window();
+    ASSERT_TRUE(rest->isVisible() && rest != Form1) << "the chevron opens the rest of the row";
+    EXPECT_TRUE(rest->rect().contains(Form1->ColorComboBox1->geometry()));
+    EXPECT_TRUE(Form1->ColorComboBox1->isVisible());
+    rest->close();
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return Form1->ColorComboBox1->parentWidget() == Form1->Panel6; }));
+
+    // Let go below the bar: band 2 is on a row of its own again, nothing cut off.
+    const int below = Form1->CoolBar1->mapToGlobal(QPoint(0, Form1->CoolBar1->height() + 20)).y();
+    dragBand(band2, {QPoint(band2->mapToGlobal(QPoint(grip / 2, 0)).x(), below)});
+    EXPECT_GT(band2->y(), band1->y());
+    EXPECT_FALSE(chevronOf(Form1->Panel6)->isVisible());
+    EXPECT_FALSE(chevronOf(Form1->Panel10)->isVisible());
+
+    // Merged again, then "Barra de Herramientas" off and on: the rows as at start.
+    intoOneRow();
+    Form1->BarradeHerramientas1->trigger();
+    Form1->BarradeHerramientas1->trigger();
+    QApplication::processEvents();
+    EXPECT_GT(band2->y(), band1->y());
+    EXPECT_EQ(band1->x(), band2->x());
+    EXPECT_FALSE(chevronOf(Form1->Panel6)->isVisible());
+    EXPECT_FALSE(chevronOf(Form1->Panel10)->isVisible());
+}
+
 TEST_F(MainWindowStart, ClockIsEmptyAtFirstThenShowsTheTimeEverySecond) {
     EXPECT_TRUE(Form1->StatusPanel1->text().isEmpty());
     EXPECT_TRUE(Form1->Timer1->isActive());
