@@ -10,8 +10,10 @@
 #include "matrix_window/matrices.h"
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/busy_animation.h"
+#include "platform/widgets/cool_bar_rows.h"
 #include "platform/widgets/font_name_box.h"
 #include "platform/widgets/help_viewer.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/window_kit.h"
 #include "resources/resources.h"
 
@@ -84,6 +86,8 @@ TForm1::~TForm1() = default;
 void TForm1::buildHeader() {
     Panel3 = kova::ui::makePanel(Panel1, "Panel3", QFrame::NoFrame);
     Panel3->setFixedHeight(65);
+    // The institution's navy name and the pictures are drawn for a light header on every desktop.
+    kova::ui::useBrandedPalette(Panel3);
 
     Panel2 = kova::ui::makePanel(Panel3, "Panel2", QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(1, 1, 143, 63);
@@ -102,7 +106,9 @@ void TForm1::buildHeader() {
         auto* label = new QLabel(text, Panel3);
         label->setObjectName(QLatin1String(name));
         label->setFont(nameFont);
-        label->setStyleSheet(QStringLiteral("color: navy"));
+        QPalette navy = label->palette();
+        navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
+        label->setPalette(navy);
         label->setGeometry(148, top, width, 20);
         label->setAccessibleName(text);
         return label;
@@ -166,6 +172,8 @@ void TForm1::buildStatusBar() {
     StatusPanel1->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     StatusPanel1->setAccessibleName(QStringLiteral("Hora"));
+    // The clock takes what the bar has left; its text would otherwise widen the window.
+    StatusPanel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     StatusBar1->addWidget(StatusPanel0);
     StatusBar1->addWidget(StatusPanel1, 1);
 
@@ -250,6 +258,9 @@ void TForm1::Action4Execute(QObject*) {
 void TForm1::BarradeHerramientas1Click(QObject*) {
     const bool show = !BarradeHerramientas1->isChecked();
     BarradeHerramientas1->setChecked(show);
+    // Shown again, the rows are as at start, whatever the user dragged them into.
+    if (show)
+        coolBarRows_->restore();
     CoolBar1->setVisible(show);
 }
 

@@ -34,6 +34,7 @@ class SizeSpinBox;
 namespace kova::platform {
 class BusyAnimation;
 class CalculatorDialog;
+class CoolBarRows;
 class FontNameBox;
 class FindDialog;
 class PictureFileDialog;
@@ -319,6 +320,7 @@ private:
     kova::platform::PictureFileDialog* OpenPictureDialog1 = nullptr;
     std::unique_ptr<QPrinter> printer_;
     ShortcutRouter* shortcuts_ = nullptr;
+    kova::platform::CoolBarRows* coolBarRows_ = nullptr; // the tool rows' chevrons and rows
     QList<QAction*> objectMenuEntries_; // the entries addObjectMenuEntries() made last
 };
 

@@ -4,6 +4,7 @@
 
 #include "editor/document_print_dialog.h"
 #include "editor/error_report.h"
+#include "platform/files/document_print.h"
 #include "platform/richedit/rich_edit.h"
 
 #include <QFileDialog>
@@ -130,6 +131,8 @@ void TForm1::Action3Execute(QObject*) {
 }
 
 void TForm1::Action6Execute(QObject*) {
+    // Nothing to set up without a printer: the user hears so, as when printing.
+    kova::platform::requirePrinter(printer());
     dialogs.askPrinterSetup(printer());
 }
 

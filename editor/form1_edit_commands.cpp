@@ -22,13 +22,15 @@ namespace {
 
 // The preview pane decodes only files of a sensible size: a picture of the table is far smaller.
 constexpr qint64 kMaxPreviewBytes = 64 * 1024 * 1024;
+// A pane of 160 pixels needs no more; a large photo decodes straight to this size.
+constexpr long long kMaxPreviewPixels = 512 * 512;
 
 QImage previewPicture(const QString& fileName) {
     const auto kind = kova::platform::pictureKindForFileName(fileName);
     QFile file(fileName);
     if (!kind || file.size() > kMaxPreviewBytes || !file.open(QIODevice::ReadOnly))
         return {};
-    return kova::platform::decodePicture(file.readAll(), *kind);
+    return kova::platform::decodePictureAtMost(file.readAll(), *kind, kMaxPreviewPixels);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "editor/shortcut_router.h"
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/help_viewer.h"
+#include "platform/widgets/window_accessibility.h"
 
 #include <QAction>
 #include <QIcon>
@@ -170,6 +171,10 @@ void TForm1::setupPopupMenu() {
     Fonts1 = entry(PopupMenu1, "Fonts1", QStringLiteral("Fonts"), CtrlF);
     N7 = separator(PopupMenu1, "N7");
     InsertarImagen1 = entry(PopupMenu1, "InsertarImagen1", QStringLiteral("Insertar Imagen"));
+    // Qt lists pop-up menus nowhere in the accessibility tree; the editor's panel lists it, so
+    // that assistive technology finds the open menu's entries by their names.
+    PopupMenu1->setAccessibleName(QStringLiteral("Menú del documento"));
+    kova::platform::addAccessibleChild(Panel11, PopupMenu1);
     connect(RichEdit2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->exec(RichEdit2->viewport()->mapToGlobal(at)); });
 }

@@ -4,8 +4,11 @@
 
 #include "editor/size_spin_box.h"
 #include "platform/richedit/rich_edit.h"
+#include "platform/widgets/cool_bar_rows.h"
 #include "platform/widgets/font_name_box.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/text_colours.h"
+#include "platform/widgets/wheel_guard.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -21,13 +24,17 @@
 
 namespace {
 
+// The widths the two rows' controls need.
+constexpr int kRow1Width = 416;
+constexpr int kRow2Width = 414;
+
 // A flat button showing a picture and its hint as a tool tip; a screen reader reads the hint.
 QToolButton* toolButton(QWidget* row, const char* name, const char* iconName, const QString& hint,
                         int left, int width, int height) {
     auto* button = new QToolButton(row);
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
-    button->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(iconName))));
+    button->setIcon(kova::ui::toolPicture(QLatin1String(iconName), row->palette()));
     button->setIconSize(QSize(16, 16));
     button->setToolTip(hint);
     button->setAccessibleName(
@@ -39,7 +46,8 @@ QToolButton* toolButton(QWidget* row, const char* name, const char* iconName, co
 
 // A band's row of controls fills the band up to its full width and, when the user narrows the
 // band by dragging a neighbour's grip, shows its left part down to the first group of buttons,
-// as a cool bar band clips its row. (A fixed width would make Qt refuse two bands in one row.)
+// as a cool bar band clips its row; a chevron then opens the rest (CoolBarRows). (A fixed width
+// would make Qt refuse two bands in one row.)
 void fitToBand(QWidget* row, int shortest, int full, int height) {
     row->setMinimumSize(shortest, height);
     row->setMaximumSize(full, height);
@@ -96,6 +104,8 @@ void TForm1::buildToolRows() {
     coolBar->addToolBar(Qt::TopToolBarArea, CoolBand1);
     coolBar->addToolBarBreak(Qt::TopToolBarArea);
     coolBar->addToolBar(Qt::TopToolBarArea, CoolBand2);
+    coolBarRows_ = new kova::platform::CoolBarRows(coolBar, {CoolBand1, CoolBand2},
+                                                   {Panel6, Panel10}, {kRow1Width, kRow2Width});
     auto* layout = new QVBoxLayout(Panel11);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -107,7 +117,7 @@ void TForm1::buildToolRows() {
 void TForm1::buildFileAndFontRow() {
     Panel6 = new QWidget(CoolBand1);
     Panel6->setObjectName(QStringLiteral("Panel6"));
-    fitToBand(Panel6, 98, 416, 24);
+    fitToBand(Panel6, 98, kRow1Width, 24);
     SpeedButton4 =
         toolButton(Panel6, "SpeedButton4", "save", QStringLiteral("Guardar Archivo"), 1, 31, 20);
     SpeedButton5 =
@@ -136,6 +146,10 @@ void TForm1::buildFileAndFontRow() {
                                 QString::fromUtf8(colour.name), colour.colour);
     ColorComboBox1->setCurrentIndex(0);
     ColorComboBox1->setGeometry(316, 0, 98, 22);
+
+    for (QWidget* box : {static_cast<QWidget*>(FontComboBox1), static_cast<QWidget*>(RxSpinEdit1),
+                         static_cast<QWidget*>(ColorComboBox1)})
+        kova::platform::wheelOnlyWithFocus(box);
 }
 
 // The second band: clearing, finding, undo and the clipboard, the style toggles, the calculator
@@ -143,7 +157,7 @@ void TForm1::buildFileAndFontRow() {
 void TForm1::buildEditAndParagraphRow() {
     Panel10 = new QWidget(CoolBand2);
     Panel10->setObjectName(QStringLiteral("Panel10"));
-    fitToBand(Panel10, 67, 414, 20);
+    fitToBand(Panel10, 67, kRow2Width, 20);
     SpeedButton2 =
         toolButton(Panel10, "SpeedButton2", "clear",
                    QStringLiteral("Borra el contenido\nde la pantalla de\nedición."), 2, 65, 17);

@@ -1,10 +1,11 @@
-#include "platform/widgets/window_kit.h"
 #include "info_windows/creditos.h"
+#include "platform/widgets/window_kit.h"
 
 #include "info_windows/info_window_frame.h"
 #include "info_windows/obrin.h"
 #include "info_windows/page_texts.h"
 #include "platform/widgets/link_label.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/shadow_label.h"
 #include "platform/widgets/svg_picture.h"
 
@@ -17,6 +18,7 @@
 #include <QIcon>
 #include <QScrollArea>
 #include <QTableView>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <QToolButton>
 
@@ -118,6 +120,24 @@ void TCreditos::buildCalendar() {
     const QDate first(today.year(), today.month(), 1);
     Calendar1->setDateRange(first, first.addMonths(1).addDays(-1));
     Calendar1->setSelectedDate(today);
+    showCalendarInPaletteColours();
+}
+
+// The day names are drawn on the palette's alternate base, which a dark scheme may leave light
+// under light text; they go on the base with the text colour instead, and the weekend's red is
+// made readable on it.
+void TCreditos::showCalendarInPaletteColours() {
+    const QPalette colours = Calendar1->palette();
+    const QColor base = colours.color(QPalette::Base);
+    QTextCharFormat header;
+    header.setBackground(base);
+    header.setForeground(kova::ui::readableOn(colours.color(QPalette::Text), base, 4.5));
+    Calendar1->setHeaderTextFormat(header);
+    QTextCharFormat weekend;
+    // Small day names are drawn partly covered: the red gets a margin over 4.5:1.
+    weekend.setForeground(kova::ui::readableOn(QColor(Qt::red), base, 6));
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday})
+        Calendar1->setWeekdayTextFormat(day, weekend);
 }
 
 void TCreditos::buildBottomBar() {

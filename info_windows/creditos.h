@@ -71,6 +71,7 @@ protected:
 private:
     void buildPage();
     void buildCalendar();
+    void showCalendarInPaletteColours();
     void buildBottomBar();
 
     kova::info::ScrollDirection direction_ = kova::info::ScrollDirection::Down;

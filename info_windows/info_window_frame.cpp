@@ -1,6 +1,7 @@
 // The frame the two information windows share.
 #include "info_windows/info_window_frame.h"
 
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/window_kit.h"
 #include "resources/resources.h"
 
@@ -68,6 +69,8 @@ QScrollArea* makePageBox(QWidget& parent, const QRect& geometry, int pageHeight)
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Page"));
     page->setFixedHeight(pageHeight);
+    // The page shows the brand's navy links and black shadowed texts: light on every desktop.
+    kova::ui::useBrandedPalette(page);
     box->setWidgetResizable(true);
     box->setWidget(page);
     return box;

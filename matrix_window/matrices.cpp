@@ -5,7 +5,9 @@
 #include "matrix_window/main_window_link.h"
 #include "matrix_window/window_providers.h"
 #include "platform/widgets/multi_row_tab_bar.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/shadow_label.h"
+#include "platform/widgets/window_accessibility.h"
 #include "platform/widgets/window_kit.h"
 #include "resources/resources.h"
 #include "solvers/cell_grid.h"
@@ -125,6 +127,8 @@ void TMatrices::buildPages() {
         page.ok->setAccessibleName(QStringLiteral("OK"));
         page.ok->setAccessibleDescription(kova::ui::spokenText(page.okHint));
         page.grid->setCornerOverlay(page.ok);
+        // The grid's interface lists only its cells and headers; the page lists the button.
+        kova::platform::addAccessibleChild(page.sheet, page.ok);
 
         PageControl1->addTab(page.sheet, QString::fromUtf8(page.caption));
     }
@@ -232,7 +236,10 @@ void TMatrices::buildBottomBar() {
     banner.setPixelSize(24);
     RxLabel1->setFont(banner);
     QPalette bannerColours = RxLabel1->palette();
-    bannerColours.setColor(QPalette::WindowText, Qt::blue);
+    // Blue as the brand has it, lighter where a dark desktop draws the bar dark.
+    bannerColours.setColor(
+        QPalette::WindowText,
+        kova::ui::readableOn(QColor(Qt::blue), Panel1->palette().color(QPalette::Window), 4.5));
     RxLabel1->setPalette(bannerColours);
 
     SpeedButton1 = new QToolButton(Panel1);

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Takes a picture of every window of the program on a virtual display, at normal and at double
-# scaling, into build/screenshots/ and build/screenshots/2x/. Needs xvfb and xauth (installed
+# scaling and on a dark desktop scheme, into build/screenshots/, build/screenshots/2x/ and
+# build/screenshots/oscuro/. Needs xvfb and xauth (installed
 # when run as root). Usage: scripts/screenshots.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,4 +23,6 @@ rm -rf "$out"
 unset QT_QPA_PLATFORM
 xvfb-run -a -s '-screen 0 1280x1024x24' "$driver" "$out"
 QT_SCALE_FACTOR=2 xvfb-run -a -s '-screen 0 2560x2048x24' "$driver" "$out/2x"
-echo "Capturas en $out/ y $out/2x/"
+# As a dark desktop scheme draws them: every text and picture must still read.
+xvfb-run -a -s '-screen 0 1280x1024x24' "$driver" "$out/oscuro" oscuro
+echo "Capturas en $out/, $out/2x/ y $out/oscuro/"

@@ -13,6 +13,14 @@ inline constexpr int kMaxDocumentCharacters = 16'777'215;
 // A picture's side in pixels, decoded or drawn; beyond this a file's header is lying.
 inline constexpr int kMaxPictureSide = 20000;
 
+// The most pixels a picture may have: 600 MB at four bytes a pixel. A larger one is refused as
+// too large rather than read.
+inline constexpr long long kMaxPicturePixels = 150'000'000;
+
+// A picture with more pixels than this is decoded scaled down for the screen (a 48-megapixel
+// photo to a quarter, 48 MB instead of 192 MB); its natural size stays that of the file.
+inline constexpr long long kMaxShownPixels = 4096LL * 4096;
+
 // A picture or object is never laid out larger than this, in document pixels, so that a lying
 // size in a file cannot ask for a huge layout.
 inline constexpr double kMaxDisplayPixels = 20000.0;

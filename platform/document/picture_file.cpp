@@ -2,9 +2,12 @@
 #include "platform/document/picture_file.h"
 
 #include "platform/document/document_error.h"
+#include "platform/document/document_limits.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace kova::platform {
 
@@ -25,6 +28,19 @@ QString invalidPictureMessage(PictureKind kind) {
         break;
     }
     return QStringLiteral("Picture is not valid");
+}
+
+QString tooLargeMessage(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    return QStringLiteral("La imagen es demasiado grande (%1 × %2 píxeles): se admiten hasta %3 "
+                          "millones de píxeles y %4 píxeles por lado")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(kMaxPicturePixels / 1'000'000)
+        .arg(kMaxPictureSide);
 }
 
 } // namespace
@@ -57,6 +73,8 @@ Picture readPictureFile(const QString& fileName) {
     picture.bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw DocumentError(QStringLiteral("Cannot open file %1").arg(fileName));
+    if (isPictureTooLarge(picture.bytes, picture.kind))
+        throw DocumentError(tooLargeMessage(picture.bytes));
     if (decodePicture(picture.bytes, picture.kind).isNull())
         throw DocumentError(invalidPictureMessage(picture.kind));
     return picture;

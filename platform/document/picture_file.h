@@ -11,7 +11,16 @@ namespace kova::platform {
 std::optional<PictureKind> pictureKindForFileName(const QString& fileName);
 
 // The file's picture, decoded once to check it. Throws DocumentError: "Unknown picture file
-// extension (.%s)", "Cannot open file %s", or the reader's message for content it cannot decode.
+// extension (.%s)", "Cannot open file %s", a Spanish message for a picture of more pixels than a
+// picture may have, or the reader's message for content it cannot decode.
 Picture readPictureFile(const QString& fileName);
+
+// decodePicture with at most `maxPixels` pixels: a raster with more is decoded scaled down by a
+// power of two (the JPEG decoder does it while decoding), with a device pixel ratio below 1 that
+// keeps its natural size. decodePicture itself allows kMaxShownPixels.
+QImage decodePictureAtMost(const QByteArray& bytes, PictureKind kind, long long maxPixels);
+
+// Whether a raster's header asks for more pixels, or a longer side, than a picture may have.
+bool isPictureTooLarge(const QByteArray& bytes, PictureKind kind);
 
 } // namespace kova::platform

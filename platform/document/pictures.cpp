@@ -4,6 +4,7 @@
 
 #include "platform/document/document_limits.h"
 #include "platform/document/metafile.h"
+#include "platform/document/picture_file.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -20,18 +21,62 @@ namespace {
 
 constexpr double kDocumentDpi = 96.0;
 
-QImage decodeRaster(const QByteArray& bytes, const char* format) {
+const char* rasterFormat(PictureKind kind) {
+    switch (kind) {
+    case PictureKind::Png:
+        return "png";
+    case PictureKind::Jpeg:
+        return "jpeg";
+    case PictureKind::Bitmap:
+        return "bmp";
+    case PictureKind::Icon:
+    case PictureKind::Emf:
+    case PictureKind::Wmf:
+        break;
+    }
+    return nullptr;
+}
+
+bool tooLarge(QSize size) {
+    return size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
+           qint64(size.width()) * size.height() > kMaxPicturePixels;
+}
+
+// Qt's own allocation limit (128 MB) would refuse a 36-megapixel photo as invalid; the limits
+// above decide instead, so Qt's is set to what they allow.
+void allowPictureAllocations() {
+    static const bool set = [] {
+        QImageReader::setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)) + 1);
+        return true;
+    }();
+    Q_UNUSED(set);
+}
+
+QImage decodeRaster(const QByteArray& bytes, const char* format, qint64 maxPixels) {
+    allowPictureAllocations();
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide))
+    if (size.isValid() && tooLarge(size))
         return {};
+    // Halving steps: the JPEG decoder scales by 1/2, 1/4 and 1/8 while it decodes, without
+    // ever holding the full-size pixels.
+    int factor = 1;
+    while (size.isValid() && factor < (1 << 16) &&
+           qint64(size.width() / factor) * (size.height() / factor) >
+               std::max<qint64>(maxPixels, 1))
+        factor *= 2;
+    if (factor > 1)
+        reader.setScaledSize(
+            QSize(std::max(1, size.width() / factor), std::max(1, size.height() / factor)));
     QImage image;
     if (!reader.read(&image))
         return {};
+    if (factor > 1)
+        image.setDevicePixelRatio(double(image.width()) / size.width());
     return image;
 }
 
@@ -58,7 +103,7 @@ QImage decodeIcon(const QByteArray& bytes) {
     return best;
 }
 
-double pixelsAt96(int pixels, int dotsPerMeter) {
+double pixelsAt96(double pixels, int dotsPerMeter) {
     // Files store whole dots per inch; dots per metre round them (96 dpi is 3780, 96.012).
     const double dpi = std::round(dotsPerMeter * 0.0254);
     // Files without a resolution, or with an absurd one, are shown pixel for pixel.
@@ -75,15 +120,17 @@ QString pictureResourceName(const QByteArray& bytes) {
 }
 
 QImage decodePicture(const QByteArray& bytes, PictureKind kind) {
+    return decodePictureAtMost(bytes, kind, kMaxShownPixels);
+}
+
+QImage decodePictureAtMost(const QByteArray& bytes, PictureKind kind, long long maxPixels) {
     if (bytes.isEmpty())
         return {};
     switch (kind) {
     case PictureKind::Png:
-        return decodeRaster(bytes, "png");
     case PictureKind::Jpeg:
-        return decodeRaster(bytes, "jpeg");
     case PictureKind::Bitmap:
-        return decodeRaster(bytes, "bmp");
+        return decodeRaster(bytes, rasterFormat(kind), maxPixels);
     case PictureKind::Icon:
         return decodeIcon(bytes);
     case PictureKind::Emf:
@@ -94,11 +141,26 @@ QImage decodePicture(const QByteArray& bytes, PictureKind kind) {
     return {};
 }
 
+bool isPictureTooLarge(const QByteArray& bytes, PictureKind kind) {
+    const char* format = rasterFormat(kind);
+    if (!format)
+        return false;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.size();
+    return size.isValid() && tooLarge(size);
+}
+
 QSizeF naturalPictureSize(const QImage& image) {
     if (image.isNull())
         return {};
-    return {pixelsAt96(image.width(), image.dotsPerMeterX()),
-            pixelsAt96(image.height(), image.dotsPerMeterY())};
+    // A picture decoded scaled down carries its file's size as its device-independent size.
+    const QSizeF pixels = image.deviceIndependentSize();
+    return {pixelsAt96(pixels.width(), image.dotsPerMeterX()),
+            pixelsAt96(pixels.height(), image.dotsPerMeterY())};
 }
 
 bool insertPicture(QTextCursor& cursor, const Picture& picture) {

@@ -19,15 +19,26 @@ namespace kova::platform {
 
 namespace {
 
-// Why a print job could not start. Qt gives no reason of its own; with no printer installed it
-// falls back to a PDF printer without a file.
+const QString kNoPrinter = QStringLiteral("No hay ninguna impresora instalada");
+
+// Why a print job could not start. Qt gives no reason of its own.
 QString startFailure(const QPrinter& printer) {
-    if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty())
-        return QStringLiteral("No hay ninguna impresora instalada");
+    if (!hasPrinter(printer))
+        return kNoPrinter;
     return QStringLiteral("La impresora no pudo empezar a imprimir el documento");
 }
 
 } // namespace
+
+// With no printer installed Qt falls back to a PDF printer without a file.
+bool hasPrinter(const QPrinter& printer) {
+    return !printer.printerName().isEmpty() || !printer.outputFileName().isEmpty();
+}
+
+void requirePrinter(const QPrinter& printer) {
+    if (!hasPrinter(printer))
+        throw DocumentError(kNoPrinter);
+}
 
 void printDocument(const QTextDocument& document, const QString& title, QPrinter& printer) {
     printer.setDocName(title);

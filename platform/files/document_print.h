@@ -13,4 +13,9 @@ namespace kova::platform {
 // DocumentError when the printer reports a failure.
 void printDocument(const QTextDocument& document, const QString& title, QPrinter& printer);
 
+// Whether the printer is a real one (or a file a test prints to), not Qt's stand-in for none.
+bool hasPrinter(const QPrinter& printer);
+// Throws DocumentError "No hay ninguna impresora instalada" when there is no printer.
+void requirePrinter(const QPrinter& printer);
+
 } // namespace kova::platform

@@ -29,6 +29,8 @@ const QString kApplicationRtfType = QStringLiteral("application/rtf");
 const QString kRichTextType = QStringLiteral("text/richtext");
 const QString kEmfType = QStringLiteral("image/x-emf");
 const QString kWmfType = QStringLiteral("image/x-wmf");
+const QString kJpegType = QStringLiteral("image/jpeg");
+const QString kBmpType = QStringLiteral("image/bmp");
 
 // Positions of the pictures of the document, in document order.
 std::vector<int> picturePositions(const QTextDocument& document) {
@@ -193,15 +195,24 @@ std::unique_ptr<QTextDocument> readClipboardHtml(const QMimeData& data, const QT
     return document;
 }
 
-std::optional<Picture> readClipboardPicture(const QMimeData& data) {
+// A file's own bytes, kept as they are; a picture of more pixels than the document may hold
+// is left to the bitmap form.
+std::optional<Picture> readClipboardFile(const QMimeData& data) {
     for (const auto& [type, kind] :
-         {std::pair{kEmfType, PictureKind::Emf}, std::pair{kWmfType, PictureKind::Wmf}}) {
+         {std::pair{kEmfType, PictureKind::Emf}, std::pair{kWmfType, PictureKind::Wmf},
+          std::pair{kJpegType, PictureKind::Jpeg}, std::pair{kBmpType, PictureKind::Bitmap}}) {
         if (!data.hasFormat(type))
             continue;
         Picture picture{data.data(type), kind, {}};
         if (!decodePicture(picture.bytes, picture.kind).isNull())
             return picture;
     }
+    return std::nullopt;
+}
+
+std::optional<Picture> readClipboardPicture(const QMimeData& data) {
+    if (std::optional<Picture> file = readClipboardFile(data))
+        return file;
     if (!data.hasImage())
         return std::nullopt;
     const QImage image = qvariant_cast<QImage>(data.imageData());
@@ -253,10 +264,15 @@ std::unique_ptr<QMimeData> pictureMimeData(const Picture& picture) {
     if (picture.kind == PictureKind::Icon)
         throw DocumentError(QStringLiteral("Clipboard does not support Icons"));
     auto data = std::make_unique<QMimeData>();
+    // The file's own bytes go along, so that a paste keeps them (a photo stays a JPEG).
     if (picture.kind == PictureKind::Emf)
         data->setData(kEmfType, picture.bytes);
     else if (picture.kind == PictureKind::Wmf)
         data->setData(kWmfType, picture.bytes);
+    else if (picture.kind == PictureKind::Jpeg)
+        data->setData(kJpegType, picture.bytes);
+    else if (picture.kind == PictureKind::Bitmap)
+        data->setData(kBmpType, picture.bytes);
     data->setImageData(decodePicture(picture.bytes, picture.kind));
     return data;
 }

@@ -10,11 +10,16 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QSet>
+#include <QStringListModel>
 #include <QVBoxLayout>
 
 #include <cstdlib>
@@ -45,6 +50,19 @@ QString styleNameOf(const QFont& font) {
 
 } // namespace
 
+QString spanishStyleName(const QString& style) {
+    const QString key = style.simplified().toLower();
+    if (key == u"regular" || key == u"normal" || key == u"book" || key == u"roman")
+        return QStringLiteral("Normal");
+    if (key == u"italic" || key == u"oblique")
+        return QStringLiteral("Cursiva");
+    if (key == u"bold")
+        return QStringLiteral("Negrita");
+    if (key == u"bold italic" || key == u"bold oblique")
+        return QStringLiteral("Negrita cursiva");
+    return style;
+}
+
 FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Fuente"));
     setAccessibleName(QStringLiteral("Fuente"));
@@ -53,6 +71,28 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent) :
     fontPart_->setObjectName(QStringLiteral("FontPart"));
     fontPart_->setWindowFlags(Qt::Widget);
     fontPart_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    // A dialog's size grip, drawn in the middle of this one where the font part ends.
+    fontPart_->setSizeGripEnabled(false);
+    const QList<QListView*> lists = fontPart_->findChildren<QListView*>(Qt::FindDirectChildrenOnly);
+    if (lists.size() == 3) {
+        familyList_ = lists[0];
+        qtStyleList_ = lists[1];
+        connect(familyList_->model(), &QAbstractItemModel::modelReset, this,
+                &FontColourDialog::listEachFamilyOnce);
+        // Qt selects a family by its row, which may be a hidden twin: the shown one stands in.
+        connect(familyList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex& current) {
+                    if (!current.isValid() || !familyList_->isRowHidden(current.row()))
+                        return;
+                    const QModelIndexList shown = familyList_->model()->match(
+                        familyList_->model()->index(0, 0), Qt::DisplayRole, current.data(), 1,
+                        Qt::MatchExactly);
+                    if (!shown.isEmpty())
+                        familyList_->setCurrentIndex(shown.first());
+                });
+        takeOverStyleList();
+    }
+    listEachFamilyOnce();
     QFont firstFont = initial.font;
     if (!screenFontFamilies().contains(initial.font.family(), Qt::CaseInsensitive)) {
         requestedFamily_ = initial.font.family();
@@ -105,6 +145,92 @@ FontColourDialog::FontColourDialog(const FontChoice& initial, QWidget* parent) :
     layout->addWidget(fontPart_);
     layout->addLayout(colourRow);
     layout->addWidget(buttons);
+}
+
+// Qt's family list names a family of two foundries twice ("C059 [UKWN]", "C059 [urw]"). The
+// marks are dropped in place and the later twins hidden, because Qt selects families by row.
+void FontColourDialog::listEachFamilyOnce() {
+    if (!familyList_)
+        return;
+    QAbstractItemModel* model = familyList_->model();
+    QSet<QString> seen;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const QString name = familyWithoutFoundry(index.data().toString());
+        if (name != index.data().toString())
+            model->setData(index, name);
+        const QString key = name.toLower();
+        familyList_->setRowHidden(row, seen.contains(key));
+        seen.insert(key);
+    }
+}
+
+// Qt's style list reads the fonts' own English names, and Qt builds the font from the name of
+// the row chosen; so that list stays, hidden, and a list of Spanish names in its place chooses
+// its rows.
+void FontColourDialog::takeOverStyleList() {
+    auto* grid = qobject_cast<QGridLayout*>(fontPart_->layout());
+    const QList<QLineEdit*> edits = fontPart_->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+    if (!grid || edits.size() < 2 || grid->indexOf(qtStyleList_) < 0 || grid->indexOf(edits[1]) < 0)
+        return;
+    QLineEdit* qtStyleName = edits[1];
+    styleName_ = new QLineEdit(fontPart_);
+    styleName_->setObjectName(QStringLiteral("StyleName"));
+    styleName_->setAccessibleName(QStringLiteral("Estilo"));
+    styleName_->setReadOnly(true);
+    styleList_ = new QListWidget(fontPart_);
+    styleList_->setObjectName(QStringLiteral("StyleList"));
+    styleList_->setAccessibleName(QStringLiteral("Estilos de fuente"));
+    styleName_->setFocusProxy(styleList_);
+    for (auto [qtWidget, ours] : {std::pair<QWidget*, QWidget*>{qtStyleName, styleName_},
+                                  std::pair<QWidget*, QWidget*>{qtStyleList_, styleList_}}) {
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(qtWidget), &row, &column, &rowSpan, &columnSpan);
+        grid->removeWidget(qtWidget);
+        qtWidget->hide();
+        grid->addWidget(ours, row, column, rowSpan, columnSpan);
+    }
+    for (QLabel* label : fontPart_->findChildren<QLabel*>())
+        if (label->buddy() == qtStyleList_)
+            label->setBuddy(styleList_);
+    QWidget::setTabOrder(familyList_, styleList_);
+
+    connect(qtStyleList_->model(), &QAbstractItemModel::modelReset, this,
+            &FontColourDialog::showStylesInSpanish);
+    connect(qtStyleList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (syncingStyles_)
+                    return;
+                syncingStyles_ = true;
+                styleList_->setCurrentRow(current.row());
+                syncingStyles_ = false;
+                styleName_->setText(current.isValid() ? spanishStyleName(current.data().toString())
+                                                      : QString());
+            });
+    connect(styleList_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (syncingStyles_ || row < 0)
+            return;
+        syncingStyles_ = true;
+        qtStyleList_->setCurrentIndex(qtStyleList_->model()->index(row, 0));
+        syncingStyles_ = false;
+        styleName_->setText(styleList_->item(row)->text());
+    });
+    showStylesInSpanish();
+}
+
+void FontColourDialog::showStylesInSpanish() {
+    if (!styleList_)
+        return;
+    syncingStyles_ = true;
+    styleList_->clear();
+    const QAbstractItemModel* model = qtStyleList_->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        styleList_->addItem(spanishStyleName(model->index(row, 0).data().toString()));
+    const QModelIndex current = qtStyleList_->currentIndex();
+    styleList_->setCurrentRow(current.isValid() ? current.row() : -1);
+    styleName_->setText(current.isValid() ? spanishStyleName(current.data().toString())
+                                          : QString());
+    syncingStyles_ = false;
 }
 
 FontChoice FontColourDialog::choice() const {

@@ -1,5 +1,7 @@
 // FontColourDialog: Qt's font dialog (family, style, size, underline, strike-out) with a colour
-// choice added, because Qt's has none: "Automático" or one of the 16 named text colours.
+// choice added, because Qt's has none: "Automático" or one of the 16 named text colours. Its
+// families are listed once each, as the font-name box lists them, and its styles by Spanish
+// names ("Normal", "Cursiva", "Negrita", "Negrita cursiva").
 #pragma once
 
 #include <QColor>
@@ -10,6 +12,9 @@
 
 class QComboBox;
 class QFontDialog;
+class QLineEdit;
+class QListView;
+class QListWidget;
 
 namespace kova::platform {
 
@@ -17,6 +22,10 @@ struct FontChoice {
     QFont font;
     std::optional<QColor> colour; // nullopt: the automatic colour (no colour picked)
 };
+
+// A style as the dialog names it: "Regular" is "Normal", "Italic" "Cursiva", "Bold" "Negrita",
+// "Bold Italic" "Negrita cursiva"; other styles keep the font's own name.
+QString spanishStyleName(const QString& style);
 
 class FontColourDialog : public QDialog {
     Q_OBJECT
@@ -28,12 +37,25 @@ public:
 
     QFontDialog* fontPart() const { return fontPart_; }
     QComboBox* colourBox() const { return colourBox_; }
+    // The lists the user sees: families each once, styles by their Spanish names.
+    QListView* familyList() const { return familyList_; }
+    QListWidget* styleList() const { return styleList_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showColourInSample();
+    void listEachFamilyOnce();
+    void showStylesInSpanish();
+    void takeOverStyleList();
+
+    // Qt's own lists and name fields, in the order it makes them: family, style, size.
+    QListView* familyList_ = nullptr;
+    QListView* qtStyleList_ = nullptr;
+    QListWidget* styleList_ = nullptr;
+    QLineEdit* styleName_ = nullptr;
+    bool syncingStyles_ = false;
 
     QFontDialog* fontPart_;
     QComboBox* colourBox_;

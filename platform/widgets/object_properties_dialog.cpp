@@ -29,16 +29,22 @@ QLabel* value(QWidget* parent, const char* name, const QString& accessible) {
     return label;
 }
 
-QString sizeText(qint64 bytes) {
+} // namespace
+
+QString objectSizeText(qint64 bytes) {
     if (bytes < 0)
         return QStringLiteral("desconocido");
-    const QLocale spanish(QLocale::Spanish, QLocale::Spain);
-    return QStringLiteral("%1 (%2 bytes)")
-        .arg(spanish.formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat),
-             spanish.toString(bytes));
+    QLocale spanish(QLocale::Spanish, QLocale::Spain);
+    // Qt groups Spanish thousands oddly ("2500.000"); the exact count reads best ungrouped.
+    spanish.setNumberOptions(QLocale::OmitGroupSeparator);
+    const QString exact = bytes == 1 ? QStringLiteral("1 byte")
+                                     : QStringLiteral("%1 bytes").arg(spanish.toString(bytes));
+    // Below a kilobyte the rounded size would say the same again.
+    if (bytes < 1000)
+        return exact;
+    return QStringLiteral("%1 (%2)").arg(
+        spanish.formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat), exact);
 }
-
-} // namespace
 
 QString objectPropertiesTitle(const QString& typeName) {
     return QStringLiteral("%1 Properties").arg(typeName);
@@ -162,7 +168,7 @@ void ObjectPropertiesDialog::showData(const ObjectPropertiesData& object) {
     data_ = object;
     type_->setText(object.typeName);
     name_->setText(object.fileName);
-    size_->setText(sizeText(object.byteCount));
+    size_->setText(objectSizeText(object.byteCount));
     source_->setText(object.linkPath.isEmpty()
                          ? QStringLiteral("Copia incrustada en el documento")
                          : QStringLiteral("Vínculo con %1").arg(object.linkPath));

@@ -77,5 +77,7 @@ private:
 
 // "%s Properties" with the object's full type name.
 QString objectPropertiesTitle(const QString& typeName);
+// The size on the general page: "15 bytes", "1,5 kB (1536 bytes)"; "desconocido" below 0.
+QString objectSizeText(qint64 bytes);
 
 } // namespace kova::platform

@@ -1,6 +1,7 @@
 // The picture dialog and its preview pane.
 #include "platform/widgets/picture_file_dialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -61,9 +62,15 @@ PictureFileDialog::PictureFileDialog(QWidget* parent, Previewer preview)
     preview_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(preview_, 0, grid->columnCount(), grid->rowCount(), 1);
-    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->setAccessibleName(QStringLiteral("Nombre de archivo"));
     connect(this, &QFileDialog::currentChanged, this, &PictureFileDialog::showPreview);
+    if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        name->setAccessibleName(QStringLiteral("Nombre de archivo"));
+        // A typed name selects nothing in the list, so the list's signal would not follow it.
+        connect(name, &QLineEdit::textEdited, this, [this](const QString& typed) {
+            const QString trimmed = typed.trimmed();
+            showPreview(trimmed.isEmpty() ? QString() : directory().absoluteFilePath(trimmed));
+        });
+    }
 }
 
 void PictureFileDialog::showPreview(const QString& fileName) {

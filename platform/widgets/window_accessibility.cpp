@@ -4,7 +4,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFrame>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 #include <QWidget>
 
@@ -37,9 +39,7 @@ public:
         return child && child->object() == box()->view() ? 0 : -1;
     }
 
-    QStringList actionNames() const override {
-        return {showMenuAction(), pressAction()};
-    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& action) override {
         if (action == showMenuAction() || action == pressAction())
             box()->showPopup();
@@ -73,13 +73,62 @@ public:
         return child && button()->menu() && child->object() == button()->menu() ? 0 : -1;
     }
 
-    QStringList actionNames() const override {
-        return {showMenuAction(), pressAction()};
-    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     // The menu runs its own loop: queued, so that the caller is answered before it opens.
     void doAction(const QString& action) override {
         if ((action == showMenuAction() || action == pressAction()) && button()->isEnabled())
             QMetaObject::invokeMethod(button(), &QToolButton::showMenu, Qt::QueuedConnection);
+    }
+};
+
+// The controls a holder lists besides its own children; kept as a child object of the holder so
+// that it goes with it.
+class ExtraChildren : public QObject {
+public:
+    explicit ExtraChildren(QWidget* holder) : QObject(holder) {
+        setObjectName(QStringLiteral("kova_accessible_children"));
+    }
+    static ExtraChildren* of(const QWidget* holder) {
+        return holder->findChild<ExtraChildren*>(QStringLiteral("kova_accessible_children"),
+                                                 Qt::FindDirectChildrenOnly);
+    }
+    QList<QPointer<QWidget>> widgets;
+};
+
+// A widget that lists, after its own children, controls that Qt's interfaces leave out of the
+// tree: a button laid over a grid (a table lists only its cells and headers) or a context menu
+// (Qt lists pop-up menus nowhere).
+class WidgetWithExtraChildren : public QAccessibleWidget {
+public:
+    WidgetWithExtraChildren(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    QList<QWidget*> extras() const {
+        QList<QWidget*> found;
+        if (const ExtraChildren* children = ExtraChildren::of(widget()))
+            for (const QPointer<QWidget>& child : children->widgets)
+                if (child)
+                    found << child.data();
+        return found;
+    }
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + int(extras().size());
+    }
+    QAccessibleInterface* child(int index) const override {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own)
+            return QAccessibleWidget::child(index);
+        const QList<QWidget*> more = extras();
+        return index - own < more.size() ? QAccessible::queryAccessibleInterface(more[index - own])
+                                         : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const int own = QAccessibleWidget::indexOfChild(child);
+        if (own >= 0 || !child)
+            return own;
+        const qsizetype extra = extras().indexOf(qobject_cast<QWidget*>(child->object()));
+        return extra < 0 ? -1 : QAccessibleWidget::childCount() + int(extra);
     }
 };
 
@@ -89,12 +138,22 @@ public:
 QAccessibleInterface* programInterface(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType())
         return nullptr;
+    auto* holder = static_cast<QWidget*>(object);
+    // A plain widget or frame holding extra children; the role is the one Qt gives it.
+    if (ExtraChildren::of(holder) &&
+        className == QLatin1String(holder->metaObject()->className())) {
+        if (className == QLatin1String("QFrame"))
+            return new WidgetWithExtraChildren(holder, QAccessible::Border);
+        if (className == QLatin1String("QWidget"))
+            return new WidgetWithExtraChildren(holder, holder->isWindow() ? QAccessible::Window
+                                                                          : QAccessible::Client);
+    }
     auto* widget = static_cast<QWidget*>(object);
     if (className == QLatin1String("QComboBox")) {
         auto* box = static_cast<QComboBox*>(widget);
         // Editable boxes read their text as the name, as Qt's own; unnamed ones stay Qt's.
         return !box->isEditable() && !box->accessibleName().isEmpty() ? new NamedComboBox(box)
-                                                                       : nullptr;
+                                                                      : nullptr;
     }
     if (className == QLatin1String("QToolButton")) {
         auto* button = static_cast<QToolButton*>(widget);
@@ -108,6 +167,13 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
 }
 
 } // namespace
+
+void addAccessibleChild(QWidget* holder, QWidget* child) {
+    ExtraChildren* children = ExtraChildren::of(holder);
+    if (!children)
+        children = new ExtraChildren(holder);
+    children->widgets << child;
+}
 
 void installWindowAccessibility() {
     static const bool installed = (QAccessible::installFactory(&programInterface), true);

@@ -4,9 +4,16 @@
 // by its shown entry.
 #pragma once
 
+class QWidget;
+
 namespace kova::platform {
 
 // Installs the accessibility factory that does this; safe to call more than once.
 void installWindowAccessibility();
+
+// Lists `child` among the accessible children of `holder` (a plain widget or frame), after its
+// own: for a control Qt's interfaces leave out, such as a button laid over a grid's corner or a
+// context menu. Call before assistive technology first asks for `holder`.
+void addAccessibleChild(QWidget* holder, QWidget* child);
 
 } // namespace kova::platform

@@ -18,9 +18,11 @@
 #include <QFontInfo>
 #include <QListView>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QWheelEvent>
 
 namespace {
 
@@ -216,7 +218,7 @@ TEST_P(FontDialogColour, BoldItalicAndTheColourAsPicked) {
     FontDialogAnswer seen;
     answerFontDialog(seen, [&c](kova::platform::FontColourDialog& dialog) {
         dialog.fontPart()->setCurrentFont(QFont("Liberation Serif", 14));
-        clickInFontList(dialog.fontPart(), "Bold Italic");
+        clickInFontList(dialog.fontPart(), "Negrita cursiva");
         chooseInList(dialog.colourBox(), c.colourEntry);
         pressOk(dialog);
     });
@@ -375,5 +377,85 @@ TEST_F(CharacterFormat, FontBoxListsEachFamilyOnceByNameSortedWithoutRegardToCas
     EXPECT_FALSE(box->isEditable());
     EXPECT_EQ(box->currentIndex(), -1);
 }
+
+} // namespace
+
+namespace {
+
+// What a wheel turned over `box` changes, and whether the panel around it received the turn.
+struct WheelResult {
+    bool boxChanged = false;
+    bool passedOn = false;
+};
+
+class WheelSeen : public QObject {
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Wheel)
+            seen = true;
+        return false;
+    }
+};
+
+WheelResult turnWheelOver(QWidget* box, const std::function<QVariant()>& value) {
+    WheelSeen panel;
+    box->parentWidget()->installEventFilter(&panel);
+    const QVariant before = value();
+    // Marked as coming from the window system, as a real wheel: Qt passes on only such turns,
+    // and gives the focus by the wheel only for them.
+    const QPoint at = box->rect().center();
+    QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    // sendEvent would take the mark off again.
+    qApp->notify(box, &wheel);
+    QApplication::processEvents();
+    box->parentWidget()->removeEventFilter(&panel);
+    return {value() != before, panel.seen};
+}
+
+struct WheelBox {
+    const char* name;
+    std::function<QWidget*()> box;
+    std::function<QVariant()> value;
+};
+
+std::ostream& operator<<(std::ostream& os, const WheelBox& c) {
+    return os << c.name;
+}
+
+class WheelOverBox : public CharacterFormat, public ::testing::WithParamInterface<WheelBox> {};
+
+TEST_P(WheelOverBox, ChangesNothingWithoutTheFocusAndPassesTheTurnOn) {
+    setDocumentText("uno dos");
+    selectText(0, 3);
+    const int steps = Form1->RichEdit2->document()->availableUndoSteps();
+    QWidget* box = GetParam().box();
+    Form1->RichEdit2->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Form1->RichEdit2);
+    const WheelResult unfocused = turnWheelOver(box, GetParam().value);
+    EXPECT_FALSE(unfocused.boxChanged);
+    EXPECT_TRUE(unfocused.passedOn) << "the window gets the wheel";
+    EXPECT_EQ(Form1->RichEdit2->document()->availableUndoSteps(), steps) << "nothing written";
+    EXPECT_EQ(QApplication::focusWidget(), Form1->RichEdit2) << "the wheel takes no focus";
+
+    box->setFocus();
+    EXPECT_TRUE(turnWheelOver(box, GetParam().value).boxChanged) << "with the focus it works";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, WheelOverBox,
+    ::testing::Values(WheelBox{"FontName",
+                               [] { return static_cast<QWidget*>(Form1->FontComboBox1); },
+                               [] { return QVariant(Form1->FontComboBox1->currentIndex()); }},
+                      WheelBox{"Size", [] { return static_cast<QWidget*>(Form1->RxSpinEdit1); },
+                               [] { return QVariant(Form1->RxSpinEdit1->value()); }},
+                      WheelBox{"Colour",
+                               [] { return static_cast<QWidget*>(Form1->ColorComboBox1); },
+                               [] { return QVariant(Form1->ColorComboBox1->currentIndex()); }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -284,6 +284,23 @@ const PrintFailureCase PrintFailureCases[] = {
 INSTANTIATE_TEST_SUITE_P(Printers, PrintFailure, ::testing::ValuesIn(PrintFailureCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+// Printer set-up with no printer says so, as printing does, instead of offering a print dialog.
+TEST_F(DocumentCommands, PrinterSetUpWithNoPrinterSaysSo) {
+    Form1->printer().setOutputFormat(QPrinter::PdfFormat);
+    Form1->printer().setOutputFileName(QString());
+    bool asked = false;
+    Form1->dialogs.askPrinterSetup = [&](QPrinter&) { return asked = true; };
+    Form1->SelecionarImpresora1->trigger();
+    EXPECT_EQ(errors, QStringList{"No hay ninguna impresora instalada"});
+    EXPECT_FALSE(asked) << "no dialog";
+
+    Form1->printer().setOutputFileName(path("impreso.pdf")); // a printer a test can use
+    errors.clear();
+    Form1->SelecionarImpresora1->trigger();
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(asked);
+}
+
 TEST_F(DocumentCommands, CancelledPrintPrintsNothing) {
     Form1->dialogs.askPrint = [](QPrinter&) { return false; };
     Form1->Action3->trigger();
@@ -396,7 +413,7 @@ void clickDefaultButton(QWidget* dialog) {
 }
 
 // With no printer installed, "Imprimir" in the print dialog reports it in Spanish, also after
-// the printer set-up dialog was accepted as it stood.
+// the printer set-up command, which reports it in the same words.
 class PrintWithNoPrinter : public WindowsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PrintWithNoPrinter, IsReportedInSpanish) {
@@ -404,9 +421,15 @@ TEST_P(PrintWithNoPrinter, IsReportedInSpanish) {
         GTEST_SKIP() << "a printer is installed; this would print on it";
     showMainWindow();
     if (GetParam()) {
-        whenModalOpens(clickDefaultButton);
+        QString setUp;
+        whenModalOpens([&](QWidget* box) {
+            if (auto* message = qobject_cast<QMessageBox*>(box))
+                setUp = message->windowTitle() + ": " + message->text();
+            clickDefaultButton(box);
+        });
         Form1->SelecionarImpresora1->trigger();
         ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(setUp, "Kovaline: No hay ninguna impresora instalada.");
     }
     takeQtWarnings();
     QString report;

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -166,6 +167,16 @@ TEST_F(EditCommands, JpegGoesThroughTheClipboardAndPastesAgain) {
     const QImage onClipboard = qvariant_cast<QImage>(clipboard().mimeData()->imageData());
     EXPECT_FALSE(onClipboard.isNull());
     EXPECT_FALSE(clipboard().mimeData()->hasFormat(QStringLiteral("text/rtf")));
+    // The document keeps the photo's own bytes, not a bitmap made of it.
+    QFile file(pictureName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto picture = kova::platform::pictureFromFormat(
+        edit().document()->begin().begin().fragment().charFormat().isImageFormat()
+            ? edit().document()->begin().begin().fragment().charFormat()
+            : (++edit().document()->begin().begin()).fragment().charFormat());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->kind, kova::platform::PictureKind::Jpeg);
+    EXPECT_TRUE(picture->bytes == file.readAll());
     Form1->Action17->trigger();
     EXPECT_EQ(pictureCount(), 2);
     Form1->InsertarImagen1->trigger(); // the context menu's entry runs the same command
@@ -291,6 +302,28 @@ TEST(PictureFileDialog, FiltersAndPreview) {
     EXPECT_EQ(previewed, pictures("tiny.jpg"));
     EXPECT_FALSE(dialog.previewPane()->pixmap().isNull());
     EXPECT_EQ(dialog.previewPane()->accessibleName(), QStringLiteral("Vista previa"));
+}
+
+// A name typed into the dialog is previewed as a chosen one is; a name of no file clears the pane.
+TEST(PictureFileDialog, PreviewFollowsATypedName) {
+    QStringList previewed;
+    kova::platform::PictureFileDialog dialog(nullptr, [&](const QString& name) {
+        previewed << name;
+        QImage image(10, 10, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        return image;
+    });
+    dialog.setDirectory(QStringLiteral(KOVA_TEST_DATA "/pictures"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_TRUE(name);
+    QTest::keyClicks(name, QStringLiteral("tiny.jpg"));
+    ASSERT_FALSE(previewed.isEmpty());
+    EXPECT_EQ(QFileInfo(previewed.last()).canonicalFilePath(),
+              QFileInfo(pictures("tiny.jpg")).canonicalFilePath());
+    EXPECT_FALSE(dialog.previewPane()->pixmap().isNull());
+
+    QTest::keyClicks(name, QStringLiteral("x"));
+    EXPECT_TRUE(dialog.previewPane()->pixmap().isNull()) << "tiny.jpgx is no file";
 }
 
 TEST_F(EditCommands, PictureDialogTakesATypedPathAndEnter) {

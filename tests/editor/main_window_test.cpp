@@ -209,6 +209,8 @@ TEST_F(MainWindowStart, LinkedEntriesAndButtonsRunTheirActions) {
         Form1->dialogs.askOpenFileName = [] { return QString(); };
         Form1->dialogs.askPrint = [](QPrinter&) { return false; };
         Form1->dialogs.askPrinterSetup = [](QPrinter&) { return false; };
+        // Printer set-up without a printer reports it instead of asking.
+        Form1->dialogs.reportError = [](const QString&) {};
         if (action == Form1->Action4 || action == Form1->Action7) {
             QObject::disconnect(counter);
             continue; // exit and credits have tests of their own
@@ -374,6 +376,18 @@ TEST_F(MainWindowStart, ClientAreaBelowTheMenuBarIs432By466) {
     EXPECT_EQ(Form1->StatusBar1->geometry().bottom(), Form1->height() - 1);
 }
 
+// The clock's text must not widen the window: the bar's last panel takes what is left of it.
+TEST_F(MainWindowStart, ClockTicksKeepTheClientArea432Wide) {
+    showMainWindow();
+    Form1->Timer1Timer(Form1->Timer1);
+    for (const char* shown : {"18:26:32      ", "12:59:59 a. m.      "}) {
+        Form1->StatusPanel1->setText(QString::fromUtf8(shown)); // as a tick in another locale
+        QApplication::processEvents();
+        EXPECT_LE(Form1->minimumSizeHint().width(), 432) << shown;
+        EXPECT_EQ(Form1->width(), 432) << shown;
+    }
+}
+
 // Drags `band` by its grip with the mouse through the screen points `path`, as a user does. A
 // first move along the band's row slides the band in its row; a first move out of the row
 // takes the band out, to be dropped where the mouse is released.
@@ -448,6 +462,57 @@ TEST_F(MainWindowStart, CoolBarBandsAreDraggedByTheirGripsIntoOneRowReorderedAnd
     Form1->BarradeHerramientas1->trigger();
     EXPECT_TRUE(band1->isVisible());
     EXPECT_TRUE(band2->isVisible());
+}
+
+QToolButton* chevronOf(QWidget* row) {
+    return row->findChild<QToolButton*>(QStringLiteral("Chevron"), Qt::FindDirectChildrenOnly);
+}
+
+// Two bands in one row cut each other's controls off: each shows a chevron that opens the rest;
+// dragged down past the bar's lower edge, a band goes back to a row of its own; hiding and
+// showing the rows puts them back as at start.
+TEST_F(MainWindowStart, ToolRowControlsStayReachableAndRowsComeBack) {
+    showMainWindow();
+    QToolBar* band1 = Form1->CoolBand1;
+    QToolBar* band2 = Form1->CoolBand2;
+    const int grip = band2->style()->pixelMetric(QStyle::PM_ToolBarHandleExtent, nullptr, band2);
+    const auto intoOneRow = [&] {
+        dragBand(band2, {band1->mapToGlobal(QPoint(grip / 2, band1->height() / 2)),
+                         band1->mapToGlobal(QPoint(band1->width() - 30, band1->height() / 2))});
+        ASSERT_EQ(band2->y(), band1->y());
+    };
+    ASSERT_FALSE(chevronOf(Form1->Panel6)->isVisible()) << "nothing is cut off at start";
+    ASSERT_FALSE(chevronOf(Form1->Panel10)->isVisible());
+    intoOneRow();
+
+    QToolButton* chevron = chevronOf(Form1->Panel6);
+    ASSERT_TRUE(chevron->isVisible()) << "band 1 is narrower than its controls";
+    EXPECT_FALSE(chevron->accessibleName().isEmpty());
+    QTest::mouseClick(chevron, Qt::LeftButton);
+    QWidget* rest = Form1->ColorComboBox1->window();
+    ASSERT_TRUE(rest->isVisible() && rest != Form1) << "the chevron opens the rest of the row";
+    EXPECT_TRUE(rest->rect().contains(Form1->ColorComboBox1->geometry()));
+    EXPECT_TRUE(Form1->ColorComboBox1->isVisible());
+    rest->close();
+    EXPECT_TRUE(
+        QTest::qWaitFor([] { return Form1->ColorComboBox1->parentWidget() == Form1->Panel6; }));
+
+    // Let go below the bar: band 2 is on a row of its own again, nothing cut off.
+    const int below = Form1->CoolBar1->mapToGlobal(QPoint(0, Form1->CoolBar1->height() + 20)).y();
+    dragBand(band2, {QPoint(band2->mapToGlobal(QPoint(grip / 2, 0)).x(), below)});
+    EXPECT_GT(band2->y(), band1->y());
+    EXPECT_FALSE(chevronOf(Form1->Panel6)->isVisible());
+    EXPECT_FALSE(chevronOf(Form1->Panel10)->isVisible());
+
+    // Merged again, then "Barra de Herramientas" off and on: the rows as at start.
+    intoOneRow();
+    Form1->BarradeHerramientas1->trigger();
+    Form1->BarradeHerramientas1->trigger();
+    QApplication::processEvents();
+    EXPECT_GT(band2->y(), band1->y());
+    EXPECT_EQ(band1->x(), band2->x());
+    EXPECT_FALSE(chevronOf(Form1->Panel6)->isVisible());
+    EXPECT_FALSE(chevronOf(Form1->Panel10)->isVisible());
 }
 
 TEST_F(MainWindowStart, ClockIsEmptyAtFirstThenShowsTheTimeEverySecond) {
@@ -525,6 +590,31 @@ TEST_F(MainWindowStart, EveryWindowIsAWindowToAssistiveTechnologyWithItsTitle) {
     // A plain widget inside a window keeps Qt's own role.
     QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Form1->Panel1);
     EXPECT_NE(panel->role(), QAccessible::Window);
+}
+
+} // namespace
+
+namespace {
+
+// Qt lists pop-up menus nowhere in the accessibility tree: the editor's panel lists the context
+// menu, so its entries are found by their names once it is open.
+TEST_F(MainWindowStart, AssistiveTechnologyFindsTheContextMenuBesideTheDocument) {
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(Form1->Panel11);
+    ASSERT_NE(panel, nullptr);
+    QAccessibleInterface* menu = nullptr;
+    for (int i = 0; i < panel->childCount(); ++i)
+        if (QAccessibleInterface* child = panel->child(i);
+            child && child->object() == Form1->PopupMenu1)
+            menu = child;
+    ASSERT_NE(menu, nullptr) << "the context menu is not in the tree";
+    EXPECT_GE(panel->indexOfChild(menu), 0);
+    EXPECT_EQ(menu->text(QAccessible::Name), "Menú del documento");
+    QStringList entries;
+    for (int i = 0; i < menu->childCount(); ++i)
+        if (menu->child(i)->role() != QAccessible::Separator)
+            entries << menu->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(entries.join('|').toStdString(),
+              "Copiar|Pegar|Cortar|Borrar|Deshacer|Fonts|Insertar Imagen");
 }
 
 } // namespace

@@ -66,6 +66,21 @@ TEST(HelpFile, TheShippedFileHasTheThreeTopicsInSpanish) {
     EXPECT_TRUE(topics.at(6).title.contains("Error"));
 }
 
+// A failed Gauss-Jordan leaves its echo of the typed matrix in the document; the error topic
+// must not tell the student that nothing was added.
+TEST(HelpFile, TheErrorTopicSaysWhatAFailedGaussJordanLeaves) {
+    kova::ui::initResources();
+    QFile file(kova::platform::resolveHelpFile("KOVA.HLP"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString topic =
+        kova::platform::parseHelpFile(QString::fromUtf8(file.readAll())).at(6).markdown;
+    EXPECT_FALSE(topic.contains("Nada se añadió al documento"));
+    const QString simplified = topic.simplified();
+    EXPECT_TRUE(simplified.contains("Gauss-Jordan")) << simplified.toStdString();
+    EXPECT_TRUE(simplified.contains("esas líneas se quedan al final del documento"))
+        << simplified.toStdString();
+}
+
 TEST(HelpFile, UnknownTopicAndTopicZeroShowNothing) {
     kova::ui::initResources();
     kova::platform::setHelpFileName("KOVA.HLP");

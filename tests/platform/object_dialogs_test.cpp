@@ -132,5 +132,20 @@ TEST(ObjectPropertiesDialog, LinkButtonsActAtOnce) {
     EXPECT_EQ(dialog.viewChoice().scalePercent, 120) << "the view page keeps the user's choice";
 }
 
+// A small size is said once: "15 bytes", never "15 bytes (15 bytes)".
+TEST(ObjectPropertiesDialog, SizeSaysSmallSizesOnceAndLargeOnesRoundedAndExact) {
+    const std::pair<qint64, const char*> cases[] = {
+        {-1, "desconocido"},
+        {0, "0 bytes"},
+        {1, "1 byte"},
+        {15, "15 bytes"},
+        {999, "999 bytes"},
+        {1536, "1,5 kB (1536 bytes)"},
+        {2'500'000, "2,5 MB (2500000 bytes)"},
+    };
+    for (const auto& [bytes, shown] : cases)
+        EXPECT_EQ(objectSizeText(bytes).toStdString(), shown) << bytes;
+}
+
 } // namespace
 } // namespace kova::platform

@@ -1,4 +1,5 @@
-// kova-screenshots DIR: a picture of every window of the program, one PNG each, into DIR.
+// kova-screenshots DIR [oscuro]: a picture of every window of the program, one PNG each, into
+// DIR; with "oscuro", as a dark desktop scheme draws them (Fusion with a dark palette).
 // Meant for a virtual display (scripts/screenshots.sh); the pictures come from the display
 // itself, so they show what the X server draws, fonts and scaling included.
 #include "editor/form1.h"
@@ -8,7 +9,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QPalette>
 #include <QScreen>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,13 +36,44 @@ QPixmap photograph(QWidget* window) {
     return shot.isNull() ? window->grab() : shot;
 }
 
+// A dark scheme as desktops ship it: dark windows, views and buttons with light text.
+QPalette darkDesktopPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(42, 46, 50));
+    dark.setColor(QPalette::WindowText, QColor(252, 252, 252));
+    dark.setColor(QPalette::Base, QColor(27, 30, 32));
+    dark.setColor(QPalette::AlternateBase, QColor(35, 38, 41));
+    dark.setColor(QPalette::Text, QColor(252, 252, 252));
+    dark.setColor(QPalette::Button, QColor(49, 54, 59));
+    dark.setColor(QPalette::ButtonText, QColor(252, 252, 252));
+    dark.setColor(QPalette::Light, QColor(64, 70, 76));
+    dark.setColor(QPalette::Midlight, QColor(56, 62, 67));
+    dark.setColor(QPalette::Mid, QColor(38, 42, 46));
+    dark.setColor(QPalette::Dark, QColor(24, 26, 28));
+    dark.setColor(QPalette::Shadow, QColor(10, 10, 10));
+    dark.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    dark.setColor(QPalette::HighlightedText, QColor(252, 252, 252));
+    dark.setColor(QPalette::ToolTipBase, QColor(49, 54, 59));
+    dark.setColor(QPalette::ToolTipText, QColor(252, 252, 252));
+    dark.setColor(QPalette::Link, QColor(29, 153, 243));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 113, 116));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(110, 113, 116));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 113, 116));
+    return dark;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: kova-screenshots CARPETA\n");
+    const bool dark = argc == 3 && QByteArray(argv[2]) == "oscuro";
+    if (argc != 2 && !dark) {
+        std::fprintf(stderr, "uso: kova-screenshots CARPETA [oscuro]\n");
         return 2;
+    }
+    if (dark) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(darkDesktopPalette());
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!QDir().mkpath(folder.path())) {

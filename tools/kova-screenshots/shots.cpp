@@ -2,6 +2,7 @@
 // them after a change.
 #include "shots.h"
 
+#include "editor/error_report.h"
 #include "editor/form1.h"
 #include "info_windows/creditos.h"
 #include "info_windows/obrin.h"
@@ -26,7 +27,9 @@ Shot dialogShot(const QString& name, void (TForm1::*command)(QObject*)) {
     return {name,
             [command] {
                 showWindow(Form1);
-                (Form1->*command)(nullptr);
+                // A command that fails shows the error report, which is then the modal shot.
+                kova::ui::runReportingErrors([command] { (Form1->*command)(nullptr); },
+                                             Form1->dialogs.reportError);
                 return static_cast<QWidget*>(nullptr);
             },
             [] {}, true};
