@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <atomic>
 
 namespace kova::platform {
 
@@ -53,6 +54,17 @@ bool renameOver(const QString& from, const QString& to) {
     return QFile::rename(from, to);
 }
 
+// Milliseconds since the epoch, never the same twice in one process (tests make several stores).
+qint64 startStamp() {
+    static std::atomic<qint64> last{0};
+    qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    qint64 previous = last.load();
+    do {
+        stamp = std::max(stamp, previous + 1);
+    } while (!last.compare_exchange_weak(previous, stamp));
+    return stamp;
+}
+
 } // namespace
 
 QString recoveryDirectory() {
@@ -86,7 +98,7 @@ bool readRecoveryInfo(const QByteArray& text, RecoveryInfo& info) {
 RecoveryStore::RecoveryStore(QString directory)
     : directory_(std::move(directory)),
       baseName_(kPrefix + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
-                QString::number(QDateTime::currentMSecsSinceEpoch())) {}
+                QString::number(startStamp())) {}
 
 RecoveryStore::~RecoveryStore() = default;
 
