@@ -1,6 +1,9 @@
 // The recovery copy on a 2 MB document: what the GUI thread pays for a snapshot, what the
 // keeper's thread pays for the RTF, and the longest keystroke delay while typing with the copy
 // kept (keys posted from another thread at a typist's pace, timed until the editor handled them).
+#include "editor/form1.h"
+#include "editor/recovery_start.h"
+#include "editor/startup.h"
 #include "platform/document/document_model.h"
 #include "platform/recovery/document_snapshot.h"
 #include "platform/recovery/recovery_keeper.h"
@@ -11,6 +14,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -23,6 +27,10 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <ctime>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace kova::platform;
@@ -76,6 +84,52 @@ void BM_RecoverySnapshot2MB(benchmark::State& state) {
 }
 BENCHMARK(BM_RecoverySnapshot2MB)->Unit(benchmark::kMillisecond);
 
+// This thread's processor time in ms: on a machine shared with other work, wall time also counts
+// the time the thread waited for a processor.
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// What the GUI thread pays at once while the keeper reads the document: the longest of its
+// 4 ms slices (a slice stops after the block that passes the budget) and the final copy of the
+// raw text and format table.
+void BM_RecoverySnapshotSteps2MB(benchmark::State& state) {
+    QTextDocument document;
+    fillTwoMegabytes(document);
+    double longestSlice = 0, longestFinish = 0, longestSliceCpu = 0, longestFinishCpu = 0;
+    double totalFinishCpu = 0;
+    int slices = 0;
+    for (auto _ : state) {
+        DocumentSnapshot snapshot;
+        QTextBlock block = document.begin();
+        do {
+            QElapsedTimer clock;
+            clock.start();
+            const double cpu = threadCpuMs();
+            block = readBlocks(snapshot, block, [&] { return clock.nsecsElapsed() < 4'000'000; });
+            longestSlice = std::max(longestSlice, clock.nsecsElapsed() / 1e6);
+            longestSliceCpu = std::max(longestSliceCpu, threadCpuMs() - cpu);
+            ++slices;
+        } while (block.isValid());
+        QElapsedTimer clock;
+        clock.start();
+        const double cpu = threadCpuMs();
+        finishSnapshot(snapshot, document);
+        longestFinish = std::max(longestFinish, clock.nsecsElapsed() / 1e6);
+        longestFinishCpu = std::max(longestFinishCpu, threadCpuMs() - cpu);
+        totalFinishCpu += threadCpuMs() - cpu;
+    }
+    state.counters["mean_finish_cpu_ms"] = totalFinishCpu / state.iterations();
+    state.counters["longest_slice_cpu_ms"] = longestSliceCpu;
+    state.counters["longest_finish_cpu_ms"] = longestFinishCpu;
+    state.counters["longest_slice_ms"] = longestSlice;
+    state.counters["longest_finish_ms"] = longestFinish;
+    state.counters["slices"] = double(slices) / state.iterations();
+}
+BENCHMARK(BM_RecoverySnapshotSteps2MB)->Unit(benchmark::kMillisecond);
+
 void BM_RecoveryClone2MB(benchmark::State& state) {
     QTextDocument document;
     fillTwoMegabytes(document);
@@ -102,5 +156,111 @@ void BM_RecoveryRtf2MB(benchmark::State& state) {
     state.counters["rtf_MB"] = bytes / 1e6;
 }
 BENCHMARK(BM_RecoveryRtf2MB)->Unit(benchmark::kMillisecond);
+
+// Keys posted from another thread at a typist's pace; each is timed from its posting until the
+// editor has handled it, so time the GUI thread spent on anything else (a snapshot slice, the
+// relayout of a report) counts in the key's delay.
+class KeyTimer : public QObject {
+public:
+    explicit KeyTimer(QWidget* edit) : edit_(edit) { edit->installEventFilter(this); }
+    ~KeyTimer() override { edit_->removeEventFilter(this); }
+
+    void post(Qt::Key key, const QString& text) {
+        {
+            std::lock_guard lock(mutex_);
+            posted_.push_back(std::chrono::steady_clock::now());
+        }
+        QCoreApplication::postEvent(edit_,
+                                    new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    }
+    std::vector<double> delaysMs; // GUI thread only
+    int pending() {
+        std::lock_guard lock(mutex_);
+        return int(posted_.size());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != edit_ || event->type() != QEvent::KeyPress || handling_)
+            return false;
+        handling_ = true;
+        QCoreApplication::sendEvent(edit_, event); // the editor handles it now, then it is timed
+        handling_ = false;
+        const auto done = std::chrono::steady_clock::now();
+        std::lock_guard lock(mutex_);
+        delaysMs.push_back(
+            std::chrono::duration<double, std::milli>(done - posted_.front()).count());
+        posted_.pop_front();
+        return true;
+    }
+
+private:
+    QWidget* edit_;
+    std::mutex mutex_;
+    std::deque<std::chrono::steady_clock::time_point> posted_;
+    bool handling_ = false;
+};
+
+// Arguments: seconds of typing (60 for the figure asked for), the copy's interval in ms, and
+// whether the recovery copy is kept (1) or not (0, the editor alone, for comparison).
+void BM_RecoveryTypingDelay(benchmark::State& state) {
+    const auto seconds = std::chrono::seconds(state.range(0));
+    const auto interval = std::chrono::milliseconds(state.range(1));
+    const bool recoveryOn = state.range(2) != 0;
+    QTemporaryDir dir;
+    RecoveryStore store(dir.filePath(QStringLiteral("kovaline")));
+    store.open();
+    createWindows();
+    Form1->resize(900, 700);
+    Form1->show();
+    fillTwoMegabytes(*Form1->RichEdit2->document());
+    Form1->RichEdit2->moveCursor(QTextCursor::End);
+    if (recoveryOn)
+        kova::ui::keepRecoveryCopy(*Form1, store, interval);
+    int copies = 0;
+    if (recoveryOn)
+        QObject::connect(Form1->recovery(), &RecoveryKeeper::copyWritten, [&] { ++copies; });
+    QCoreApplication::processEvents();
+
+    for (auto _ : state) {
+        KeyTimer keys(Form1->RichEdit2);
+        std::atomic<bool> typing{true};
+        // About 12 keys a second, a fast typist; a Return now and then.
+        std::thread typist([&] {
+            const auto end = std::chrono::steady_clock::now() + seconds;
+            for (int n = 0; std::chrono::steady_clock::now() < end; ++n) {
+                if (n % 40 == 39)
+                    keys.post(Qt::Key_Return, QStringLiteral("\r"));
+                else
+                    keys.post(Qt::Key_A, QString(QChar(u'a' + n % 26)));
+                std::this_thread::sleep_for(std::chrono::milliseconds(80));
+            }
+            typing = false;
+        });
+        while (typing || keys.pending() > 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        typist.join();
+        std::vector<double> delays = keys.delaysMs;
+        std::sort(delays.begin(), delays.end());
+        state.counters["keys"] = double(delays.size());
+        state.counters["max_delay_ms"] = delays.empty() ? 0 : delays.back();
+        state.counters["p99_delay_ms"] = delays.empty() ? 0 : delays[delays.size() * 99 / 100];
+        state.counters["median_delay_ms"] = delays.empty() ? 0 : delays[delays.size() / 2];
+    }
+    if (recoveryOn)
+        Form1->recovery()->waitForIdle();
+    QCoreApplication::processEvents();
+    state.counters["copies_written"] = copies;
+    destroyWindows();
+}
+BENCHMARK(BM_RecoveryTypingDelay)
+    ->ArgNames({"seconds", "interval_ms", "recovery"})
+    ->Args({60, 30000, 1})
+    ->Args({60, 30000, 0})
+    ->Args({10, 1000, 1}) // a copy every second: many snapshots in a short run
+    ->Args({10, 1000, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -14,14 +14,15 @@ QTextBlock readBlocks(DocumentSnapshot& snapshot, QTextBlock block,
     while (block.isValid()) {
         const int start = block.position();
         snapshot.blocks.push_back({start, block.length(), block.blockFormatIndex(),
-                                   block.charFormatIndex(), int(snapshot.fragments.size())});
-        // Positions counted on from the block's: asking each fragment walks the document's tree.
-        int position = start;
+                                   block.charFormatIndex(), int(snapshot.fragments.size()),
+                                   block.text()});
+        // Offsets counted on: asking each fragment its position walks the document's tree.
+        int offset = 0;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const int length = fragment.length();
-            snapshot.fragments.push_back({position, length, fragment.charFormatIndex()});
-            position += length;
+            snapshot.fragments.push_back({offset, length, fragment.charFormatIndex()});
+            offset += length;
         }
         block = block.next();
         if (!goOn())
@@ -40,7 +41,6 @@ int forgetFrom(DocumentSnapshot& snapshot, int position) {
 }
 
 void finishSnapshot(DocumentSnapshot& snapshot, const QTextDocument& document) {
-    snapshot.text = document.toRawText();
     snapshot.formats = document.allFormats();
     snapshot.defaultFont = document.defaultFont();
     snapshot.page = pageSettings(document);
@@ -105,7 +105,7 @@ std::unique_ptr<QTextDocument> rebuildDocument(const DocumentSnapshot& snapshot)
         }
         for (int f = block.firstFragment; f < fragmentsEnd(b); ++f) {
             const DocumentSnapshot::Fragment& fragment = snapshot.fragments[f];
-            cursor.insertText(snapshot.text.mid(fragment.position, fragment.length),
+            cursor.insertText(block.text.mid(fragment.offset, fragment.length),
                               snapshot.formats.value(fragment.format).toCharFormat());
         }
     }

@@ -2,10 +2,11 @@
 // turned back into a document on another thread, where the RTF writer reads it.
 //
 // Measured on a 2 MB document: QTextDocument::clone() takes 230-330 ms (it builds a whole new
-// document), reading every fragment's text and format into values about 25 ms, reading only
-// numbers (positions, format indexes) 18 ms. So the numbers are read in slices between events
-// (snapshot_taker.h); the raw text and the format table are copied at the end in one go (a few
-// milliseconds), and the rebuild pays the rest off the GUI thread.
+// document), reading every fragment's text and format into values about 25 ms, reading each
+// block's text and its fragments as numbers (offsets, format indexes) 18 ms. So the blocks are
+// read in slices between events (snapshot_taker.h), the format table is copied at the end, and
+// the rebuild pays the rest off the GUI thread. (Copying the whole raw text at the end instead
+// cost 20-30 ms the first time, in fresh memory.)
 #pragma once
 
 #include "platform/document/document_model.h"
@@ -28,9 +29,9 @@ class QTextDocument;
 namespace kova::platform {
 
 struct DocumentSnapshot {
-    // Positions into text, indexes into formats: reading them copies no format and no string.
+    // Offsets into the block's text, indexes into formats: reading them copies no format.
     struct Fragment {
-        int position;
+        int offset;
         int length;
         int format;
     };
@@ -40,12 +41,12 @@ struct DocumentSnapshot {
         int format;
         int charFormat;
         int firstFragment;
+        QString text;
     };
     std::vector<Block> blocks;
     std::vector<Fragment> fragments;
     // Read by finishSnapshot():
-    QString text;               // toRawText(): every character, block ends included
-    QList<QTextFormat> formats; // allFormats()
+    QList<QTextFormat> formats;                   // allFormats()
     QList<std::pair<int, QTextListFormat>> lists; // by the list's object index
     QList<std::pair<QUrl, QVariant>> images;      // the pictures' decoded images by name
     QFont defaultFont;
@@ -58,8 +59,8 @@ QTextBlock readBlocks(DocumentSnapshot& snapshot, QTextBlock block,
                       const std::function<bool()>& goOn);
 // Forgets the blocks that a change at `position` may have touched; returns where to read on.
 int forgetFrom(DocumentSnapshot& snapshot, int position);
-// The text, formats, lists, pictures, default font and page settings of the document as it is
-// now; the blocks read must still be as they are now.
+// The formats, lists, pictures, default font and page settings of the document as it is now;
+// the blocks read must still be as they are now.
 void finishSnapshot(DocumentSnapshot& snapshot, const QTextDocument& document);
 // All of it at once.
 DocumentSnapshot snapshotDocument(const QTextDocument& document);

@@ -12,6 +12,9 @@
 #include <QTextDocument>
 #include <QThread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace kova::platform {
 
 namespace {
@@ -33,7 +36,11 @@ RecoveryKeeper::RecoveryKeeper(RecoveryStore& store, std::function<QTextDocument
     worker_ = new QObject;
     worker_->moveToThread(thread_);
     connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    thread_->start(QThread::LowPriority);
+    thread_->start();
+    // Rebuilding and writing 2 MB takes a few hundred ms of processor time; on a busy machine it
+    // should not take a processor from the typing. (Qt's thread priorities do nothing for normal
+    // Linux threads; a nice value does, and SCHED_IDLE could starve the copy altogether.)
+    QMetaObject::invokeMethod(worker_, [] { setpriority(PRIO_PROCESS, gettid(), 10); });
 }
 
 RecoveryKeeper::~RecoveryKeeper() {
