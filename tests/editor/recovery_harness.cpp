@@ -8,8 +8,8 @@
 // Lines printed: "asked <question>", "unreadable <message>", "typing" (the document at start is
 // in DIR/start-<pid>.txt), "a <actions done>" every 10 actions, "s <serial>" (snapshot taken;
 // the document then is in DIR/snap-<pid>-<serial>.txt), "w <serial>" (that copy is on disk).
-// With --actions N it stops after N actions; with --close it then waits for a copy on disk and
-// closes the main window, answering the close confirmation with Sí (a normal end).
+// With --actions N it stops after N actions; with --close it then waits for a copy on disk (when
+// the text is unsaved) and closes the main window, answering the close confirmation with Sí.
 #include "editor/form1.h"
 #include "editor/startup.h"
 #include "platform/recovery/recovery_keeper.h"
@@ -87,9 +87,11 @@ private:
         if (!started_)
             start();
         if (options_.actions >= 0 && done_ >= options_.actions) {
-            if (options_.close && written_ && !closing_) {
+            if (options_.close && (written_ || !Form1->unsavedText()) && !closing_) {
                 closing_ = true;
-                Form1->close();
+                // From a timer of its own: the close confirmation's loop must still see this
+                // timer tick, which Qt does not deliver again while its handler runs.
+                QTimer::singleShot(0, Form1, [] { Form1->close(); });
             }
             return;
         }

@@ -183,4 +183,32 @@ TEST(RecoveryKillTest, EveryKillLeavesTheLastCopyWholeAndTheNextStartRecoversIt)
     EXPECT_GE(recoveries, 30);
 }
 
+TEST(RecoveryProcesses, SecondInstanceIsNotOfferedARunningOnesCopyAndNormalEndsLeaveNothing) {
+    QTemporaryDir dir;
+    const QString state = dir.filePath(QStringLiteral("state"));
+    const QString journal = dir.filePath(QStringLiteral("journal"));
+    QDir().mkpath(journal);
+
+    Harness first(state, journal, 30);
+    first.start({});
+    ASSERT_TRUE(first.waitUntil([](const HarnessRun& run) { return run.lastWritten > 0; }));
+
+    Harness second(state, journal, 30);
+    second.start({QStringLiteral("--actions"), QStringLiteral("20"), QStringLiteral("--close")});
+    ASSERT_TRUE(second.finishes()) << second.run().lines.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(second.run().asked.has_value());
+    EXPECT_GT(second.run().lastWritten, 0u); // it had a copy, and its normal end removed it
+    EXPECT_EQ(files(state, QStringLiteral("kovaline-*")).size(), 3) // the first one's three
+        << files(state, QStringLiteral("*")).join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(files(state, QStringLiteral("kovaline-%1-*.KOVA").arg(first.run().pid)).size(), 1);
+
+    first.kill();
+    Harness third(state, journal, 30);
+    third.start({QStringLiteral("--answer"), QStringLiteral("no"), QStringLiteral("--actions"),
+                 QStringLiteral("0"), QStringLiteral("--close")});
+    ASSERT_TRUE(third.finishes());
+    EXPECT_TRUE(third.run().asked.has_value());
+    EXPECT_EQ(files(state, QStringLiteral("*")), QStringList()); // No deleted it; nothing else left
+}
+
 } // namespace
