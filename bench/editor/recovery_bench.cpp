@@ -174,6 +174,7 @@ public:
                                     new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
     }
     std::vector<double> delaysMs; // GUI thread only
+    std::vector<std::chrono::steady_clock::time_point> doneAt;
     int pending() {
         std::lock_guard lock(mutex_);
         return int(posted_.size());
@@ -190,6 +191,7 @@ protected:
         std::lock_guard lock(mutex_);
         delaysMs.push_back(
             std::chrono::duration<double, std::milli>(done - posted_.front()).count());
+        doneAt.push_back(done);
         posted_.pop_front();
         return true;
     }
@@ -218,12 +220,29 @@ void BM_RecoveryTypingDelay(benchmark::State& state) {
     if (recoveryOn)
         kova::ui::keepRecoveryCopy(*Form1, store, interval);
     int copies = 0;
-    if (recoveryOn)
+    std::chrono::steady_clock::time_point firstSnapshot{};
+    if (recoveryOn) {
         QObject::connect(Form1->recovery(), &RecoveryKeeper::copyWritten, [&] { ++copies; });
+        QObject::connect(Form1->recovery(), &RecoveryKeeper::snapshotTaken, [&] {
+            if (firstSnapshot == std::chrono::steady_clock::time_point{})
+                firstSnapshot = std::chrono::steady_clock::now();
+        });
+    }
     QCoreApplication::processEvents();
+
+    // The first keys into a freshly filled document lay out and cache what later keys reuse;
+    // they are typed before the timing starts, so both variants start alike.
+    {
+        KeyTimer warmUp(Form1->RichEdit2);
+        for (int i = 0; i < 25; ++i)
+            warmUp.post(Qt::Key_A, QStringLiteral("a"));
+        while (warmUp.pending() > 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
 
     for (auto _ : state) {
         KeyTimer keys(Form1->RichEdit2);
+        const auto start = std::chrono::steady_clock::now();
         std::atomic<bool> typing{true};
         // About 12 keys a second, a fast typist; a Return now and then.
         std::thread typist([&] {
@@ -241,6 +260,14 @@ void BM_RecoveryTypingDelay(benchmark::State& state) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         typist.join();
         std::vector<double> delays = keys.delaysMs;
+        if (!delays.empty()) {
+            const auto longest = std::max_element(delays.begin(), delays.end()) - delays.begin();
+            state.counters["max_delay_at_s"] =
+                std::chrono::duration<double>(keys.doneAt[longest] - start).count();
+            if (firstSnapshot != std::chrono::steady_clock::time_point{})
+                state.counters["first_snapshot_at_s"] =
+                    std::chrono::duration<double>(firstSnapshot - start).count();
+        }
         std::sort(delays.begin(), delays.end());
         state.counters["keys"] = double(delays.size());
         state.counters["max_delay_ms"] = delays.empty() ? 0 : delays.back();

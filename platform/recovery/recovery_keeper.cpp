@@ -46,7 +46,8 @@ RecoveryKeeper::RecoveryKeeper(RecoveryStore& store, std::function<QTextDocument
 RecoveryKeeper::~RecoveryKeeper() {
     timer_->stop();
     snapshots_->cancel();
-    thread_->quit(); // the work already posted runs first
+    drain(); // quitting the thread's loop would drop the work still queued
+    thread_->quit();
     thread_->wait();
 }
 
@@ -135,11 +136,15 @@ void RecoveryKeeper::reportFailure() {
 }
 
 void RecoveryKeeper::waitForIdle() {
+    drain();
+    // The results the writes posted back to this thread.
+    QCoreApplication::sendPostedEvents(this);
+}
+
+void RecoveryKeeper::drain() {
     QSemaphore done;
     QMetaObject::invokeMethod(worker_, [&done] { done.release(); });
     done.acquire();
-    // The results the writes posted back to this thread.
-    QCoreApplication::sendPostedEvents(this);
 }
 
 } // namespace kova::platform

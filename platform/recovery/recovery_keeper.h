@@ -30,7 +30,7 @@ public:
     // outlive the keeper.
     RecoveryKeeper(RecoveryStore& store, std::function<QTextDocument*()> document,
                    std::unique_ptr<RecoveryTimer> timer, QObject* parent = nullptr);
-    ~RecoveryKeeper() override; // waits for the writes in flight; leaves the copy
+    ~RecoveryKeeper() override; // waits for the work queued; leaves the copy
 
     // The document changed while holding unsaved text: a copy becomes due.
     void documentChanged();
@@ -57,6 +57,7 @@ signals:
 
 private:
     void post(std::function<void()> work);
+    void drain(); // returns once the work queued so far is done
     void write(std::shared_ptr<const DocumentSnapshot> snapshot);
     void reportResult(quint64 serial, bool written);
     void reportFailure();
