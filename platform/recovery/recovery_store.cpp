@@ -137,9 +137,11 @@ void RecoveryStore::remove() const {
 std::vector<RecoveryCopy> RecoveryStore::claimAbandoned() const {
     std::vector<RecoveryCopy> copies;
     const QDir dir(directory_);
-    const QStringList names = dir.entryList(
-        {kPrefix + QLatin1Char('*') + kCopySuffix, kPrefix + QLatin1Char('*') + kInfoSuffix},
-        QDir::Files);
+    // Lock files too: a run killed before its first copy leaves only its lock.
+    const QStringList names = dir.entryList({kPrefix + QLatin1Char('*') + kCopySuffix,
+                                             kPrefix + QLatin1Char('*') + kInfoSuffix,
+                                             kPrefix + QLatin1Char('*') + kLockSuffix},
+                                            QDir::Files);
     QStringList bases;
     for (const QString& name : names)
         bases.append(name.left(name.lastIndexOf(QLatin1Char('.'))));
@@ -153,7 +155,7 @@ std::vector<RecoveryCopy> RecoveryStore::claimAbandoned() const {
         RecoveryCopy copy{
             dir.filePath(base + kCopySuffix), dir.filePath(base + kInfoSuffix), {}, lock};
         if (!QFile::exists(copy.copyPath)) {
-            discard(copy); // a side file whose copy was already removed
+            discard(copy); // a run that left no copy, or a side file whose copy is gone
             continue;
         }
         QFile info(copy.infoPath);

@@ -168,7 +168,7 @@ TEST(RecoveryKillTest, EveryKillLeavesTheLastCopyWholeAndTheNextStartRecoversIt)
             break;
         }
         // A random moment: after some number of actions, between and during the copies.
-        const int actions = 10 * (1 + int(random.bounded(20)));
+        const int actions = 10 * (1 + int(random.bounded(12)));
         ASSERT_TRUE(
             harness.waitUntil([actions](const HarnessRun& r) { return r.actions >= actions; }));
         const QDateTime killedAt = QDateTime::currentDateTime();

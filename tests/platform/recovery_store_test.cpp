@@ -39,6 +39,15 @@ protected:
         lines[0] = QByteArray::number(pid);
         put(base + QStringLiteral(".lock"), lines.join('\n'));
     }
+    // The id of a process that has ended.
+    static qint64 endedPid() {
+        QProcess ended;
+        ended.start(QStringLiteral("true"));
+        ended.waitForStarted();
+        const qint64 pid = ended.processId();
+        ended.waitForFinished();
+        return pid;
+    }
     QStringList claimedBases(const RecoveryStore& store) const {
         QStringList bases;
         for (const RecoveryCopy& copy : store.claimAbandoned())
@@ -58,15 +67,10 @@ TEST_F(RecoveryStoreTest, OffersDeadRunsNewestFirstAndNeverALiveOne) {
     ASSERT_TRUE(running.open());
     ASSERT_TRUE(running.write("{\\rtf1 otro}", {QString(), earlier.addSecs(60)}, nullptr));
 
-    QProcess ended;
-    ended.start(QStringLiteral("true"));
-    ASSERT_TRUE(ended.waitForStarted());
-    const qint64 endedPid = ended.processId();
-    ASSERT_TRUE(ended.waitForFinished());
     putCopy(QStringLiteral("kovaline-1-1"), earlier.addSecs(5)); // no lock file left at all
     putCopy(QStringLiteral("kovaline-2-2"), earlier.addSecs(30));
-    putLock(QStringLiteral("kovaline-2-2"), endedPid); // its process has ended
-    QProcess other;                                    // a live process, another program
+    putLock(QStringLiteral("kovaline-2-2"), endedPid()); // its process has ended
+    QProcess other;                                      // a live process, another program
     other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
     ASSERT_TRUE(other.waitForStarted());
     putCopy(QStringLiteral("kovaline-3-3"), earlier.addSecs(20));
@@ -88,11 +92,12 @@ TEST_F(RecoveryStoreTest, ACopyClaimedByOneStartIsNotOfferedToAnother) {
     EXPECT_EQ(second.claimAbandoned().size(), 1u);
 }
 
-TEST_F(RecoveryStoreTest, MissingSideFileGivesNoNameAndTheCopysTime) {
+TEST_F(RecoveryStoreTest, MissingSideFileGivesNoNameAndLeftoversWithoutACopyAreRemoved) {
     put(QStringLiteral("kovaline-1-1.KOVA"), "{\\rtf1 x}");
     put(QStringLiteral("kovaline-2-2.KOVA"), "{\\rtf1 y}");
     put(QStringLiteral("kovaline-2-2.info"), "no es JSON");
     put(QStringLiteral("kovaline-3-3.info"), recoveryInfoText({QString(), earlier})); // no copy
+    putLock(QStringLiteral("kovaline-4-4"), endedPid()); // a killed run that never wrote a copy
     RecoveryStore store(dir.path());
     ASSERT_TRUE(store.open());
     const std::vector<RecoveryCopy> copies = store.claimAbandoned();
@@ -102,6 +107,7 @@ TEST_F(RecoveryStoreTest, MissingSideFileGivesNoNameAndTheCopysTime) {
         EXPECT_EQ(copy.info.time, QFileInfo(copy.copyPath).lastModified());
     }
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("kovaline-3-3.info"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("kovaline-4-4.lock"))));
 }
 
 TEST_F(RecoveryStoreTest, AdoptedCopyBecomesThisRunsOwnAndAsideCopyIsKeptAsBad) {
