@@ -8,6 +8,7 @@
 #include "editor/size_spin_box.h"
 #include "info_windows/creditos.h"
 #include "matrix_window/matrices.h"
+#include "platform/recovery/recovery_keeper.h"
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/busy_animation.h"
 #include "platform/widgets/cool_bar_rows.h"
@@ -276,6 +277,8 @@ void TForm1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
+    if (recovery_)
+        recovery_->finish(); // a normal end leaves no recovery copy
     // Closing the main window ends the program, whatever other window is still shown: the
     // others close with it, and the last window closed ends the event loop.
     QApplication::closeAllWindows();

@@ -31,8 +31,11 @@ class QToolButton;
 class ShortcutRouter;
 class SizeSpinBox;
 
+class QTextDocument;
+
 namespace kova::platform {
 class BusyAnimation;
+class RecoveryKeeper;
 class CalculatorDialog;
 class CoolBarRows;
 class FontNameBox;
@@ -100,6 +103,11 @@ public:
     // A file named on the command line (a desktop opening a document): loaded as "&Leer Archivo"
     // loads the file the user picks, with the same caption, flags and failure messages.
     void openGivenFile(const QString& fileName);
+    // The keeper of the recovery copy; start-up attaches one (tests may), the window owns it.
+    void setRecovery(kova::platform::RecoveryKeeper* keeper);
+    kova::platform::RecoveryKeeper* recovery() const { return recovery_; }
+    // A recovered copy becomes the document, unsaved; the caption says "(recuperado)".
+    void showRecoveredDocument(std::unique_ptr<QTextDocument> document, const QString& fileName);
 
     // Header
     QFrame* Panel1;             // everything above the status bar
@@ -322,6 +330,7 @@ private:
     ShortcutRouter* shortcuts_ = nullptr;
     kova::platform::CoolBarRows* coolBarRows_ = nullptr; // the tool rows' chevrons and rows
     QList<QAction*> objectMenuEntries_; // the entries addObjectMenuEntries() made last
+    kova::platform::RecoveryKeeper* recovery_ = nullptr;
 };
 
 extern TForm1* Form1;

@@ -5,6 +5,7 @@
 #include "editor/document_print_dialog.h"
 #include "editor/error_report.h"
 #include "platform/files/document_print.h"
+#include "platform/recovery/recovery_keeper.h"
 #include "platform/richedit/rich_edit.h"
 
 #include <QFileDialog>
@@ -106,6 +107,10 @@ void TForm1::Action1Execute(QObject*) {
     setWindowTitle(QStringLiteral("KOVA   ") + fileName);
     RichEdit2->setModified(false);
     unsavedText_ = false;
+    if (recovery_) {
+        recovery_->setDocumentName(fileName);
+        recovery_->discardCopy();
+    }
 }
 
 void TForm1::Action2Execute(QObject*) {
@@ -118,6 +123,8 @@ void TForm1::Action2Execute(QObject*) {
 void TForm1::loadDocument(const QString& fileName) {
     RichEdit2->Lines.LoadFromFile(fileName);
     setWindowTitle(QStringLiteral("KOVA   ") + fileName);
+    if (recovery_)
+        recovery_->setDocumentName(fileName);
 }
 
 void TForm1::openGivenFile(const QString& fileName) {
@@ -142,6 +149,8 @@ void TForm1::Action18Execute(QObject*) {
         return;
     RichEdit2->Clear();
     unsavedText_ = false;
+    if (recovery_)
+        recovery_->discardCopy();
 }
 
 void TForm1::FormClose(QObject*, TCloseAction& action) {
@@ -153,6 +162,8 @@ void TForm1::FormClose(QObject*, TCloseAction& action) {
 void TForm1::RichEdit2Change(QObject*) {
     if (RichEdit2->Modified())
         unsavedText_ = true;
+    if (unsavedText_ && recovery_)
+        recovery_->documentChanged();
 }
 
 void TForm1::RichEdit2Enter(QObject*) {}

@@ -1,6 +1,7 @@
 #include "editor/startup.h"
 
 #include "editor/form1.h"
+#include "editor/recovery_start.h"
 #include "info_windows/creditos.h"
 #include "info_windows/obrin.h"
 #include "matrix_window/cell_grid.h"
@@ -12,7 +13,10 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStatusBar>
 #include <QTranslator>
+
+#include <chrono>
 
 void initApplication(QApplication& app) {
     // The application's name is the title of message boxes; a display name would also be
@@ -60,4 +64,37 @@ void destroyWindows() {
     Creditos = nullptr;
     delete Form1;
     Form1 = nullptr;
+}
+
+namespace {
+
+// A copy at most this long after a change. Tests that kill the program many times shorten it
+// through KOVALINE_TEST_RECOVERY_MS; nothing else reads it.
+std::chrono::milliseconds recoveryInterval() {
+    bool ok = false;
+    const int testMs = qEnvironmentVariableIntValue("KOVALINE_TEST_RECOVERY_MS", &ok);
+    return std::chrono::milliseconds(ok && testMs > 0 ? testMs : 30000);
+}
+
+} // namespace
+
+int runProgram(const QStringList& arguments) {
+    createWindows();
+    Form1->show();
+    kova::platform::RecoveryStore store(kova::platform::recoveryDirectory());
+    bool recovered = false;
+    if (store.open())
+        recovered = kova::ui::offerRecovery(*Form1, store, kova::ui::defaultRecoveryDialogs(Form1));
+    kova::ui::keepRecoveryCopy(*Form1, store, recoveryInterval());
+    // A desktop opening a document passes its name. Opening it over a document just recovered
+    // would lose that document again, so then it waits until the user has saved.
+    if (arguments.size() > 1) {
+        if (recovered)
+            Form1->StatusBar1->showMessage(
+                QStringLiteral("No se abrió %1: guarde primero el documento recuperado.")
+                    .arg(arguments.at(1)));
+        else
+            Form1->openGivenFile(arguments.at(1));
+    }
+    return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 // Start-up: the application's fixed settings and the five windows of the program.
 #pragma once
 
+#include <QStringList>
+
 class QApplication;
 
 // Application title "Kovaline", help file "KOVA.HLP", Qt's Spanish translations for the
@@ -11,3 +13,8 @@ void initApplication(QApplication& app);
 // lives until destroyWindows() (called by itself when the event loop ends).
 void createWindows();
 void destroyWindows();
+
+// The run after initApplication: the windows, the main window shown, the recovery question about
+// a copy an earlier run left, the file named on the command line, then the event loop until the
+// main window closes. Returns the program's exit code.
+int runProgram(const QStringList& arguments);

@@ -8,4 +8,9 @@ for tool in xvfb-run dbus-run-session xdotool xclip /usr/bin/python3; do
 done
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     { echo "SKIP: python3-gi with Atspi missing"; exit 77; }
-exec xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- /usr/bin/python3 "$@"
+# The program keeps recovery copies under XDG_STATE_HOME; a script that kills it must not leave
+# one for the next run (or the user) to be asked about.
+state=$(mktemp -d)
+trap 'rm -rf "$state"' EXIT
+export XDG_STATE_HOME="$state"
+xvfb-run -a -s '-screen 0 1280x1024x24' dbus-run-session -- /usr/bin/python3 "$@"
