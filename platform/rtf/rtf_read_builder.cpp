@@ -137,6 +137,9 @@ void RtfDocumentBuilder::endParagraph(const RtfParaState& para, const RtfCharSta
 }
 
 void RtfDocumentBuilder::sectionBreak(const RtfParaState& para, const RtfCharState& chr) {
+    // Between two rows a section ends the table: rows after it make a table of their own.
+    if (!open_.empty() && !open_.front().rowOpen)
+        closeTables();
     if (paragraphHasContent_)
         endParagraph(para, chr);
 }

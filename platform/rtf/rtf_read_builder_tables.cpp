@@ -99,6 +99,7 @@ void RtfDocumentBuilder::endCell(const RtfParaState& para, const RtfCharState& c
     level.cellOpen = false;
     ++level.cell;
     needBlock_ = false;
+    paragraphHasContent_ = false;
     marked_ = 0;
 }
 

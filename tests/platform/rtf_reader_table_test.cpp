@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow}{\nonesttables\par})"
                   R"(\pard\intbl\itap1\cell\row\pard})",
                   "\n[\n[a|b/c|d]\n]\n"},
+        ShapeCase{"SectionBreakBetweenRowsEndsTheTable",
+                  R"({\rtf1\trowd\cellx1000\pard\intbl a\cell\row\pard\sect)"
+                  R"(\trowd\cellx2000\pard\intbl b\cell\row\pard})",
+                  "\n[a]\n\n[b]\n"},
         ShapeCase{"MoreCellsThanEdgesGetColumnsOfTheirOwn",
                   R"({\rtf1\trowd\cellx1000\pard\intbl a\cell b\cell c\cell\row\pard fin})",
                   "\n[a|b|c]\nfin"},
