@@ -70,22 +70,13 @@ def expand(sources):
     return [path for path in found if os.path.isfile(path)]
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--convert", action="append", default=[], metavar="NAME=PATH",
-                        help="a kova-convert binary to measure, under a column name")
-    parser.add_argument("sources", nargs="*")
-    options = parser.parse_args()
-    converters = [item.split("=", 1) for item in options.convert]
-    if not converters or not shutil.which("soffice"):
-        sys.exit("needs soffice and at least one --convert NAME=PATH")
-    work = tempfile.mkdtemp(prefix="word-share-")
+def make_rtfs(work, sources):
+    """Every source to RTF under work/rtf: LibreOffice for all, pandoc for HTML and Markdown.
+    Returns (source, maker, rtf path) for each RTF made."""
     rtf_dir = os.path.join(work, "rtf")
     os.makedirs(rtf_dir)
-
-    # Every source to RTF: LibreOffice for all, pandoc for HTML and Markdown.
     rtfs = []
-    for index, source in enumerate(expand(options.sources or DEFAULT_SOURCES)):
+    for index, source in enumerate(expand(sources)):
         stem = "%02d-%s" % (index, re.sub(r"\W+", "_", os.path.basename(source)))
         local = os.path.join(work, stem + os.path.splitext(source.removesuffix(".gz"))[1])
         if source.endswith(".gz"):
@@ -108,6 +99,20 @@ def main():
             if run(["pandoc", "-s", "-f", "html" if html else "markdown", "-t", "rtf", "-o",
                     target, local]):
                 rtfs.append((source, "pandoc", target))
+    return rtfs
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--convert", action="append", default=[], metavar="NAME=PATH",
+                        help="a kova-convert binary to measure, under a column name")
+    parser.add_argument("sources", nargs="*")
+    options = parser.parse_args()
+    converters = [item.split("=", 1) for item in options.convert]
+    if not converters or not shutil.which("soffice"):
+        sys.exit("needs soffice and at least one --convert NAME=PATH")
+    work = tempfile.mkdtemp(prefix="word-share-")
+    rtfs = make_rtfs(work, options.sources or DEFAULT_SOURCES)
 
     # LibreOffice's own text export of every RTF, in one run.
     office(work, ["--infilter=Rich Text Format", "--convert-to", "txt:Text (encoded):UTF8",

@@ -30,4 +30,13 @@ inline constexpr double kMaxDisplayPixels = 20000.0;
 inline constexpr int kFormatCacheSize = 64;
 inline constexpr int kObjectImageCacheSize = 64;
 
+// A table's columns, as word processors allow them; a row with more cells puts the rest into its
+// last column.
+inline constexpr int kMaxTableColumns = 63;
+// Rows of one table as the document holds it; a longer table goes on as a second one. Qt redoes
+// a table's whole grid after each new row, so rows cost in proportion to the table's size.
+inline constexpr int kMaxTableRows = 1000;
+// Tables inside tables, counted from the outermost.
+inline constexpr int kMaxTableDepth = 8;
+
 } // namespace kova::platform

@@ -1,6 +1,6 @@
 // Plain-text files: UTF-8 out with CR LF between paragraphs; in, UTF-8 when the bytes are valid
 // UTF-8, else Windows-1252. Pictures and embedded objects have no text form and are left out;
-// list items begin with their number or bullet.
+// list items begin with their number or bullet; a table's rows are lines of tab-separated cells.
 #include "platform/files/plain_text.h"
 
 #include "platform/document/document_model.h"
@@ -8,8 +8,10 @@
 
 #include <QStringDecoder>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 
 namespace kova::platform {
 namespace {
@@ -50,6 +52,32 @@ QString listMark(const QTextBlock& block) {
     }
 }
 
+// What comes before a paragraph: a line end, or between the cells of a table row a tab (a tab for
+// each cell that a cell above covers at the start of its row).
+QString separatorBefore(const QTextBlock& block) {
+    const QTextTable* table = QTextCursor(block).currentTable();
+    if (!table)
+        return QStringLiteral("\r\n");
+    const QTextTableCell cell = table->cellAt(block.position());
+    if (cell.firstPosition() != block.position() || cell.column() == 0)
+        return QStringLiteral("\r\n");
+    int covered = 0;
+    for (int c = 0; c < cell.column(); ++c) {
+        const QTextTableCell before = table->cellAt(cell.row(), c);
+        if (before.row() == cell.row())
+            return QStringLiteral("\t");
+        if (before.column() == c)
+            ++covered;
+    }
+    return QStringLiteral("\r\n") + QString(covered, u'\t');
+}
+
+// The empty paragraph that a table at the very start keeps before it has no text of its own.
+bool onlyBeforeTable(const QTextBlock& block) {
+    return block.length() == 1 && block.next().isValid() &&
+           QTextCursor(block.next()).currentTable();
+}
+
 } // namespace
 
 bool readPlainText(const QByteArray& data, QTextDocument& document) {
@@ -65,9 +93,14 @@ bool readPlainText(const QByteArray& data, QTextDocument& document) {
 
 QByteArray writePlainText(const QTextDocument& document) {
     QString text;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block != document.begin())
-            text += QLatin1String("\r\n");
+    // Documents without tables, nearly all of them, skip looking for cells.
+    const bool tables = !document.rootFrame()->childFrames().isEmpty();
+    QTextBlock block = document.begin();
+    if (tables && onlyBeforeTable(block))
+        block = block.next();
+    for (const QTextBlock first = block; block.isValid(); block = block.next()) {
+        if (block != first)
+            text += tables ? separatorBefore(block) : QStringLiteral("\r\n");
         text += listMark(block);
         for (const QChar c : block.text()) {
             if (c == QChar::ObjectReplacementCharacter)

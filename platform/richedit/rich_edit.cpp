@@ -9,10 +9,12 @@
 #include "platform/richedit/inline_object_resize.h"
 #include "platform/richedit/rich_edit_clipboard.h"
 #include "platform/richedit/rich_edit_links.h"
+#include "platform/richedit/table_navigation.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -283,6 +285,22 @@ QTextCursor lineAt(const QTextEdit& edit, int y, int margin) {
 }
 
 } // namespace
+
+void RichEdit::keyPressEvent(QKeyEvent* event) {
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    const Qt::KeyboardModifiers others =
+        event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (tab && others == Qt::NoModifier && !isReadOnly() && !tabChangesFocus()) {
+        QTextCursor cursor = textCursor();
+        if (moveToNeighbourCell(cursor, event->key() == Qt::Key_Tab &&
+                                            !(event->modifiers() & Qt::ShiftModifier))) {
+            setTextCursor(cursor);
+            event->accept();
+            return;
+        }
+    }
+    QTextEdit::keyPressEvent(event);
+}
 
 void RichEdit::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();

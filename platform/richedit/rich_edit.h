@@ -111,6 +111,8 @@ signals:
     void OnChange();
 
 protected:
+    // Tab and Shift+Tab in a table move between its cells (table_navigation.h).
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -48,8 +48,8 @@ void appendSanitized(QString& out, const QString& text) {
 } // namespace
 
 RtfDocumentBuilder::RtfDocumentBuilder(QTextDocument& document, const RtfReadTables& tables,
-                                       QString& error)
-    : cursor_(&document), tables_(tables), error_(error) {}
+                                       QString& error, const RtfRowDefinitions* rows)
+    : cursor_(&document), tables_(tables), error_(error), rows_(rows) {}
 
 bool RtfDocumentBuilder::fail(const QString& message) {
     if (error_.isEmpty())
@@ -66,16 +66,14 @@ void RtfDocumentBuilder::addText(const QString& text, const RtfCharState& chr) {
         cellPending_ = false;
         run_.append(u'\t');
     }
-    if (cellLinePending_) {
-        cellLinePending_ = false;
-        run_.append(QChar::LineSeparator);
-    }
     run_.append(text);
     if (run_.size() > 65536 && !run_.back().isHighSurrogate())
         flushRun();
 }
 
 void RtfDocumentBuilder::openContent(const RtfCharState& chr) {
+    if (inTables())
+        placeInTable(std::max(wanted_, marked_));
     if (needBlock_) {
         flushRun();
         if (!countCharacters(1))
@@ -86,9 +84,9 @@ void RtfDocumentBuilder::openContent(const RtfCharState& chr) {
     paragraphHasContent_ = true;
 }
 
-// The tab or line break that separates a picture or object from what came before in its cell.
+// The tab that separates a picture or object from what came before it in a cell outside a table.
 void RtfDocumentBuilder::separateFromCell(const RtfCharState& chr) {
-    if ((cellPending_ || cellLinePending_) && !chr.hidden)
+    if (cellPending_ && !chr.hidden)
         addText(QString(), chr);
 }
 
@@ -126,10 +124,11 @@ void RtfDocumentBuilder::addObject(const EmbeddedObject& object, const RtfCharSt
 }
 
 void RtfDocumentBuilder::endParagraph(const RtfParaState& para, const RtfCharState& chr) {
+    if (inTables())
+        placeInTable(std::max(wanted_, marked_));
     if (needBlock_)
         openContent(chr); // an empty paragraph
     cellPending_ = false;
-    cellLinePending_ = false;
     flushRun();
     applyParagraph(para, chr);
     needBlock_ = true;
@@ -138,23 +137,15 @@ void RtfDocumentBuilder::endParagraph(const RtfParaState& para, const RtfCharSta
 }
 
 void RtfDocumentBuilder::sectionBreak(const RtfParaState& para, const RtfCharState& chr) {
+    // Between two rows a section ends the table: rows after it make a table of their own.
+    if (!open_.empty() && !open_.front().rowOpen)
+        closeTables();
     if (paragraphHasContent_)
         endParagraph(para, chr);
 }
 
-void RtfDocumentBuilder::endCell(const RtfCharState& chr) {
-    cellLinePending_ = false;
-    if (cellPending_ && !chr.hidden)
-        addText(QString(), chr);
-    cellPending_ = true;
-}
-
-void RtfDocumentBuilder::endRow(const RtfParaState& para, const RtfCharState& chr) {
-    cellLinePending_ = false;
-    endParagraph(para, chr);
-}
-
 void RtfDocumentBuilder::finish(const RtfParaState& para, const RtfCharState& chr) {
+    closeTables(); // a row never closed keeps its cells
     // The last paragraph mark of a file usually just closes the last paragraph (as other word
     // processors write and read it); only text after it, or a new paragraph opened with \pard
     // (as this program writes an empty last paragraph), makes one more.

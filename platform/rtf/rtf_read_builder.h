@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/document/document_model.h"
+#include "platform/rtf/rtf_read_grid.h"
 #include "platform/rtf/rtf_read_state.h"
 
 #include <QString>
@@ -10,22 +11,29 @@
 #include <QTextCursor>
 
 #include <map>
+#include <vector>
 
 class QTextList;
 
 namespace kova::platform {
 
 class RtfReadTables;
+class RtfRowDefinitions;
 
 class RtfDocumentBuilder {
 public:
-    // `error` receives the first limit reached; the reader stops when it is set.
-    RtfDocumentBuilder(QTextDocument& document, const RtfReadTables& tables, QString& error);
+    // `error` receives the first limit reached; the reader stops when it is set. `rows` shape the
+    // table rows; without them rows are flattened.
+    RtfDocumentBuilder(QTextDocument& document, const RtfReadTables& tables, QString& error,
+                       const RtfRowDefinitions* rows = nullptr);
 
     // One edit block for the whole load: the cursor then skips laying out the line after each
     // insertion, which made loading quadratic in the paragraph length.
     void begin() { cursor_.beginEditBlock(); }
-    void end() { cursor_.endEditBlock(); }
+    void end() {
+        closeTables();
+        cursor_.endEditBlock();
+    }
 
     void addText(const QString& text, const RtfCharState& chr);
     void addPicture(const Picture& picture, const RtfCharState& chr);
@@ -37,11 +45,16 @@ public:
     void resetParagraph() { pardAfterPar_ = needBlock_; }                 // \pard
     void sectionBreak(const RtfParaState& para, const RtfCharState& chr);
     void breakPage() { pageBreakNext_ = true; } // the next paragraph starts a page
-    // Tables are flattened: cells of a row become tab-separated text of one paragraph, and a
-    // paragraph mark inside a cell a line break.
-    void endCell(const RtfCharState& chr);
-    void endRow(const RtfParaState& para, const RtfCharState& chr);
-    void lineInCell() { cellLinePending_ = true; }
+    // The table depth of the text that comes next (0 outside tables), before each piece of it.
+    void tableDepth(int depth) {
+        wanted_ = depth;
+        marked_ = std::max(marked_, depth);
+    }
+    // \cell and \row, or with `nested` \nestcell and \nestrow (rtf_read_builder_tables.cpp). A
+    // cell end where no table is (no \intbl before it) separates text by a tab and a row end
+    // ends the paragraph, as such cells have no other place.
+    void endCell(const RtfParaState& para, const RtfCharState& chr, bool nested);
+    void endRow(const RtfParaState& para, const RtfCharState& chr, bool nested);
 
     // The end of the data, after the last run was flushed without error, with the state of the
     // outermost group as it closed.
@@ -50,6 +63,20 @@ public:
 private:
     bool fail(const QString& message);
     void openContent(const RtfCharState& chr);
+    // Tables (rtf_read_builder_tables.cpp)
+    struct OpenTable {
+        RtfTableGrid grid;
+        int cell = 0;
+        bool rowOpen = false, cellOpen = false;
+    };
+    bool inTables() const { return !open_.empty() || marked_ > 0; }
+    void placeInTable(int depth);
+    void openTable(int depth);
+    void startCell(OpenTable& level, int depth);
+    void finishRow(OpenTable& level, int depth);
+    void closeTable();
+    void closeTables() { placeInTable(0); }
+    void countTableCharacters(qint64 before);
     void separateFromCell(const RtfCharState& chr);
     bool countCharacters(qint64 count);
     void applyParagraph(const RtfParaState& para, const RtfCharState& chr);
@@ -75,11 +102,14 @@ private:
     bool pardAfterPar_ = false;
     bool paragraphHasContent_ = false;
     bool cellPending_ = false;
-    bool cellLinePending_ = false;
     QTextBlockFormat blockFormat_;            // the last paragraph's, without its list
     std::map<int, QTextList*> documentLists_; // \ls lists by list and level
     std::map<int, QTextList*> runLists_;      // \pn lists of the current run of items
     bool pageBreakNext_ = false;
+    const RtfRowDefinitions* rows_;
+    std::vector<OpenTable> open_; // outermost first
+    int wanted_ = 0;              // the depth of the paragraph being read
+    int marked_ = 0; // the deepest since the last cell ended: a cell's \pard does not leave it
 };
 
 } // namespace kova::platform

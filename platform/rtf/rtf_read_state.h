@@ -30,6 +30,7 @@ struct RtfParaState {
     int listOverride = 0; // \ls: the list-override table's entry
     int listLevel = 0;    // \ilvl
     bool inTable = false;
+    int nesting = 0; // \itap: the depth of the table the paragraph is in
 };
 
 } // namespace kova::platform

@@ -1,6 +1,8 @@
 // The table of control words; anything not here is ignored, as RTF asks of a reader.
 #include "platform/rtf/rtf_read_words.h"
 
+#include "platform/rtf/rtf_read_rows.h"
+
 #include <string_view>
 #include <unordered_map>
 
@@ -236,8 +238,69 @@ Table makeTable() {
     put("ilvl", RtfWord::ListLevelNumber);
     put("intbl", RtfWord::InTable);
     put("cell", RtfWord::Cell);
-    put("nestcell", RtfWord::Cell);
     put("row", RtfWord::Row);
+    // A later entry wins: \nesttableprops is read, not skipped.
+    put("nesttableprops", RtfWord::NestedTableProperties);
+    const auto table = [&put](std::string_view name, RtfTableWord word) {
+        put(name, RtfWord::TableWord, char16_t(word));
+    };
+    table("trowd", RtfTableWord::RowDefaults);
+    table("cellx", RtfTableWord::CellEdge);
+    table("clmgf", RtfTableWord::MergeFirst);
+    table("clmrg", RtfTableWord::MergeNext);
+    table("clvmgf", RtfTableWord::VerticalFirst);
+    table("clvmrg", RtfTableWord::VerticalNext);
+    table("clbrdrt", RtfTableWord::CellBorderTop);
+    table("clbrdrl", RtfTableWord::CellBorderLeft);
+    table("clbrdrb", RtfTableWord::CellBorderBottom);
+    table("clbrdrr", RtfTableWord::CellBorderRight);
+    table("trbrdrt", RtfTableWord::RowBorderTop);
+    table("trbrdrl", RtfTableWord::RowBorderLeft);
+    table("trbrdrb", RtfTableWord::RowBorderBottom);
+    table("trbrdrr", RtfTableWord::RowBorderRight);
+    table("trbrdrh", RtfTableWord::RowBorderInsideH);
+    table("trbrdrv", RtfTableWord::RowBorderInsideV);
+    for (std::string_view name : {"brdrt", "brdrl", "brdrb", "brdrr", "brdrbtw", "brdrbar", "box",
+                                  "chbrdr", "pgbrdrt", "pgbrdrl", "pgbrdrb", "pgbrdrr"})
+        table(name, RtfTableWord::OtherBorder);
+    for (std::string_view name : {"brdrs", "brdrth", "brdrsh", "brdrhair", "brdrinset",
+                                  "brdroutset", "brdremboss", "brdrengrave", "brdrframe"})
+        table(name, RtfTableWord::BorderSingle);
+    for (std::string_view name :
+         {"brdrdb", "brdrtriple", "brdrtnthsg", "brdrthtnsg", "brdrtnthtnsg", "brdrtnthmg",
+          "brdrthtnmg", "brdrtnthtnmg", "brdrtnthlg", "brdrthtnlg", "brdrtnthtnlg", "brdrwavydb"})
+        table(name, RtfTableWord::BorderDouble);
+    table("brdrdot", RtfTableWord::BorderDotted);
+    for (std::string_view name :
+         {"brdrdash", "brdrdashsm", "brdrdashd", "brdrdashdd", "brdrdashdotstr", "brdrwavy"})
+        table(name, RtfTableWord::BorderDashed);
+    table("brdrnone", RtfTableWord::BorderNone);
+    table("brdrnil", RtfTableWord::BorderNone);
+    table("brdrw", RtfTableWord::BorderWidth);
+    table("brdrcf", RtfTableWord::BorderColour);
+    table("clcbpat", RtfTableWord::CellBackground);
+    table("clcfpat", RtfTableWord::CellPattern);
+    table("clshdng", RtfTableWord::CellShading);
+    table("trpaddt", RtfTableWord::PaddingTop);
+    table("trpaddl", RtfTableWord::PaddingLeft);
+    table("trpaddb", RtfTableWord::PaddingBottom);
+    table("trpaddr", RtfTableWord::PaddingRight);
+    table("clpadl", RtfTableWord::CellPaddingTop);
+    table("clpadt", RtfTableWord::CellPaddingLeft);
+    table("clpadb", RtfTableWord::CellPaddingBottom);
+    table("clpadr", RtfTableWord::CellPaddingRight);
+    table("trgaph", RtfTableWord::Gap);
+    table("trleft", RtfTableWord::RowLeft);
+    table("trql", RtfTableWord::AlignLeft);
+    table("trqc", RtfTableWord::AlignCentre);
+    table("trqr", RtfTableWord::AlignRight);
+    table("trhdr", RtfTableWord::Header);
+    table("clvertalt", RtfTableWord::VerticalTop);
+    table("clvertalc", RtfTableWord::VerticalCentre);
+    table("clvertalb", RtfTableWord::VerticalBottom);
+    table("itap", RtfTableWord::Nesting);
+    table("nestcell", RtfTableWord::NestCell);
+    table("nestrow", RtfTableWord::NestRow);
 
     put("objemb", RtfWord::ObjectEmbedded);
     put("objlink", RtfWord::ObjectLinked);

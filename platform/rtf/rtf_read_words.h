@@ -46,6 +46,8 @@ enum class RtfWord {
     CommentAuthor,   // \atnauthor
     Header,        // \header, \headerl, \headerr, \headerf
     Footer,        // \footer and the like
+    // \nesttableprops: a nested row's definition and end
+    NestedTableProperties,
     BulletDefinition, // \pn; the last of the destinations
     // Document
     Ansi,
@@ -116,6 +118,7 @@ enum class RtfWord {
     InTable,
     Cell,
     Row,
+    TableWord, // the other table words; the entry's character is an RtfTableWord
     // Styles and notes
     ParagraphStyle, // \s
     CharacterStyle, // \cs

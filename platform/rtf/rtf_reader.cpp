@@ -3,6 +3,7 @@
 // frame; destinations the document does not show are skipped by counting braces.
 #include "platform/rtf/rtf_reader.h"
 
+#include "platform/document/document_limits.h"
 #include "platform/rtf/rtf_codec.h"
 
 #include <QTextDocument>
@@ -22,7 +23,7 @@ bool on(bool hasParam, int param) {
 } // namespace
 
 RtfReader::RtfReader(QTextDocument& document)
-    : document_(document), builder_(document, tables_, error_) {}
+    : document_(document), builder_(document, tables_, error_, &rows_) {}
 
 bool RtfReader::fail(const QString& message) {
     if (error_.isEmpty())
@@ -45,6 +46,9 @@ bool RtfReader::read(QByteArrayView data, QString* error) {
     builder_.end();
     if (ok && pageGiven_)
         setPageSettings(document_, page_);
+    if (ok)
+        fitTablesToWidth(document_,
+                         (page_.width - page_.left - page_.right) / double(kTwipsPerPixel));
     return done(ok);
 }
 
@@ -398,18 +402,16 @@ void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) 
         out().resetParagraph();
         break;
     case RtfWord::Par:
-        // Cells are flattened into one paragraph a row, so a paragraph mark inside a cell
-        // becomes a line break, and none at all before the cell's end.
-        if (p.inTable)
-            out().lineInCell();
-        else
-            out().endParagraph(p, g.chr);
+        out().tableDepth(tableDepth(p));
+        out().endParagraph(p, g.chr);
         break;
     case RtfWord::Row:
-        out().endRow(p, g.chr);
+        out().tableDepth(tableDepth(p));
+        out().endRow(p, g.chr, false);
         break;
     case RtfWord::InTable:
         p.inTable = true;
+        out().tableDepth(tableDepth(p));
         break;
     case RtfWord::SectionBreak:
         out().sectionBreak(p, g.chr);
@@ -419,7 +421,11 @@ void RtfReader::paragraphWord(const RtfWordEntry& entry, const RtfToken& token) 
         out().breakPage();
         break;
     case RtfWord::Cell:
-        out().endCell(g.chr);
+        out().tableDepth(tableDepth(p));
+        out().endCell(p, g.chr, false);
+        break;
+    case RtfWord::TableWord:
+        tableWord(RtfTableWord(entry.character), token.hasParam, token.param);
         break;
     default:
         paragraphFormatWord(p, entry.word, token.hasParam, token.param);
@@ -588,6 +594,7 @@ void RtfReader::addText(const QString& text) {
     if (noteMarkPending_ && !part_ && !text.trimmed().isEmpty())
         noteMarkPending_ = false; // no note followed its mark
     ++textAdded_;
+    out().tableDepth(tableDepth(g.para));
     out().addText(text, g.chr);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/document/document_model.h"
 #include "platform/rtf/rtf_read_builder.h"
 #include "platform/rtf/rtf_read_picture.h"
+#include "platform/rtf/rtf_read_rows.h"
 #include "platform/rtf/rtf_read_state.h"
 #include "platform/rtf/rtf_read_styles.h"
 #include "platform/rtf/rtf_read_tables.h"
@@ -51,6 +52,7 @@ private:
         StyleSheet,
         StyleDefinition, // one style of the sheet: its number, base and format words
         DefaultFormat,   // \defchp, \defpap
+        NestedTableProperties,
     };
     enum class Alternative : quint8 { None, Shape, NonShape };
     struct Group {
@@ -107,6 +109,11 @@ private:
     void paragraphWord(const RtfWordEntry& entry, const RtfToken& token);
     static void paragraphFormatWord(RtfParaState& p, RtfWord word, bool hasParam, int param);
     void applyStyle(RtfStyleSheet::Kind kind, int number);
+    // Table rows and cells (rtf_reader_rows.cpp)
+    void tableWord(RtfTableWord word, bool hasParam, int param);
+    static int tableDepth(const RtfParaState& para) {
+        return std::max(para.inTable ? 1 : 0, para.nesting);
+    }
     RtfDocumentBuilder& out() { return part_ ? *part_->builder : builder_; }
     bool controlSymbol(const RtfToken& token);
     bool text(QByteArrayView bytes);
@@ -157,6 +164,7 @@ private:
     PageSettings page_;
     bool pageGiven_ = false;
     RtfReadTables tables_;
+    RtfRowDefinitions rows_;
     RtfDocumentBuilder builder_;
     QByteArray pendingBytes_;
 

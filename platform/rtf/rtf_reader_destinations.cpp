@@ -96,6 +96,11 @@ bool RtfReader::enterDestination(Group& g, RtfWord word) {
         g.text = word == RtfWord::CommentInitials ? &commentInitials_ : &commentAuthor_;
         g.text->clear();
         return true;
+    case RtfWord::NestedTableProperties:
+        if (dest != Dest::Normal)
+            return false;
+        g.dest = Dest::NestedTableProperties;
+        return true;
     case RtfWord::BulletDefinition:
         if (dest != Dest::Normal)
             return false;
@@ -364,6 +369,10 @@ void RtfReader::destinationWord(const RtfWordEntry& entry, const RtfToken& token
     case Dest::StyleDefinition:
         styleWord(entry, token);
         break;
+    case Dest::NestedTableProperties:
+        if (entry.word == RtfWord::TableWord)
+            tableWord(RtfTableWord(entry.character), token.hasParam, value);
+        break;
     case Dest::DefaultFormat:
         if ((isCharacterFormatWord(entry.word) || isParagraphFormatWord(entry.word)) &&
             qsizetype(defaultWords_.size()) < RtfStyleSheet::kMaxWords)
@@ -486,8 +495,10 @@ bool RtfReader::finishPicture() {
         return true;
     // The picture belongs to the text around its group.
     const Group& outer = stack_[stack_.size() - 2];
-    if ((outer.dest == Dest::Normal || outer.dest == Dest::ShapePicture) && !outer.chr.hidden)
+    if ((outer.dest == Dest::Normal || outer.dest == Dest::ShapePicture) && !outer.chr.hidden) {
+        out().tableDepth(tableDepth(outer.para));
         out().addPicture(*picture, outer.chr);
+    }
     return error_.isEmpty();
 }
 
@@ -504,6 +515,7 @@ void RtfReader::finishObject() {
         object.displaySize =
             QSizeF(std::min(object_.width / double(kTwipsPerPixel), kMaxDisplayPixels),
                    std::min(object_.height / double(kTwipsPerPixel), kMaxDisplayPixels));
+    out().tableDepth(tableDepth(stack_[stack_.size() - 2].para));
     out().addObject(object, stack_[stack_.size() - 2].chr);
 }
 

@@ -81,7 +81,7 @@ bool RtfReader::enterPart(Group& g, RtfWord word) {
         part->bodyMark = std::exchange(noteMarkPending_, false);
     part->document = std::make_unique<QTextDocument>();
     part->document->setUndoRedoEnabled(false);
-    part->builder = std::make_unique<RtfDocumentBuilder>(*part->document, tables_, error_);
+    part->builder = std::make_unique<RtfDocumentBuilder>(*part->document, tables_, error_, &rows_);
     part->builder->begin();
     part_ = std::move(part);
     g.para = defaultPara_; // the part's paragraphs are not the text's

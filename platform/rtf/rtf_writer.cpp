@@ -1,6 +1,7 @@
 // Writes a document as RTF that this program reads back unchanged and that other word
 // processors show with its fonts, styles, colours, alignment, bullets and pictures.
-// Paragraphs are separated by \par, so N paragraphs come back as N, an empty last one too.
+// Paragraphs are separated by \par, so N paragraphs come back as N, an empty last one too; a
+// table's rows end with \row, and a nested table's with \nestrow.
 #include "platform/rtf/rtf_codec.h"
 
 #include "platform/document/document_limits.h"
@@ -8,10 +9,12 @@
 #include "platform/rtf/rtf_writer_lists.h"
 #include "platform/rtf/rtf_writer_objects.h"
 #include "platform/rtf/rtf_writer_output.h"
+#include "platform/rtf/rtf_writer_tables.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 
 #include <vector>
@@ -47,6 +50,9 @@ private:
     CharState stateOf(const QTextCharFormat& format);
     void writeHeader();
     void writeParagraph(const QTextBlock& block);
+    bool writeFrame(QTextFrame::iterator it);
+    void writeTable(const QTextTable& table);
+    int textWidth() const;
     void writeParagraphFormat(const QTextBlock& block);
     void writeSpacing(const QTextBlockFormat& format);
     void writeNumber(const QTextBlock& block);
@@ -65,6 +71,8 @@ private:
     CharState state_;
     QString link_;         // the address of the hyperlink field being written
     CharState beforeLink_; // the state that closing the field's groups brings back
+    int tableDepth_ = 0;   // of the paragraphs being written
+    bool nestedTables_ = false; // the outer table holds tables: its paragraphs say their depth
 };
 
 int twips(qreal pixels) {
@@ -159,6 +167,8 @@ void RtfWriter::collectTables() {
                 stateOf(format);
         }
     }
+    collectTableColours(*document_.rootFrame(),
+                        [this](const QColor& colour) { return colourIndex(colour); });
     if (fonts_.isEmpty())
         fontIndex(document_.defaultFont().family());
     if (bulleted)
@@ -211,6 +221,10 @@ void RtfWriter::writeHeader() {
 void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
     const QTextBlockFormat format = block.blockFormat();
     out_.control("pard");
+    if (tableDepth_ > 0)
+        out_.control("intbl");
+    if (tableDepth_ > 1 || (tableDepth_ == 1 && nestedTables_))
+        out_.control("itap", tableDepth_);
     if (isNumberedItem(block)) {
         writeNumber(block);
         const int hanging = twips(format.leftMargin());
@@ -431,16 +445,85 @@ void RtfWriter::writeParagraph(const QTextBlock& block) {
         switchTo(stateOf(block.charFormat()));
 }
 
-QByteArray RtfWriter::write() {
-    collectTables();
-    writeHeader();
-    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-        if (block != document_.begin()) {
+// The paragraphs and tables of a frame or cell, in order; true when the last paragraph still wants
+// its end mark (\par, \cell), false after a table, whose last row ends it.
+bool RtfWriter::writeFrame(QTextFrame::iterator it) {
+    bool open = false;
+    for (; !it.atEnd(); ++it) {
+        const QTextTable* table = qobject_cast<const QTextTable*>(it.currentFrame());
+        if (!table && it.currentFrame())
+            continue; // the document holds no frames but tables
+        if (open) {
             out_.control("par");
             out_.lineBreak();
         }
-        writeParagraph(block);
+        if (table) {
+            writeTable(*table);
+            open = false;
+        } else {
+            writeParagraph(it.currentBlock());
+            open = true;
+        }
     }
+    return open;
+}
+
+int RtfWriter::textWidth() const {
+    const PageSettings page = pageSettings(document_).value_or(PageSettings());
+    return std::max(page.width - page.left - page.right, 1440);
+}
+
+// Rows of the outermost table carry their definition before their cells, which every reader
+// takes; a nested table's come at the end of its rows, where readers of nested tables look.
+void RtfWriter::writeTable(const QTextTable& table) {
+    ++tableDepth_;
+    if (tableDepth_ == 1)
+        nestedTables_ = !table.childFrames().isEmpty();
+    const std::vector<int> edges = columnEdges(table, textWidth());
+    const RtfColourIndex colours = [this](const QColor& colour) { return colourIndex(colour); };
+    for (int r = 0; r < table.rows(); ++r) {
+        if (tableDepth_ == 1) {
+            writeRowDefinition(out_, table, r, edges, colours);
+            out_.lineBreak();
+        }
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            if (cell.column() != c)
+                continue;
+            if (cell.row() == r) {
+                writeFrame(cell.begin());
+            } else {
+                // Under a cell that spans rows: an empty cell that the merge joins to it.
+                out_.control("pard");
+                out_.control("intbl");
+                if (tableDepth_ > 1 || nestedTables_)
+                    out_.control("itap", tableDepth_);
+            }
+            out_.control(tableDepth_ > 1 ? "nestcell" : "cell");
+            out_.lineBreak();
+        }
+        if (tableDepth_ == 1) {
+            out_.control("row");
+        } else {
+            out_.open();
+            out_.destination("nesttableprops");
+            writeRowDefinition(out_, table, r, edges, colours);
+            out_.control("nestrow");
+            out_.close();
+            out_.open();
+            out_.control("nonesttables");
+            out_.control("par");
+            out_.close();
+        }
+        out_.lineBreak();
+    }
+    --tableDepth_;
+}
+
+QByteArray RtfWriter::write() {
+    collectTables();
+    writeHeader();
+    writeFrame(document_.rootFrame()->begin());
     out_.close();
     out_.lineBreak();
     return out_.take();

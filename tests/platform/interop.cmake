@@ -6,6 +6,8 @@ kova_add_test(InteropTest
             ${CMAKE_CURRENT_LIST_DIR}/interop_fidelity_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/sample_document.cpp
             ${CMAKE_CURRENT_LIST_DIR}/picture_fixtures.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/table_shape.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/interop_tables_test.cpp
     LIBS kova_files QT)
 # gtest_discover_tests names the tests only at test time; this CTest script, read after them,
 # gives each of them the longer timeout.

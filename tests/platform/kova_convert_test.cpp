@@ -53,6 +53,19 @@ TEST(KovaConvert, PlainTextToKovaAndBack) {
     EXPECT_EQ(toRtf.errors + toText.errors, "");
 }
 
+// The HTML form is for comparing the tables read with other programs' HTML of the same file.
+TEST(KovaConvert, HtmlOutputShowsTheTablesRead) {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("in.rtf"), R"({\rtf1\trowd\cellx2000\cellx4000\pard\intbl a\cell b\cell)"
+                                      R"(\row\trowd\cellx4000\pard\intbl ancha\cell\row\pard fin})");
+    const ConvertRun run = convert({dir.filePath("in.rtf"), dir.filePath("out.html")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString html = QString::fromUtf8(readAll(dir.filePath("out.html")));
+    EXPECT_EQ(html.count(QStringLiteral("<tr")), 2);
+    EXPECT_EQ(html.count(QStringLiteral("<td")), 3);
+    EXPECT_TRUE(html.contains(QStringLiteral("colspan=\"2\""))) << html.toStdString();
+}
+
 TEST(KovaConvert, FailuresPrintTheEditorsMessage) {
     QTemporaryDir dir;
     const QString missing = dir.filePath("falta.KOVA");

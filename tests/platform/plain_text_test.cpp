@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 namespace kova::platform {
@@ -175,6 +176,33 @@ TEST(PlainTextWrite, NumberedItemsCountFromTheirListsFirstNumber) {
         cursor.insertText(QStringLiteral("dos"));
         EXPECT_EQ(writePlainText(document).toStdString(), c.expected);
     }
+}
+
+// A table's rows are lines of tab-separated cells, as before tables were kept as tables: a cell
+// that spans columns is one cell, one under a cell that spans rows an empty one, and a cell's own
+// paragraphs lines of their own.
+TEST(PlainTextWrite, TableRowsAreTabSeparatedLines) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextTable* table = cursor.insertTable(3, 3);
+    const auto put = [table](int row, int column, const QString& text) {
+        table->cellAt(row, column).firstCursorPosition().insertText(text);
+    };
+    put(0, 0, QStringLiteral("a"));
+    put(0, 1, QStringLiteral("b"));
+    put(0, 2, QStringLiteral("c"));
+    put(1, 0, QStringLiteral("alta"));
+    put(1, 1, QStringLiteral("ancha"));
+    put(2, 2, QStringLiteral("f"));
+    table->cellAt(2, 2).lastCursorPosition().insertBlock();
+    table->cellAt(2, 2).lastCursorPosition().insertText(QStringLiteral("g"));
+    table->mergeCells(1, 1, 1, 2);
+    table->mergeCells(1, 0, 2, 1);
+    QTextCursor after(&document);
+    after.movePosition(QTextCursor::End);
+    after.insertText(QStringLiteral("fin"));
+    EXPECT_EQ(writePlainText(document).toStdString(),
+              "a\tb\tc\r\nalta\tancha\r\n\t\tf\r\ng\r\nfin");
 }
 
 } // namespace

@@ -6,5 +6,6 @@ kova_add_test(RichEditTests
             ${CMAKE_CURRENT_LIST_DIR}/rich_edit_links_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/rich_edit_clipboard_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/inline_object_resize_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/rich_edit_table_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/picture_fixtures.cpp
     LIBS kova_richedit QT)

@@ -1,7 +1,8 @@
 // What documents of other word processors carry beyond plain formatting (fields, links, text
-// boxes, shape pictures, spacing, pages, lists, shading, styles, notes): each fixture under
+// boxes, shape pictures, spacing, pages, lists, shading, styles, notes, tables): each fixture under
 // tests/data/rtf/fidelity is read, then written back and read again, and must keep it both times.
 #include "rtf_reader_support.h"
+#include "table_shape.h"
 
 #include "platform/document/document_model.h"
 #include "platform/rtf/rtf_codec.h"
@@ -9,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -78,7 +80,7 @@ TEST_P(RtfFidelity, ReadKeepsIt) {
     const QByteArray data = fixture();
     ASSERT_FALSE(data.isEmpty());
     const auto document = load(data);
-    EXPECT_EQ(document->toPlainText(), GetParam().text);
+    EXPECT_EQ(document->toPlainText().toStdString(), GetParam().text.toStdString());
     GetParam().check(*document);
 }
 
@@ -86,7 +88,8 @@ TEST_P(RtfFidelity, WrittenBackAndReadAgainKeepsIt) {
     const auto first = load(fixture());
     const QByteArray written = platform::writeRtf(*first);
     const auto again = load(written);
-    EXPECT_EQ(again->toPlainText(), GetParam().text) << written.toStdString();
+    EXPECT_EQ(again->toPlainText().toStdString(), GetParam().text.toStdString())
+        << written.toStdString();
     GetParam().check(*again);
 }
 
@@ -233,6 +236,68 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(blockOf(d, 2).alignment(), Qt::AlignLeft)
                              << "the text's first paragraph keeps its own format";
                          EXPECT_TRUE(blockOf(d, 4).alignment() & Qt::AlignRight);
+                     }},
+        // Tables: documentShape shows the cells of each row between | and the rows between /.
+        FidelityCase{"SimpleTable", "table_simple.rtf",
+                     QStringLiteral("Sistema de ecuaciones\nIncógnita\nValor\nNota\nx\n1,5\n"
+                                    "exacta\ny\n-2\n\nFin del informe"),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(documentShape(d).toStdString(),
+                                   QStringLiteral("Sistema de ecuaciones\n[Incógnita|Valor|Nota/"
+                                                  "x|1,5|exacta/y|-2|]\nFin del informe")
+                                       .toStdString());
+                         EXPECT_EQ(formatOf(d, QStringLiteral("Valor")).fontWeight(), QFont::Bold);
+                         const QTextBlock value = d.find(QStringLiteral("1,5")).block();
+                         EXPECT_TRUE(value.blockFormat().alignment() & Qt::AlignRight);
+                     }},
+        FidelityCase{"MergedCellsAcrossAndDown", "table_merged.rtf",
+                     QStringLiteral("Celdas unidas\nUnida por marcas\nc\nUnida por bordes\nf\n"
+                                    "Alta\nh\ni\nk\nl\nFin"),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(documentShape(d).toStdString(),
+                                   QStringLiteral("Celdas unidas\n[Unida por marcas{2x1}|c/"
+                                                  "Unida por bordes{2x1}|f/Alta{1x2}|h|i/k|l]\nFin")
+                                       .toStdString());
+                     }},
+        FidelityCase{"NestedTable", "table_nested.rtf",
+                     QStringLiteral("Tabla anidada\nMatriz A\n1\n2\n3\n4\ndet A = -2\n"
+                                    "Comentario\nFin"),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(documentShape(d).toStdString(),
+                                   QStringLiteral("Tabla anidada\n[Matriz A\n[1|2/3|4]\n"
+                                                  "det A = -2|Comentario]\nFin")
+                                       .toStdString());
+                     }},
+        FidelityCase{"CellBordersShadingHeaderAndAlignment", "table_borders.rtf",
+                     QStringLiteral("Bordes y sombreado\nEncabezado 1\nEncabezado 2\ndato\n"
+                                    "sombreado\nFin"),
+                     [](const QTextDocument& d) {
+                         const QTextTable* table =
+                             QTextCursor(d.find(QStringLiteral("dato"))).currentTable();
+                         ASSERT_TRUE(table);
+                         EXPECT_TRUE(table->format().alignment() & Qt::AlignHCenter);
+                         EXPECT_EQ(table->format().headerRowCount(), 1);
+                         const QTextTableCellFormat head =
+                             table->cellAt(0, 0).format().toTableCellFormat();
+                         EXPECT_EQ(head.topBorder(), 2);
+                         EXPECT_EQ(head.topBorderBrush().color(), QColor(192, 0, 0));
+                         EXPECT_EQ(head.bottomBorderStyle(), QTextFrameFormat::BorderStyle_Double);
+                         EXPECT_EQ(head.background().color(), QColor(204, 230, 255));
+                         EXPECT_EQ(head.leftPadding(), 4);
+                         const QTextTableCellFormat shaded =
+                             table->cellAt(1, 1).format().toTableCellFormat();
+                         EXPECT_EQ(shaded.background().color(), QColor(204, 204, 204));
+                         EXPECT_EQ(shaded.rightBorder(), 1);
+                     }},
+        FidelityCase{"MalformedTablesKeepTheirTextAndWhatFollows", "table_malformed.rtf",
+                     QStringLiteral("Celdas sueltas: uno\tdos\nTabla corta\na\nb\nc\n"
+                                    "Fila sin cerrar\nd\ne\nSigue el texto\nY otro párrafo"),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(documentShape(d).toStdString(),
+                                   QStringLiteral("Celdas sueltas: uno\tdos\nTabla corta\n[a|b|c]\n"
+                                                  "Fila sin cerrar\n[d|e]\nSigue el texto\n"
+                                                  "Y otro párrafo")
+                                       .toStdString());
                      }}),
     [](const ::testing::TestParamInfo<FidelityCase>& caseInfo) {
         return std::string(caseInfo.param.name);

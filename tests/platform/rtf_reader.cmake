@@ -6,4 +6,6 @@ kova_add_test(RtfReaderTests
             ${CMAKE_CURRENT_LIST_DIR}/rtf_reader_malformed_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/rtf_reader_samples_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/rtf_fidelity_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/rtf_reader_table_test.cpp
+            ${CMAKE_CURRENT_LIST_DIR}/table_shape.cpp
     LIBS kova_rtf QT)

@@ -45,12 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         SampleCase{"LibreOfficeStyle",
                    "libreoffice_style.rtf",
                    {QString::fromUtf8("Solución"), "Texto con cursiva y azul", "Uno", "Dos",
-                    "derecha", "a11\ta12", "a21\ta22",
+                    "derecha", "a11", "a12", "a21", "a22",
                     QString("Imagen: ") + QChar::ObjectReplacementCharacter}},
         SampleCase{"PandocStyle",
                    "pandoc_style.rtf",
                    {"Resultados", QString::fromUtf8("Texto en negrita y cursiva con á acento."),
-                    QString::fromUtf8("•\tPrimero"), QString::fromUtf8("•\tSegundo"), "x\ty",
+                    QString::fromUtf8("•\tPrimero"), QString::fromUtf8("•\tSegundo"), "x", "y",
                     "Ver enlace."}}),
     kova::test::CaseName());
 
@@ -109,7 +109,7 @@ TEST(RtfReaderSampleFormats, LibreOfficeStyleKeepsFormatsListsAndThePicture) {
     EXPECT_DOUBLE_EQ(d.findBlockByNumber(2).blockFormat().leftMargin(), 48);
     EXPECT_EQ(d.findBlockByNumber(4).blockFormat().alignment(), Qt::AlignRight);
     EXPECT_TRUE(formatAt(d, 4, 0).fontUnderline());
-    const auto picture = platform::pictureFromFormat(formatAt(d, 7, 8));
+    const auto picture = platform::pictureFromFormat(formatAt(d, 9, 8)); // after the table's cells
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->kind, platform::PictureKind::Png);
     EXPECT_EQ(picture->displaySize, QSizeF(60, 45));
@@ -127,7 +127,7 @@ TEST(RtfReaderSampleFormats, PandocStyleKeepsFormats) {
     EXPECT_TRUE(formatAt(d, 1, 19).fontItalic());
     EXPECT_DOUBLE_EQ(d.findBlockByNumber(2).blockFormat().leftMargin(), 24);
     EXPECT_DOUBLE_EQ(d.findBlockByNumber(2).blockFormat().textIndent(), -24);
-    EXPECT_TRUE(formatAt(d, 5, 5).fontUnderline());
+    EXPECT_TRUE(formatAt(d, 6, 5).fontUnderline()); // after the table's cells
 }
 
 // What this program writes comes back the same, the empty last paragraph of a report included.

@@ -1,5 +1,5 @@
 // What text the reader makes of RTF: escapes, special characters, code pages, Unicode with its
-// skip count, paragraph marks, tables, fields and destinations that are not text.
+// skip count, paragraph marks, cells outside tables, fields and destinations that are not text.
 #include "rtf_reader_support.h"
 
 #include "support/case_name.h"
@@ -98,10 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({\rtf1\trowd\cellx1000\cellx2000\cellx3000 a\cell b\cell c\cell\row)"
                  R"(\trowd\cellx1000\cellx2000\cellx3000 d\cell\cell f\cell\row fin})",
                  {"a\tb\tc", "d\t\tf", "fin"}},
-        TextCase{"ParagraphsInsideCellsBecomeLines",
-                 R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl{a\par}\cell)"
-                 R"(\pard\intbl b\par c\par\cell\row\pard fin\par})",
-                 {QString("a\tb") + QChar(0x2028) + "c", "fin"}},
+        // Cells without \intbl are not in a table (rtf_reader_table_test.cpp has the tables).
         TextCase{
             "FieldShowsItsResult",
             R"({\rtf1 Ver {\field{\*\fldinst{HYPERLINK "http://x.es"}}{\fldrslt{\ul x.es}}}.})",

@@ -1,9 +1,11 @@
 // kova-convert IN OUT: loads IN exactly as the editor's load command does and saves OUT as its
 // save command does, the extension of each name choosing the format ("txt" plain text, any
-// other RTF). A failure prints the editor's message and exits with 1.
+// other RTF). A failure prints the editor's message and exits with 1. OUT ending in ".html" gets
+// the document as Qt's HTML instead, so that scripts can compare its tables with other programs'.
 #include "platform/document/document_error.h"
 #include "platform/files/document_file.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextDocument>
@@ -19,7 +21,7 @@ namespace {
 
 constexpr char kUsage[] = "Uso: kova-convert ENTRADA SALIDA\n"
                           "Lee ENTRADA y la escribe en SALIDA; la extensión .txt es texto plano, "
-                          "cualquier otra RTF.\n"
+                          ".html el HTML del documento (para compararlo), cualquier otra RTF.\n"
                           "Salida: 0 correcto; 1 la lectura o la escritura falló; "
                           "2 argumentos no válidos.\n";
 
@@ -64,6 +66,15 @@ int main(int argc, char** argv) {
     try {
         const auto document = kova::platform::loadDocumentFile(
             arguments.at(1), kova::platform::defaultDocumentFont());
+        if (arguments.at(2).endsWith(QLatin1String(".html"), Qt::CaseInsensitive)) {
+            QFile html(arguments.at(2));
+            if (!html.open(QIODevice::WriteOnly) || html.write(document->toHtml().toUtf8()) < 0) {
+                std::fprintf(errors, "Cannot create file %s\n",
+                             arguments.at(2).toLocal8Bit().constData());
+                return 1;
+            }
+            return 0;
+        }
         kova::platform::saveDocumentFile(*document, arguments.at(2));
     } catch (const kova::platform::DocumentError& error) {
         std::fprintf(errors, "%s\n", error.message().toLocal8Bit().constData());
