@@ -1,9 +1,11 @@
 // Plain-text files: UTF-8 out with CR LF between paragraphs; in, UTF-8 when the bytes are valid
 // UTF-8, else Windows-1252. Pictures and embedded objects have no text form and are left out;
-// list items begin with their number or bullet.
+// list items begin with their number or bullet; raised and lowered text is written in Unicode's
+// superscript and subscript characters where it has them all (x², aᵢⱼ).
 #include "platform/files/plain_text.h"
 
 #include "platform/document/document_model.h"
+#include "platform/files/script_characters.h"
 #include "platform/rtf/windows1252.h"
 
 #include <QStringDecoder>
@@ -50,6 +52,20 @@ QString listMark(const QTextBlock& block) {
     }
 }
 
+// Raised or lowered text as the superscript or subscript characters it reads as, where Unicode
+// has them all.
+QString shownText(const QTextFragment& fragment) {
+    const QTextCharFormat format = fragment.charFormat();
+    const QTextCharFormat::VerticalAlignment script = format.verticalAlignment();
+    const qreal offset = format.baselineOffset();
+    if (script != QTextCharFormat::AlignSuperScript && script != QTextCharFormat::AlignSubScript &&
+        offset == 0)
+        return fragment.text();
+    const bool up = script == QTextCharFormat::AlignSuperScript ||
+                    (script != QTextCharFormat::AlignSubScript && offset > 0);
+    return scriptCharacters(fragment.text(), up).value_or(fragment.text());
+}
+
 } // namespace
 
 bool readPlainText(const QByteArray& data, QTextDocument& document) {
@@ -69,13 +85,15 @@ QByteArray writePlainText(const QTextDocument& document) {
         if (block != document.begin())
             text += QLatin1String("\r\n");
         text += listMark(block);
-        for (const QChar c : block.text()) {
-            if (c == QChar::ObjectReplacementCharacter)
-                continue;
-            if (c == QChar::LineSeparator)
-                text += QLatin1String("\r\n");
-            else
-                text += c;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            for (const QChar c : shownText(it.fragment())) {
+                if (c == QChar::ObjectReplacementCharacter)
+                    continue;
+                if (c == QChar::LineSeparator)
+                    text += QLatin1String("\r\n");
+                else
+                    text += c;
+            }
         }
     }
     return text.toUtf8();

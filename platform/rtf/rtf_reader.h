@@ -22,7 +22,8 @@ namespace kova::platform {
 
 class RtfReader {
 public:
-    // Nesting deeper than this is not a document anyone wrote; it fails the file.
+    // Groups nested deeper than this are not given a state of their own: their text is read in
+    // the formats of the deepest group that has one, so that memory stays bounded.
     static constexpr qsizetype kMaxDepth = 1000;
 
     explicit RtfReader(QTextDocument& document);
@@ -106,6 +107,7 @@ private:
     void characterWord(RtfCharState& c, RtfWord word, bool hasParam, int param);
     void paragraphWord(const RtfWordEntry& entry, const RtfToken& token);
     static void paragraphFormatWord(RtfParaState& p, RtfWord word, bool hasParam, int param);
+    static void tabWord(RtfParaState& p, RtfWord word, int value);
     void applyStyle(RtfStyleSheet::Kind kind, int number);
     RtfDocumentBuilder& out() { return part_ ? *part_->builder : builder_; }
     bool controlSymbol(const RtfToken& token);
@@ -147,6 +149,7 @@ private:
 
     std::vector<Group> stack_;
     qsizetype skipDepth_ = 0;
+    qsizetype overDepth_ = 0; // groups open past kMaxDepth, inside the top of the stack
     bool starPending_ = false;
     bool finished_ = false;
     int ucSkip_ = 0;
