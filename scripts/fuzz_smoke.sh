@@ -12,18 +12,22 @@ kova_fuzz_smoke() {
             -DKOVA_FUZZ=ON >/dev/null
     fi
     cmake --build build-fuzz -j "$(nproc)"
-    local run binary seeds extra corpus
-    for run in "solvers/kova_fuzz_text_to_number fuzz/solvers/seeds/text_to_number" \
-        "solvers/kova_fuzz_grid_reader fuzz/solvers/seeds/grid_reader" \
-        "solvers/kova_fuzz_exact_cell_value fuzz/solvers/seeds/exact_cell_value" \
-        "platform/kova_fuzz_rtf_reader fuzz/platform/seeds -dict=fuzz/platform/rtf_reader.dict"; do
-        read -r binary seeds extra <<<"$run"
+    local run pictures binary seeds extra corpus
+    # Each run: the picture mode (stub: metafiles go to a stand-in, not the libraries), the
+    # target, its seeds and its extra options.
+    for run in "real solvers/kova_fuzz_text_to_number fuzz/solvers/seeds/text_to_number" \
+        "real solvers/kova_fuzz_grid_reader fuzz/solvers/seeds/grid_reader" \
+        "real solvers/kova_fuzz_exact_cell_value fuzz/solvers/seeds/exact_cell_value" \
+        "real platform/kova_fuzz_rtf_reader fuzz/platform/seeds -dict=fuzz/platform/rtf_reader.dict" \
+        "stub platform/kova_fuzz_rtf_reader fuzz/platform/seeds -dict=fuzz/platform/rtf_reader.dict" \
+        "real platform/kova_fuzz_pictures fuzz/platform/picture_seeds"; do
+        read -r pictures binary seeds extra <<<"$run"
         # A copy of the seeds, so that what the run adds to its corpus stays out of the repository.
         corpus=$(mktemp -d)
         cp "$seeds"/* "$corpus"/
-        echo "Fuzzing ${binary#*/} for 10 s from its seeds"
+        echo "Fuzzing ${binary#*/} ($pictures pictures) for 10 s from its seeds"
         # shellcheck disable=SC2086
-        if ! LSAN_OPTIONS="suppressions=$PWD/fuzz/platform/lsan.supp" \
+        if ! KOVA_FUZZ_PICTURES="$pictures" LSAN_OPTIONS="suppressions=$PWD/fuzz/platform/lsan.supp" \
             "build-fuzz/fuzz/$binary" -max_total_time=10 -artifact_prefix="$corpus.crash-" \
             $extra "$corpus" >"$corpus.log" 2>&1; then
             tail -n 40 "$corpus.log"

@@ -2,6 +2,7 @@
 // costs as the document grows.
 #include "platform/document/document_model.h"
 #include "platform/richedit/rich_edit.h"
+#include "platform/rtf/rtf_codec.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -113,6 +114,16 @@ void BM_LoadLarge(benchmark::State& state, bool plainText) {
 
 // The program shows the editor and returns to the event loop after each command; a batch of
 // report lines is followed by the events (layout, repaint, link marks) it causes.
+// A hostile file: 200,000 nested groups around one word, read past the reader's depth limit.
+void BM_LoadDeeplyNested(benchmark::State& state) {
+    const QByteArray rtf = "{\\rtf1 " + QByteArray("{").repeated(200000) + "x" +
+                           QByteArray("}").repeated(200000) + "}";
+    for (auto _ : state) {
+        QTextDocument document;
+        benchmark::DoNotOptimize(kova::platform::readRtf(rtf, document));
+    }
+}
+
 void BM_AppendLinesToDocumentOf(benchmark::State& state) {
     const int existing = static_cast<int>(state.range(0));
     RichEdit edit;
@@ -156,6 +167,7 @@ BENCHMARK_CAPTURE(BM_SaveLarge, Rtf, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SaveLarge, PlainText, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadLarge, Rtf, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadLarge, PlainText, true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDeeplyNested)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppendLinesToDocumentOf)
     ->Arg(0)
     ->Arg(50'000)

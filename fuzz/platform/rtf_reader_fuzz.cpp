@@ -1,5 +1,7 @@
 // Fuzzes the RTF reader: any bytes must give a result (a document or a reason) without a crash,
 // a hang or unbounded memory, and an accepted document stays within the character limit.
+// KOVA_FUZZ_PICTURES=stub hands metafiles to a stand-in (picture_stub.h).
+#include "picture_stub.h"
 #include "platform/rtf/rtf_codec.h"
 
 #include <QByteArray>
@@ -22,6 +24,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Fonts and images need a GUI application; the offscreen platform needs no display.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     static QGuiApplication app(*argc, *argv);
+    kova::fuzz::choosePictureMode();
     return 0;
 }
 

@@ -11,6 +11,10 @@
 //   link           isAnchor() with anchorHref(): a web or mail address, or "#name" for a place in
 //                  the document. RTF: {\field{\*\fldinst HYPERLINK "address"}{\fldrslt text}}
 //                  (HYPERLINK \l "name" for "#name"); the text keeps its own look.
+//   raised         verticalAlignment() AlignSuperScript / AlignSubScript (RTF \super, \sub; shown
+//                  smaller, as word processors do), or baselineOffset() in percent of the font
+//                  size, > 0 up, < 0 down, at full size (RTF \upN, \dnN, N in half-points)
+//   capitals       fontCapitalization() AllUppercase (RTF \caps) or SmallCaps (\scaps)
 // Paragraphs (QTextBlockFormat), lengths in document pixels (1 px = 15 twips = 3/4 point)
 //   alignment      alignment(): AlignLeft, AlignHCenter, AlignRight, AlignJustify
 //   indents        leftMargin() (RTF \li), textIndent() (\fi, may be negative), rightMargin() (\ri)
@@ -20,6 +24,10 @@
 //   shading        background() when set (RTF \cbpat)
 //   page break     pageBreakPolicy() PageBreak_AlwaysBefore (read from \page and \pagebb, written
 //                  as \pagebb)
+//   tab stops      tabPositions(): LeftTab, RightTab (RTF \tqr), CenterTab (\tqc), DelimiterTab on
+//                  the locale's decimal point (\tqdec); positions from where the first line starts
+//                  (leftMargin() + textIndent()), as Qt lays them out, where RTF's \txN counts
+//                  from the text's left edge. The TabLeaders property keeps each stop's leader.
 //   bullet         the block belongs to a QTextList of style ListDisc with indent() 0; its hanging
 //                  indent (bullet to text) is leftMargin(), textIndent() is 0.
 //   numbered       the same with style ListDecimal, ListLowerAlpha, ListUpperAlpha,
@@ -74,6 +82,7 @@ enum DocumentProperty {
     ObjectDisplayAsIcon,                          // bool
     ObjectDisplaySize,                            // QSizeF: display size in document pixels
     ListStart,                                    // int on a QTextListFormat: the first number
+    TabLeaders, // QString on a QTextBlockFormat: one leader a tab stop, ' ' for none (rtf_tabs.h)
 };
 
 constexpr int EmbeddedObjectType = QTextFormat::UserObject + 1;

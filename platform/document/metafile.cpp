@@ -108,7 +108,13 @@ bool wmfWellFormed(const QByteArray& b) {
     return false;
 }
 
+MetafileConverter fuzzingConverter = nullptr;
+
 } // namespace
+
+void setMetafileConverterForFuzzing(MetafileConverter converter) {
+    fuzzingConverter = converter;
+}
 
 QImage renderEmf(const QByteArray& bytes) {
     const qsizetype length = emfLength(bytes);
@@ -127,6 +133,8 @@ QImage renderEmf(const QByteArray& bytes) {
     if (!sideOk(width) || !sideOk(height))
         return {};
     const QSize size(qRound(width), qRound(height));
+    if (fuzzingConverter)
+        return fuzzingConverter(bytes.left(length), size);
 
     generatorOptions options{};
     options.nameSpace = const_cast<char*>("svg");
@@ -148,6 +156,8 @@ QImage renderEmf(const QByteArray& bytes) {
 QImage renderWmf(const QByteArray& bytes) {
     if (!wmfWellFormed(bytes))
         return {};
+    if (fuzzingConverter)
+        return fuzzingConverter(bytes, QSize());
     char* out = nullptr;
     size_t outLength = 0;
     unsigned width = 0, height = 0;

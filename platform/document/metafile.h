@@ -12,4 +12,11 @@ namespace kova::platform {
 QImage renderEmf(const QByteArray& bytes);
 QImage renderWmf(const QByteArray& bytes);
 
+// For fuzzing only: metafiles that pass the checks above go to `converter` instead of libemf2svg
+// and libwmf, which under the sanitizers take seconds on some inputs, so that a fuzzer spends its
+// time in our own code. `naturalSize` is the EMF's frame in pixels; invalid for WMF, whose size
+// only the library works out. Null restores the libraries.
+using MetafileConverter = QImage (*)(const QByteArray& bytes, QSize naturalSize);
+void setMetafileConverterForFuzzing(MetafileConverter converter);
+
 } // namespace kova::platform

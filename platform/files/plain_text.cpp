@@ -1,9 +1,12 @@
 // Plain-text files: UTF-8 out with CR LF between paragraphs; in, UTF-8 when the bytes are valid
 // UTF-8, else Windows-1252. Pictures and embedded objects have no text form and are left out;
-// list items begin with their number or bullet; a table's rows are lines of tab-separated cells.
+// list items begin with their number or bullet; a table's rows are lines of tab-separated cells;
+// raised and lowered text is written in Unicode's superscript and subscript characters where it
+// has them all (x², aᵢⱼ).
 #include "platform/files/plain_text.h"
 
 #include "platform/document/document_model.h"
+#include "platform/files/script_characters.h"
 #include "platform/rtf/windows1252.h"
 
 #include <QStringDecoder>
@@ -78,6 +81,20 @@ bool onlyBeforeTable(const QTextBlock& block) {
            QTextCursor(block.next()).currentTable();
 }
 
+// Raised or lowered text as the superscript or subscript characters it reads as, where Unicode
+// has them all.
+QString shownText(const QTextFragment& fragment) {
+    const QTextCharFormat format = fragment.charFormat();
+    const QTextCharFormat::VerticalAlignment script = format.verticalAlignment();
+    const qreal offset = format.baselineOffset();
+    if (script != QTextCharFormat::AlignSuperScript && script != QTextCharFormat::AlignSubScript &&
+        offset == 0)
+        return fragment.text();
+    const bool up = script == QTextCharFormat::AlignSuperScript ||
+                    (script != QTextCharFormat::AlignSubScript && offset > 0);
+    return scriptCharacters(fragment.text(), up).value_or(fragment.text());
+}
+
 } // namespace
 
 bool readPlainText(const QByteArray& data, QTextDocument& document) {
@@ -102,13 +119,15 @@ QByteArray writePlainText(const QTextDocument& document) {
         if (block != first)
             text += tables ? separatorBefore(block) : QStringLiteral("\r\n");
         text += listMark(block);
-        for (const QChar c : block.text()) {
-            if (c == QChar::ObjectReplacementCharacter)
-                continue;
-            if (c == QChar::LineSeparator)
-                text += QLatin1String("\r\n");
-            else
-                text += c;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            for (const QChar c : shownText(it.fragment())) {
+                if (c == QChar::ObjectReplacementCharacter)
+                    continue;
+                if (c == QChar::LineSeparator)
+                    text += QLatin1String("\r\n");
+                else
+                    text += c;
+            }
         }
     }
     return text.toUtf8();

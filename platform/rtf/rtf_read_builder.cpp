@@ -5,6 +5,7 @@
 #include "platform/document/document_limits.h"
 #include "platform/rtf/rtf_read_tables.h"
 
+#include <QLocale>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -164,6 +165,7 @@ void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharS
     format.setTextIndent(list.style != 0 ? 0 : para.first / double(kTwipsPerPixel));
     format.setRightMargin(std::max(0, para.right) / double(kTwipsPerPixel));
     applySpacing(format, para);
+    applyTabs(format, para);
     if (const QColor shading = tables_.colour(para.background);
         para.background > 0 && shading.isValid())
         format.setBackground(shading);
@@ -240,6 +242,29 @@ void RtfDocumentBuilder::applyList(const ListChoice& choice, bool indented) {
 #endif
     }
     lists[choice.key] = cursor_.createList(listFormat);
+}
+
+// Qt counts a stop from where the paragraph's first line starts, RTF from the text's left edge.
+void RtfDocumentBuilder::applyTabs(QTextBlockFormat& format, const RtfParaState& para) {
+    if (para.tabs.empty())
+        return;
+    const double start = format.leftMargin() + format.textIndent();
+    const QChar decimalPoint = QLocale().decimalPoint().front();
+    QList<QTextOption::Tab> tabs;
+    QString leaders;
+    for (const RtfParaState::Tab& tab : para.tabs) {
+        using Kind = RtfParaState::Tab::Kind;
+        const QTextOption::TabType type = tab.kind == Kind::Right     ? QTextOption::RightTab
+                                          : tab.kind == Kind::Centre  ? QTextOption::CenterTab
+                                          : tab.kind == Kind::Decimal ? QTextOption::DelimiterTab
+                                                                      : QTextOption::LeftTab;
+        tabs.append(QTextOption::Tab(tab.position / double(kTwipsPerPixel) - start, type,
+                                     type == QTextOption::DelimiterTab ? decimalPoint : QChar()));
+        leaders.append(QChar(tab.leader));
+    }
+    format.setTabPositions(tabs);
+    if (!leaders.trimmed().isEmpty())
+        format.setProperty(TabLeaders, leaders);
 }
 
 } // namespace kova::platform

@@ -90,6 +90,7 @@ private:
     ListChoice chooseList(const RtfParaState& para) const;
     void applyList(const ListChoice& choice, bool indented);
     void applySpacing(QTextBlockFormat& format, const RtfParaState& para);
+    static void applyTabs(QTextBlockFormat& format, const RtfParaState& para);
 
     QTextCursor cursor_;
     const RtfReadTables& tables_;

@@ -60,6 +60,13 @@ void RtfStyleSheet::resolve(const Style& style, std::vector<RtfFormatWord>& out,
 
 bool isCharacterFormatWord(RtfWord word) {
     switch (word) {
+    case RtfWord::Superscript:
+    case RtfWord::Subscript:
+    case RtfWord::NoSuperSub:
+    case RtfWord::Raise:
+    case RtfWord::Lower:
+    case RtfWord::AllCaps:
+    case RtfWord::SmallCaps:
     case RtfWord::Font:
     case RtfWord::FontSize:
     case RtfWord::Bold:
@@ -78,6 +85,17 @@ bool isCharacterFormatWord(RtfWord word) {
 
 bool isParagraphFormatWord(RtfWord word) {
     switch (word) {
+    case RtfWord::TabPosition:
+    case RtfWord::TabRight:
+    case RtfWord::TabCentre:
+    case RtfWord::TabDecimal:
+    case RtfWord::TabDots:
+    case RtfWord::TabMiddleDots:
+    case RtfWord::TabHyphens:
+    case RtfWord::TabUnderline:
+    case RtfWord::TabThickLine:
+    case RtfWord::TabEquals:
+    case RtfWord::TabBar:
     case RtfWord::PageBreakBefore:
     case RtfWord::ParagraphBackground:
     case RtfWord::SpaceBefore:

@@ -209,6 +209,15 @@ QTextCharFormat RtfReadTables::makeCharFormat(const RtfCharState& chr) const {
     format.setFontItalic(chr.italic);
     format.setFontUnderline(chr.underline);
     format.setFontStrikeOut(chr.strike);
+    if (chr.script == RtfCharState::Script::Super)
+        format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (chr.script == RtfCharState::Script::Sub)
+        format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    else if (chr.raise != 0)
+        format.setBaselineOffset(chr.raise * 100.0 / chr.halfPoints);
+    if (chr.caps != RtfCharState::Caps::None)
+        format.setFontCapitalization(chr.caps == RtfCharState::Caps::All ? QFont::AllUppercase
+                                                                         : QFont::SmallCaps);
     if (const QColor foreground = colour(chr.colour); foreground.isValid())
         format.setForeground(foreground);
     if (const QColor background = colour(chr.background);

@@ -2,6 +2,7 @@
 #include "platform/rtf/rtf_read_words.h"
 
 #include "platform/rtf/rtf_read_rows.h"
+#include "platform/rtf/rtf_tabs.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -178,6 +179,13 @@ Table makeTable() {
     put("highlight", RtfWord::Background);
     put("cbpat", RtfWord::ParagraphBackground);
     put("v", RtfWord::Hidden);
+    put("super", RtfWord::Superscript);
+    put("sub", RtfWord::Subscript);
+    put("nosupersub", RtfWord::NoSuperSub);
+    put("up", RtfWord::Raise);
+    put("dn", RtfWord::Lower);
+    put("caps", RtfWord::AllCaps);
+    put("scaps", RtfWord::SmallCaps);
     put("u", RtfWord::Unicode);
     put("uc", RtfWord::UnicodeSkip);
 
@@ -215,6 +223,13 @@ Table makeTable() {
     put("li", RtfWord::LeftIndent);
     put("fi", RtfWord::FirstIndent);
     put("ri", RtfWord::RightIndent);
+    put("tx", RtfWord::TabPosition);
+    put("tqr", RtfWord::TabRight);
+    put("tqc", RtfWord::TabCentre);
+    put("tqdec", RtfWord::TabDecimal);
+    for (const RtfTabLeader& leader : kRtfTabLeaders)
+        put(leader.name, leader.word);
+    put("tb", RtfWord::TabBar);
     put("ls", RtfWord::ListItem);
     for (std::string_view name : {"pnlvlblt", "pnlvlbody", "pnlvl"})
         put(name, RtfWord::BulletLevel);

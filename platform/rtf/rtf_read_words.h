@@ -81,6 +81,13 @@ enum class RtfWord {
     Colour,
     Background, // \chcbpat, \highlight
     Hidden,
+    Superscript, // \super
+    Subscript,   // \sub
+    NoSuperSub,
+    Raise, // \up
+    Lower, // \dn
+    AllCaps,
+    SmallCaps,
     Unicode,
     UnicodeSkip,
     Character, // a special character, its code point in the entry
@@ -102,7 +109,18 @@ enum class RtfWord {
     LeftIndent,
     FirstIndent,
     RightIndent,
-    ListItem, // \ls
+    TabPosition,   // \tx
+    TabRight,      // \tqr
+    TabCentre,     // \tqc
+    TabDecimal,    // \tqdec
+    TabDots,       // \tldot
+    TabMiddleDots, // \tlmdot
+    TabHyphens,    // \tlhyph
+    TabUnderline,  // \tlul
+    TabThickLine,  // \tlth
+    TabEquals,     // \tleq
+    TabBar,        // \tb: a vertical bar, not a stop for text
+    ListItem,      // \ls
     BulletLevel,
     BulletContinue,
     NumberDecimal, // \pndec and the other \pn number styles

@@ -5,6 +5,7 @@
 
 #include "platform/document/document_limits.h"
 #include "platform/rtf/rtf_codec.h"
+#include "platform/rtf/rtf_tabs.h"
 
 #include <QTextDocument>
 
@@ -15,9 +16,24 @@ namespace kova::platform {
 namespace {
 
 constexpr int kMaxIndentTwips = 31680; // 22 inches, the widest page a word processor allows
+constexpr int kMaxRaiseHalfPoints = 3168;
 
 bool on(bool hasParam, int param) {
     return !hasParam || param != 0;
+}
+
+bool setsGroupFormat(RtfWord word) {
+    switch (word) {
+    case RtfWord::Plain:
+    case RtfWord::Pard:
+    case RtfWord::InTable:
+    case RtfWord::UnicodeSkip:
+    case RtfWord::ParagraphStyle:
+    case RtfWord::CharacterStyle:
+        return true;
+    default:
+        return isCharacterFormatWord(word) || isParagraphFormatWord(word);
+    }
 }
 
 } // namespace
@@ -116,10 +132,12 @@ bool RtfReader::openGroup() {
     flushBytes();
     ucSkip_ = 0;
     starPending_ = false;
-    if (qsizetype(stack_.size()) + skipDepth_ >= kMaxDepth)
-        return fail(QStringLiteral("Demasiados grupos anidados"));
     if (skipDepth_ > 0) {
         ++skipDepth_;
+        return true;
+    }
+    if (qsizetype(stack_.size()) >= kMaxDepth) {
+        ++overDepth_;
         return true;
     }
     Group group = stack_.empty() ? Group{} : top();
@@ -140,6 +158,10 @@ bool RtfReader::closeGroup() {
     if (skipDepth_ > 0) {
         if (--skipDepth_ == 0 && !stack_.empty())
             top().lastChild = Alternative::None;
+        return true;
+    }
+    if (overDepth_ > 0) {
+        --overDepth_;
         return true;
     }
     if (stack_.empty()) // a stray brace before the first group cannot happen past the header
@@ -183,6 +205,11 @@ bool RtfReader::closeGroup() {
 }
 
 void RtfReader::skipGroup() {
+    if (overDepth_ > 0) { // a group past the depth limit has nothing on the stack to drop
+        --overDepth_;
+        skipDepth_ = 1;
+        return;
+    }
     // The document's own group is never skipped: what follows it would be read as a new one.
     if (stack_.size() <= 1)
         return;
@@ -216,8 +243,13 @@ bool RtfReader::controlWord(const RtfToken& token) {
             picture_.controlWord(token.word, token.hasParam, token.param);
         return true;
     }
-    if (entry.word <= RtfWord::BulletDefinition)
+    if (entry.word <= RtfWord::BulletDefinition) {
+        if (overDepth_ > 0) { // no state of its own to enter the destination with
+            skipGroup();
+            return true;
+        }
         return destination(entry);
+    }
     flushBytes();
     if (top().dest == Dest::Normal || top().dest == Dest::Collected)
         textWord(entry, token);
@@ -230,6 +262,10 @@ bool RtfReader::controlWord(const RtfToken& token) {
 // text the character and paragraph formats.
 void RtfReader::textWord(const RtfWordEntry& entry, const RtfToken& token) {
     const int value = token.hasParam ? token.param : 0;
+    // Past the depth limit the deepest group's formats hold: a format word there would outlive
+    // its group.
+    if (overDepth_ > 0 && setsGroupFormat(entry.word))
+        return;
     switch (entry.word) {
     case RtfWord::Ansi:
         tables_.setAnsiCodePage(1252);
@@ -388,6 +424,28 @@ void RtfReader::characterWord(RtfCharState& c, RtfWord word, bool hasParam, int 
     case RtfWord::Hidden:
         c.hidden = on(hasParam, param);
         break;
+    case RtfWord::Superscript:
+        c.script = RtfCharState::Script::Super;
+        break;
+    case RtfWord::Subscript:
+        c.script = RtfCharState::Script::Sub;
+        break;
+    case RtfWord::NoSuperSub:
+        c.script = RtfCharState::Script::Normal;
+        break;
+    case RtfWord::Raise:
+    case RtfWord::Lower: {
+        // Without a number the offset is 3 points; a word processor's limit is 1584 points.
+        const int halfPoints = std::clamp(hasParam ? param : 6, 0, kMaxRaiseHalfPoints);
+        c.raise = word == RtfWord::Raise ? halfPoints : -halfPoints;
+        break;
+    }
+    case RtfWord::AllCaps:
+        c.caps = on(hasParam, param) ? RtfCharState::Caps::All : RtfCharState::Caps::None;
+        break;
+    case RtfWord::SmallCaps:
+        c.caps = on(hasParam, param) ? RtfCharState::Caps::Small : RtfCharState::Caps::None;
+        break;
     default:
         break;
     }
@@ -484,6 +542,45 @@ void RtfReader::paragraphFormatWord(RtfParaState& p, RtfWord word, bool hasParam
         p.listLevel = std::clamp(value, 0, 8);
         break;
     default:
+        tabWord(p, word, value);
+        break;
+    }
+}
+
+// A stop's kind and leader come before the \tx that places it.
+void RtfReader::tabWord(RtfParaState& p, RtfWord word, int value) {
+    using Kind = RtfParaState::Tab::Kind;
+    switch (word) {
+    case RtfWord::TabPosition: {
+        // Stops stay in order of position; a paragraph that repeats its style's stops (as word
+        // processors write them) replaces them rather than doubling them.
+        p.nextTab.position = std::max(0, value);
+        const auto at = std::lower_bound(
+            p.tabs.begin(), p.tabs.end(), p.nextTab.position,
+            [](const RtfParaState::Tab& t, int position) { return t.position < position; });
+        if (at != p.tabs.end() && at->position == p.nextTab.position)
+            *at = p.nextTab;
+        else if (p.tabs.size() < size_t(kMaxTabs))
+            p.tabs.insert(at, p.nextTab);
+        p.nextTab = {};
+        break;
+    }
+    case RtfWord::TabBar: // a vertical line, which the document cannot draw; its kind is spent
+        p.nextTab = {};
+        break;
+    case RtfWord::TabRight:
+        p.nextTab.kind = Kind::Right;
+        break;
+    case RtfWord::TabCentre:
+        p.nextTab.kind = Kind::Centre;
+        break;
+    case RtfWord::TabDecimal:
+        p.nextTab.kind = Kind::Decimal;
+        break;
+    default:
+        for (const RtfTabLeader& leader : kRtfTabLeaders)
+            if (leader.word == word)
+                p.nextTab.leader = leader.leader;
         break;
     }
 }

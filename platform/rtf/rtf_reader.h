@@ -23,7 +23,8 @@ namespace kova::platform {
 
 class RtfReader {
 public:
-    // Nesting deeper than this is not a document anyone wrote; it fails the file.
+    // Groups nested deeper than this are not given a state of their own: their text is read in
+    // the formats of the deepest group that has one, so that memory stays bounded.
     static constexpr qsizetype kMaxDepth = 1000;
 
     explicit RtfReader(QTextDocument& document);
@@ -108,6 +109,7 @@ private:
     void characterWord(RtfCharState& c, RtfWord word, bool hasParam, int param);
     void paragraphWord(const RtfWordEntry& entry, const RtfToken& token);
     static void paragraphFormatWord(RtfParaState& p, RtfWord word, bool hasParam, int param);
+    static void tabWord(RtfParaState& p, RtfWord word, int value);
     void applyStyle(RtfStyleSheet::Kind kind, int number);
     // Table rows and cells (rtf_reader_rows.cpp)
     void tableWord(RtfTableWord word, bool hasParam, int param);
@@ -154,6 +156,7 @@ private:
 
     std::vector<Group> stack_;
     qsizetype skipDepth_ = 0;
+    qsizetype overDepth_ = 0; // groups open past kMaxDepth, inside the top of the stack
     bool starPending_ = false;
     bool finished_ = false;
     int ucSkip_ = 0;

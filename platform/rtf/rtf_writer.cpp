@@ -6,6 +6,7 @@
 
 #include "platform/document/document_limits.h"
 #include "platform/document/document_model.h"
+#include "platform/rtf/rtf_tabs.h"
 #include "platform/rtf/rtf_writer_lists.h"
 #include "platform/rtf/rtf_writer_objects.h"
 #include "platform/rtf/rtf_writer_output.h"
@@ -34,7 +35,10 @@ struct CharState {
     bool underline = false;
     bool strike = false;
     int colour = 0;
-    int background = 0; // 0: none
+    int background = 0;                                                       // 0: none
+    QTextCharFormat::VerticalAlignment script = QTextCharFormat::AlignNormal; // super or sub only
+    int raise = 0;                                 // half-points, > 0 up, < 0 down
+    QFont::Capitalization caps = QFont::MixedCase; // all or small capitals only
 };
 
 class RtfWriter {
@@ -55,6 +59,7 @@ private:
     int textWidth() const;
     void writeParagraphFormat(const QTextBlock& block);
     void writeSpacing(const QTextBlockFormat& format);
+    void writeTabs(const QTextBlockFormat& format);
     void writeNumber(const QTextBlock& block);
     void writePage();
     void switchTo(const CharState& next);
@@ -146,6 +151,14 @@ CharState RtfWriter::stateOf(const QTextCharFormat& format) {
                            format.background().style() != Qt::NoBrush
                        ? colourIndex(format.background().color())
                        : 0;
+    const QTextCharFormat::VerticalAlignment script = format.verticalAlignment();
+    if (script == QTextCharFormat::AlignSuperScript || script == QTextCharFormat::AlignSubScript)
+        s.script = script;
+    else
+        s.raise = qRound(format.baselineOffset() * s.halfPoints / 100.0);
+    const QFont::Capitalization caps = format.fontCapitalization();
+    if (caps == QFont::AllUppercase || caps == QFont::SmallCaps)
+        s.caps = caps;
     return s;
 }
 
@@ -260,6 +273,7 @@ void RtfWriter::writeParagraphFormat(const QTextBlock& block) {
     if (const int right = twips(format.rightMargin()))
         out_.control("ri", right);
     writeSpacing(format);
+    writeTabs(format);
     if (format.hasProperty(QTextFormat::BackgroundBrush) &&
         format.background().style() != Qt::NoBrush)
         out_.control("cbpat", colourIndex(format.background().color()));
@@ -333,6 +347,37 @@ void RtfWriter::writeSpacing(const QTextBlockFormat& format) {
     }
 }
 
+// Each stop's leader and kind come before the \tx that places it; RTF counts from the text's left
+// edge, the document from where the paragraph's first line starts.
+void RtfWriter::writeTabs(const QTextBlockFormat& format) {
+    const QList<QTextOption::Tab> tabs = format.tabPositions();
+    const QString leaders = format.stringProperty(TabLeaders);
+    const qreal start = format.leftMargin() + format.textIndent();
+    for (qsizetype i = 0; i < tabs.size() && i < kMaxTabs; ++i) {
+        const int position = twips(tabs[i].position + start);
+        if (position < 0)
+            continue;
+        const QChar leader = i < leaders.size() ? leaders[i] : QChar(u' ');
+        for (const RtfTabLeader& known : kRtfTabLeaders)
+            if (known.leader == leader)
+                out_.control(known.name);
+        switch (tabs[i].type) {
+        case QTextOption::RightTab:
+            out_.control("tqr");
+            break;
+        case QTextOption::CenterTab:
+            out_.control("tqc");
+            break;
+        case QTextOption::DelimiterTab:
+            out_.control("tqdec");
+            break;
+        default:
+            break;
+        }
+        out_.control("tx", position);
+    }
+}
+
 void RtfWriter::writePage() {
     const std::optional<PageSettings> page = pageSettings(document_);
     if (!page)
@@ -365,6 +410,18 @@ void RtfWriter::switchTo(const CharState& next) {
         out_.control("cf", next.colour);
     if (next.background != state_.background)
         out_.control("chcbpat", next.background);
+    if (next.script != state_.script)
+        out_.control(next.script == QTextCharFormat::AlignSuperScript ? "super"
+                     : next.script == QTextCharFormat::AlignSubScript ? "sub"
+                                                                      : "nosupersub");
+    if (next.raise != state_.raise)
+        next.raise < 0 ? out_.control("dn", -next.raise) : out_.control("up", next.raise);
+    if (next.caps != state_.caps) {
+        if (state_.caps != QFont::MixedCase)
+            out_.control(state_.caps == QFont::SmallCaps ? "scaps" : "caps", 0);
+        if (next.caps != QFont::MixedCase)
+            out_.control(next.caps == QFont::SmallCaps ? "scaps" : "caps");
+    }
     state_ = next;
 }
 
@@ -443,6 +500,12 @@ void RtfWriter::writeParagraph(const QTextBlock& block) {
     // paragraph (and text typed into it) shows.
     if (block.length() <= 1)
         switchTo(stateOf(block.charFormat()));
+    // LibreOffice holds back superscript text until the superscript ends (it may be a note's
+    // mark), and a paragraph mark reached before that moves the text into a later paragraph.
+    if (state_.script != QTextCharFormat::AlignNormal) {
+        out_.control("nosupersub");
+        state_.script = QTextCharFormat::AlignNormal;
+    }
 }
 
 // The paragraphs and tables of a frame or cell, in order; true when the last paragraph still wants

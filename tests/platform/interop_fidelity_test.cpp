@@ -1,8 +1,8 @@
-// What documents of other word processors carry (lists, shading, links, spacing, page size, text
-// boxes, styles, notes, headers) survives the trip through LibreOffice both ways: each fixture
-// under tests/data/rtf/fidelity, written back by us, is read by LibreOffice; and LibreOffice's own
-// RTF of the fixture is read here. One LibreOffice run converts all fixtures each way. Skipped,
-// with a note, where LibreOffice is not installed.
+// What documents of other word processors carry (raised and lowered text, tab stops, capitals,
+// lists, shading, links, spacing, page size, text boxes, styles, notes, headers) survives the trip
+// through LibreOffice both ways: each fixture under tests/data/rtf/fidelity, written back by us, is
+// read by LibreOffice; and LibreOffice's own RTF of the fixture is read here. One LibreOffice run
+// converts all fixtures each way. Skipped, with a note, where LibreOffice is not installed.
 #include "platform/document/document_model.h"
 #include "platform/interop_tools.h"
 #include "platform/rtf/rtf_codec.h"
@@ -43,6 +43,42 @@ QTextBlock blockWith(const QTextDocument& document, const QString& text) {
     return found.isNull() ? QTextBlock() : found.block();
 }
 
+// The run holding `text` in the paragraph holding `paragraph`.
+const test::OdfRun* runIn(const OdfDocument& odf, const QString& paragraph, const QString& text) {
+    const test::OdfParagraph* found = odf.paragraphWith(paragraph);
+    if (!found)
+        return nullptr;
+    for (const test::OdfRun& run : found->runs)
+        if (run.text.contains(text))
+            return &run;
+    return nullptr;
+}
+
+// The vertical alignment, or the offset in percent, of the run holding `text` in the paragraph
+// holding `paragraph`.
+QString scriptIn(const QTextDocument& document, const QString& paragraph, const QString& text) {
+    const QTextBlock block = blockWith(document, paragraph);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        if (it.fragment().text() != text)
+            continue;
+        const QTextCharFormat format = it.fragment().charFormat();
+        if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+            return QStringLiteral("super");
+        if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+            return QStringLiteral("sub");
+        return QString::number(qRound(format.baselineOffset())) + u'%';
+    }
+    return QStringLiteral("<no such run>");
+}
+
+// Position in pixels from where the first line starts and kind (L, R, C, D) of each stop.
+QString tabsIn(const QTextDocument& document, const QString& paragraph) {
+    QStringList tabs;
+    for (const QTextOption::Tab& tab : blockWith(document, paragraph).blockFormat().tabPositions())
+        tabs << QString::number(tab.position) + QStringLiteral("LRCD").at(int(tab.type));
+    return tabs.join(u' ');
+}
+
 bool nonZeroLength(const QString& length) {
     return length.size() > 2 && !length.startsWith(u'<') && length.chopped(2).toDouble() > 0;
 }
@@ -71,6 +107,81 @@ const std::vector<OfficeCase>& cases() {
              EXPECT_EQ(listItemText(fifth), "(v)");
              ASSERT_TRUE(blockWith(d, QStringLiteral("Dos")).textList());
              EXPECT_EQ(listItemText(blockWith(d, QStringLiteral("Dos"))), "2.");
+         }},
+        {"raised_text.rtf",
+         {QStringLiteral("Potencia x2 y 231"), QStringLiteral("Elemento aij de la matriz"),
+          QStringLiteral("Elevado x2 y bajado aij"), QStringLiteral("Con m normal y b recto")},
+         [](const OdfDocument& odf, const QString&) {
+             const auto position = [&](const char* paragraph, const char* text) {
+                 return prop(runIn(odf, QString::fromUtf8(paragraph), QString::fromUtf8(text)),
+                             "style:text-position");
+             };
+             EXPECT_EQ(position("Potencia", "2"), "super 58%");
+             EXPECT_EQ(position("Potencia", "31"), "super 58%");
+             EXPECT_EQ(position("Elemento", "ij"), "sub 58%");
+             EXPECT_EQ(position("Elevado", "2"), "25% 100%");
+             EXPECT_EQ(position("Elevado", "ij"), "-25% 100%");
+             EXPECT_EQ(position("Con", "m"), "super 58%");
+             EXPECT_EQ(position("Con", "b"), "-17% 100%");
+         },
+         [](const QTextDocument& d) {
+             EXPECT_EQ(scriptIn(d, QStringLiteral("Potencia"), QStringLiteral("31")), "super");
+             EXPECT_EQ(scriptIn(d, QStringLiteral("Elemento"), QStringLiteral("ij")), "sub");
+             EXPECT_EQ(scriptIn(d, QStringLiteral("Elevado"), QStringLiteral("2")), "25%");
+             EXPECT_EQ(scriptIn(d, QStringLiteral("Elevado"), QStringLiteral("ij")), "-25%");
+             EXPECT_EQ(scriptIn(d, QStringLiteral("Con"), QStringLiteral("b")), "-17%");
+             EXPECT_EQ(scriptIn(d, QStringLiteral("Con"), QStringLiteral(" recto")), "0%");
+         }},
+        {"tab_stops.rtf",
+         {QStringLiteral("Izquierda\tCentro\tDerecha"), QStringLiteral("Total\t1234.5"),
+          QStringLiteral("Capítulo\t1\t2\t3"), QStringLiteral("Sangría\ta\tb\tc")},
+         [](const OdfDocument&, const QString& fodt) {
+             for (const char* stop :
+                  {R"(<style:tab-stop style:position="1in"/>)",
+                   R"(<style:tab-stop style:position="3in" style:type="center"/>)",
+                   R"(<style:tab-stop style:position="6in" style:type="right"/>)",
+                   R"(<style:tab-stop style:position="2in" style:type="char")",
+                   R"(<style:tab-stop style:position="2in" style:leader-style="dotted" )"
+                   R"(style:leader-text="."/>)",
+                   R"(<style:tab-stop style:position="4in" style:type="right" )"
+                   R"(style:leader-style="solid" style:leader-text="-"/>)",
+                   R"(<style:tab-stop style:position="5in" style:leader-style="solid" )"
+                   R"(style:leader-text="_"/>)",
+                   R"(<style:tab-stop style:position="2.5in" style:type="center"/>)",
+                   R"(<style:tab-stop style:position="3.5in" style:leader-style="solid" )"
+                   R"(style:leader-text="·"/>)"})
+                 EXPECT_TRUE(fodt.contains(QString::fromUtf8(stop))) << stop;
+         },
+         // LibreOffice writes some leaders differently (a hyphen as a thick line, no middle dots
+         // or equals signs); the stops themselves are the same.
+         [](const QTextDocument& d) {
+             EXPECT_EQ(tabsIn(d, QStringLiteral("Izquierda")), "96L 288C 576R");
+             EXPECT_EQ(tabsIn(d, QStringLiteral("Total")), "192D");
+             EXPECT_EQ(tabsIn(d, QStringLiteral("Capítulo")), "192L 384R 480L");
+             EXPECT_EQ(blockWith(d, QStringLiteral("Capítulo"))
+                           .blockFormat()
+                           .stringProperty(TabLeaders)
+                           .front(),
+                       u'.');
+             EXPECT_EQ(tabsIn(d, QStringLiteral("Sangría")), "216C 312L 408L");
+         }},
+        {"capitals.rtf",
+         {QStringLiteral("Texto en mayúsculas y versalitas"), QStringLiteral("Todo alto y normal")},
+         [](const OdfDocument& odf, const QString&) {
+             EXPECT_EQ(prop(odf.runWith(QStringLiteral("en may")), "fo:text-transform"),
+                       "uppercase");
+             EXPECT_EQ(prop(odf.runWith(QStringLiteral("versalitas")), "fo:font-variant"),
+                       "small-caps");
+             EXPECT_EQ(prop(odf.runWith(QStringLiteral("Todo alto")), "fo:text-transform"),
+                       "uppercase");
+         },
+         [](const QTextDocument& d) {
+             EXPECT_EQ(formatAt(d, QStringLiteral("en may")).fontCapitalization(),
+                       QFont::AllUppercase);
+             EXPECT_EQ(formatAt(d, QStringLiteral("versalitas")).fontCapitalization(),
+                       QFont::SmallCaps);
+             EXPECT_EQ(formatAt(d, QStringLiteral("y normal")).fontCapitalization(),
+                       QFont::MixedCase);
          }},
         {"shading.rtf",
          {QStringLiteral("Título blanco sobre azul"), QStringLiteral("Texto con resaltado y fondo.")},

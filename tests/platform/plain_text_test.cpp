@@ -132,6 +132,38 @@ TEST(PlainTextWrite, PicturesObjectsAndLineBreaks) {
     EXPECT_EQ(writePlainText(document).toStdString(), "ab\r\nc");
 }
 
+// Raised and lowered runs read as Unicode's superscript and subscript characters, a run at a time:
+// one with a character Unicode has no such form for stays as typed rather than half raised.
+TEST(PlainTextWrite, RaisedAndLoweredTextAsScriptCharacters) {
+    struct Case {
+        const char16_t* text;
+        QTextCharFormat::VerticalAlignment alignment;
+        qreal offset; // percent, with AlignNormal
+        const char16_t* expected;
+    };
+    for (const Case& c : {Case{u"2", QTextCharFormat::AlignSuperScript, 0, u"x²"},
+                          Case{u"-(n+1)", QTextCharFormat::AlignSuperScript, 0, u"x⁻⁽ⁿ⁺¹⁾"},
+                          Case{u"T", QTextCharFormat::AlignSuperScript, 0, u"xᵀ"},
+                          Case{u"ij", QTextCharFormat::AlignSubScript, 0, u"xᵢⱼ"},
+                          Case{u"k 1", QTextCharFormat::AlignSubScript, 0, u"xₖ ₁"},
+                          Case{u"31", QTextCharFormat::AlignNormal, 25, u"x³¹"},
+                          Case{u"0", QTextCharFormat::AlignNormal, -25, u"x₀"},
+                          Case{u"2,5", QTextCharFormat::AlignSuperScript, 0, u"x2,5"},
+                          Case{u"q", QTextCharFormat::AlignSuperScript, 0, u"xq"},
+                          Case{u"b", QTextCharFormat::AlignSubScript, 0, u"xb"}}) {
+        SCOPED_TRACE(QString::fromUtf16(c.expected).toStdString());
+        QTextDocument document;
+        QTextCursor cursor(&document);
+        cursor.insertText(QStringLiteral("x"));
+        QTextCharFormat raised;
+        raised.setVerticalAlignment(c.alignment);
+        if (c.offset != 0)
+            raised.setBaselineOffset(c.offset);
+        cursor.insertText(QString::fromUtf16(c.text), raised);
+        EXPECT_EQ(QString::fromUtf8(writePlainText(document)), QString::fromUtf16(c.expected));
+    }
+}
+
 // List items carry the number or bullet the editor shows, so the text says the same.
 TEST(PlainTextWrite, ListItemsBeginWithTheirNumberOrBullet) {
     QTextDocument document;

@@ -1,6 +1,7 @@
 // Saving and loading the editor's document: the extension rule, the fallback between readers,
 // and that failures leave files and documents as they were, with the user's messages.
 #include "platform/richedit/rich_edit.h"
+#include "platform/richedit/rich_edit_clipboard.h"
 
 #include "platform/document/document_model.h"
 #include "platform/picture_fixtures.h"
@@ -9,6 +10,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -197,6 +199,38 @@ TEST(RichEditRoundTrip, TxtFileKeepsOnlyTheText) {
     EXPECT_LT(first.charFormat().fontWeight(), QFont::Bold);
 }
 
+// Exponents and indices pasted from a web page are raised and lowered text: a KOVA file keeps them
+// so, and a .txt file writes them as the superscript and subscript characters they show.
+TEST(RichEditRoundTrip, PastedExponentsAndIndicesStayRaisedAndLowered) {
+    QTemporaryDir dir;
+    RichEdit edit;
+    QMimeData data;
+    data.setHtml(QStringLiteral("x<sup>2</sup> + a<sub>ij</sub> = 2<sup>31</sup>"));
+    QTextCursor cursor = edit.textCursor();
+    ASSERT_TRUE(kova::platform::pasteMimeData(cursor, data));
+    edit.Lines.SaveToFile(dir.filePath("exponentes.KOVA"));
+    edit.Lines.SaveToFile(dir.filePath("exponentes.txt"));
+
+    RichEdit loaded;
+    loaded.Lines.LoadFromFile(dir.filePath("exponentes.KOVA"));
+    EXPECT_EQ(loaded.toPlainText(), "x2 + aij = 231");
+    const auto alignmentAfter = [&](int position) {
+        QTextCursor at(loaded.document());
+        at.setPosition(position);
+        return at.charFormat().verticalAlignment();
+    };
+    EXPECT_EQ(alignmentAfter(1), QTextCharFormat::AlignNormal);
+    EXPECT_EQ(alignmentAfter(2), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(alignmentAfter(7), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(alignmentAfter(8), QTextCharFormat::AlignSubScript);
+    EXPECT_EQ(alignmentAfter(13), QTextCharFormat::AlignSuperScript);
+    EXPECT_EQ(alignmentAfter(14), QTextCharFormat::AlignSuperScript);
+
+    QFile text(dir.filePath("exponentes.txt"));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(text.readAll()), QStringLiteral("x² + aᵢⱼ = 2³¹"));
+}
+
 struct LoadCase {
     const char* name;
     const char* fileName;
@@ -240,12 +274,12 @@ TEST(RichEditLoadFailure, NeitherReaderAcceptsItTheDocumentStays) {
     EXPECT_FALSE(edit.Modified());
 }
 
-// RTF that the reader refuses (here nested far beyond its limit) is never shown as its source.
+// RTF that the reader refuses (here binary data said to run past the end of the file) is never
+// shown as its source.
 TEST(RichEditLoadFailure, RefusedRtfIsNotShownAsPlainText) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("profundo.KOVA");
-    writeAll(path, "{\\rtf1 " + QByteArray("{").repeated(5000) + "x" +
-                       QByteArray("}").repeated(5000) + "}");
+    const QString path = dir.filePath("cortado.KOVA");
+    writeAll(path, "{\\rtf1 x{\\pict\\pngblip\\bin100 abc}}");
     RichEdit edit;
     edit.Lines.Add("se queda");
     EXPECT_EQ(messageOf([&] { edit.Lines.LoadFromFile(path); }), "Failed to Load Stream");

@@ -1,5 +1,6 @@
-// What documents of other word processors carry beyond plain formatting (fields, links, text
-// boxes, shape pictures, spacing, pages, lists, shading, styles, notes, tables): each fixture under
+// What documents of other word processors carry beyond plain formatting (raised and lowered text,
+// tab stops, capitals, fields, links, text boxes, shape pictures, spacing, pages, lists, shading,
+// styles, notes, tables): each fixture under
 // tests/data/rtf/fidelity is read, then written back and read again, and must keep it both times.
 #include "rtf_reader_support.h"
 #include "table_shape.h"
@@ -7,6 +8,7 @@
 #include "platform/document/document_model.h"
 #include "platform/rtf/rtf_codec.h"
 
+#include <QLocale>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextList>
@@ -42,6 +44,46 @@ QTextCharFormat formatOf(const QTextDocument& document, const QString& text) {
 
 QTextBlockFormat blockOf(const QTextDocument& document, int number) {
     return document.findBlockByNumber(number).blockFormat();
+}
+
+// The paragraph's text with its raised and lowered runs marked: "x[^2]" superscript, "a[_ij]"
+// subscript, "x[+25:2]" raised by a quarter of the font size.
+QString scriptedText(const QTextDocument& document, int number) {
+    QString text;
+    const QTextBlock block = document.findBlockByNumber(number);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat format = it.fragment().charFormat();
+        const QString part = it.fragment().text();
+        if (format.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+            text += QStringLiteral("[^") + part + u']';
+        else if (format.verticalAlignment() == QTextCharFormat::AlignSubScript)
+            text += QStringLiteral("[_") + part + u']';
+        else if (const qreal offset = format.baselineOffset(); offset != 0)
+            text += QStringLiteral("[%1%2:%3]")
+                        .arg(offset > 0 ? QStringLiteral("+") : QString())
+                        .arg(offset, 0, 'g', 4)
+                        .arg(part);
+        else
+            text += part;
+    }
+    return text;
+}
+
+// The paragraph's tab stops as "96L 288C. 576R-": position in pixels from where the first line
+// starts, kind (Left, Right, Centre, Decimal) and leader, if any.
+QString tabsOf(const QTextDocument& document, int number) {
+    const QTextBlockFormat format = blockOf(document, number);
+    const QString leaders = format.stringProperty(platform::TabLeaders);
+    QStringList tabs;
+    const QList<QTextOption::Tab> positions = format.tabPositions();
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        const QTextOption::Tab& tab = positions[i];
+        QString text = QString::number(tab.position) + QStringLiteral("LRCD").at(int(tab.type));
+        if (i < leaders.size() && leaders[i] != u' ')
+            text += leaders[i];
+        tabs << text;
+    }
+    return tabs.join(u' ');
 }
 
 // The style of the list the paragraph belongs to; 0 for none.
@@ -102,6 +144,41 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringLiteral("Estimado [Escriba el nombre], gracias."), nothingMore},
         FidelityCase{"FieldResultsStay", "field_result.rtf", QStringLiteral("Página 3 de 7"),
                      nothingMore},
+        FidelityCase{"SuperscriptsAndSubscripts", "raised_text.rtf",
+                     QStringLiteral("Potencia x2 y 231\nElemento aij de la matriz\n"
+                                    "Elevado x2 y bajado aij\nCon m normal y b recto"),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(scriptedText(d, 0), "Potencia x[^2] y 2[^31]");
+                         EXPECT_EQ(scriptedText(d, 1), "Elemento a[_ij] de la matriz");
+                         EXPECT_EQ(scriptedText(d, 2), "Elevado x[+25:2] y bajado a[-25:ij]");
+                         EXPECT_EQ(scriptedText(d, 3), "Con [^m] normal y [-16.67:b] recto");
+                     }},
+        FidelityCase{"TabStopsOfEachKindWithLeaders", "tab_stops.rtf",
+                     QStringLiteral("Izquierda\tCentro\tDerecha\nTotal\t1234.5\n"
+                                    "Capítulo\t1\t2\t3\nSangría\ta\tb\tc"),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(tabsOf(d, 0), "96L 288C 576R");
+                         EXPECT_EQ(tabsOf(d, 1), "192D");
+                         EXPECT_EQ(blockOf(d, 1).tabPositions().value(0).delimiter,
+                                   QLocale().decimalPoint().front());
+                         EXPECT_EQ(tabsOf(d, 2), "192L. 384R- 480L_");
+                         // Counted from the first line's start, 24 px in (\li720\fi-360).
+                         EXPECT_EQ(tabsOf(d, 3), u"216C= 312L\u00B7 408L\u2501");
+                     }},
+        FidelityCase{"AllCapitalsAndSmallCapitals", "capitals.rtf",
+                     QStringLiteral("Texto en mayúsculas y versalitas\nTodo alto y normal"),
+                     [](const QTextDocument& d) {
+                         EXPECT_EQ(formatOf(d, QStringLiteral("en may")).fontCapitalization(),
+                                   QFont::AllUppercase);
+                         EXPECT_EQ(formatOf(d, QStringLiteral("versalitas")).fontCapitalization(),
+                                   QFont::SmallCaps);
+                         EXPECT_EQ(formatOf(d, QStringLiteral("Todo alto")).fontCapitalization(),
+                                   QFont::AllUppercase);
+                         EXPECT_EQ(formatOf(d, QStringLiteral("y normal")).fontCapitalization(),
+                                   QFont::MixedCase);
+                         EXPECT_EQ(formatOf(d, QStringLiteral("Texto")).fontCapitalization(),
+                                   QFont::MixedCase);
+                     }},
         FidelityCase{"HyperlinkIsALink", "hyperlink.rtf", QStringLiteral("Vea la guía o el anexo."),
                      [](const QTextDocument& d) {
                          const QTextCharFormat web = formatOf(d, QStringLiteral("la guía"));

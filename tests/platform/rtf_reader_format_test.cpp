@@ -104,6 +104,16 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({\rtf1{\fonttbl{\f0\fcharset128 \'82\'6c\'82\'72 Gothic;}}\f0 x})",
                  {{"x", QString::fromUtf8("ＭＳ Gothic"), 12, false, false, false, false,
                    std::nullopt}}},
+        // Past the reader's depth limit, text keeps the formats of the deepest group it has: the
+        // italic there would outlive its group; a destination there is skipped whole.
+        CharCase{"PastTheDepthLimitTheDeepestGroupsFormatsHold",
+                 R"({\rtf1 a{\b )" + QByteArray("{").repeated(1200) +
+                     R"(\i b{\*\nada oculto}{\fonttbl{\f0 Arial;}}\par c)" +
+                     QByteArray("}").repeated(1200) + R"(d}e})",
+                 {{"a", "", 12, false, false, false, false, std::nullopt},
+                  {"b", "", 12, true, false, false, false, std::nullopt},
+                  {"cd", "", 12, true, false, false, false, std::nullopt},
+                  {"e", "", 12, false, false, false, false, std::nullopt}}},
         CharCase{"GiantAndNegativeSizesAreBounded",
                  R"({\rtf1\fs2000000000 a\fs-8 b\fs0 c})",
                  {{"abc", "", 1638, false, false, false, false, std::nullopt}}}),

@@ -121,6 +121,48 @@ std::vector<WriterCase> writerCases() {
          },
          {"\\i", "\\ul", "\\strike", "\\i0", "\\ulnone", "\\strike0"},
          {}},
+        {"RaisedLoweredAndBackToTheBaseline",
+         [](QTextCursor& c) {
+             c.insertText(QStringLiteral("x"), plain());
+             c.insertText(QStringLiteral("2"), with([](auto& f) {
+                              f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+                          }));
+             c.insertText(QStringLiteral("i"), with([](auto& f) {
+                              f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+                          }));
+             // A quarter of 8 points: 2 points, 4 half-points.
+             c.insertText(QStringLiteral("3"), with([](auto& f) { f.setBaselineOffset(25); }));
+             c.insertText(QStringLiteral("0"), with([](auto& f) { f.setBaselineOffset(-25); }));
+             c.insertText(QStringLiteral("y"), plain());
+         },
+         {"x\\super 2\\sub i\\nosupersub\\up4 3\\dn4 0\\up0 y"},
+         {}},
+        {"AllCapitalsThenSmallCapitalsThenNeither",
+         [](QTextCursor& c) {
+             c.insertText(QStringLiteral("a"),
+                          with([](auto& f) { f.setFontCapitalization(QFont::AllUppercase); }));
+             c.insertText(QStringLiteral("b"),
+                          with([](auto& f) { f.setFontCapitalization(QFont::SmallCaps); }));
+             c.insertText(QStringLiteral("c"), plain());
+         },
+         {"\\caps a\\caps0\\scaps b\\scaps0 c"},
+         {}},
+        // Stops are counted from where the first line starts (20 - 10 px in: 150 twips).
+        {"TabStopsWithTheirKindsAndLeaders",
+         [](QTextCursor& c) {
+             QTextBlockFormat block;
+             block.setLeftMargin(20);
+             block.setTextIndent(-10);
+             block.setTabPositions({QTextOption::Tab(100, QTextOption::LeftTab),
+                                    QTextOption::Tab(200, QTextOption::RightTab),
+                                    QTextOption::Tab(300, QTextOption::CenterTab),
+                                    QTextOption::Tab(400, QTextOption::DelimiterTab, u'.')});
+             block.setProperty(TabLeaders, QStringLiteral(".-_ "));
+             c.setBlockFormat(block);
+             c.insertText(QStringLiteral("a\tb"), plain());
+         },
+         {"\\tldot\\tx1650\\tlhyph\\tqr\\tx3150\\tlul\\tqc\\tx4650\\tqdec\\tx6150"},
+         {}},
         {"FourteenPointsIsFs28",
          [](QTextCursor& c) {
              c.insertText(QStringLiteral("x"), with([](auto& f) { f.setFontPointSize(14); }));
