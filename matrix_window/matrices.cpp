@@ -38,8 +38,10 @@ struct TMatrices::LastCommand {
 
 namespace {
 
+// Drawn lighter where the desktop's buttons are dark, so that the pictures stay readable.
 QIcon picture(const char* name) {
-    return QIcon(QStringLiteral(":/matrix_window/%1.svg").arg(QLatin1String(name)));
+    return kova::ui::readablePicture(
+        QStringLiteral(":/matrix_window/%1.svg").arg(QLatin1String(name)), QApplication::palette());
 }
 
 } // namespace

@@ -68,7 +68,10 @@ void useBrandedPalette(QWidget* area) {
 }
 
 QIcon toolPicture(const QString& name, const QPalette& palette) {
-    const QString path = QStringLiteral(":/icons/%1.svg").arg(name);
+    return readablePicture(QStringLiteral(":/icons/%1.svg").arg(name), palette);
+}
+
+QIcon readablePicture(const QString& path, const QPalette& palette) {
     if (!isDarkPalette(palette))
         return QIcon(path);
     QFile file(path);

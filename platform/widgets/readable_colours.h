@@ -27,8 +27,10 @@ bool isDarkPalette(const QPalette& palette);
 QPalette brandedPalette();
 void useBrandedPalette(QWidget* area);
 
-// A tool picture (":/icons/NAME.svg"); on a dark desktop its colours too dark for the buttons
-// are made lighter and its default black is the buttons' text colour.
+// An SVG picture of a button (its resource path); on a dark desktop its colours too dark for the
+// buttons are made lighter and its default black is the buttons' text colour.
+QIcon readablePicture(const QString& path, const QPalette& palette);
+// The main window's tool picture ":/icons/NAME.svg", as readablePicture().
 QIcon toolPicture(const QString& name, const QPalette& palette);
 
 } // namespace kova::ui

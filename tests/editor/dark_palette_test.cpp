@@ -135,8 +135,15 @@ TEST_F(DarkDesktop, CalendarDayNames) {
     }
 }
 
-TEST_F(DarkDesktop, MatrixWindowBanner) {
-    expectReadable({{"Kovaline (KOVA)", Matrices->RxLabel1, 4.5}});
+TEST_F(DarkDesktop, MatrixWindowBannerAndToolPictures) {
+    expectReadable({
+        {"Kovaline (KOVA)", Matrices->RxLabel1, 4.5},
+        {"Borrar", Matrices->ToolButton3, 3},
+        {"Resolver Determinante", Matrices->ToolButton5, 3},
+        {"Resolver Matriz", Matrices->ToolButton7, 3},
+        {"Calculadora", Matrices->ToolButton10, 3},
+        {"Opciones", Matrices->ToolButton12, 3},
+    });
 }
 
 TEST(ReadableColours, ContrastAndAdjustedColours) {
