@@ -95,6 +95,10 @@ bool wmfWellFormed(const QByteArray& b) {
     const quint16 type = u16(b, at), headerWords = u16(b, at + 2);
     if ((type != 1 && type != 2) || headerWords != 9)
         return false;
+    // libwmf allocates a buffer of the header's largest record before it reads one: a size no
+    // record of the file can have would have it ask for gigabytes.
+    if (u32(b, at + 12) > quint32((b.size() - at) / 2))
+        return false;
     at += 18;
     while (at + 6 <= b.size()) {
         const quint32 words = u32(b, at);

@@ -137,6 +137,7 @@ std::vector<BadCase> badCases() {
         {"EmfHugeFrame", patched(patched(emf, 32, 0x7FFFFFFF), 16, 0x7FFFFFFF), PictureKind::Emf},
         {"WmfTruncated", wmf.left(wmf.size() - 6), PictureKind::Wmf},
         {"WmfRecordSizePastTheEnd", patched(wmf, 22 + 18, 0x00FFFFFF), PictureKind::Wmf},
+        {"WmfLargestRecordPastTheEnd", patched(wmf, 22 + 12, 0x4B4B4B00), PictureKind::Wmf},
         {"WmfBytesNamedEmf", wmf, PictureKind::Emf},
         {"EmfBytesNamedWmf", emf, PictureKind::Wmf},
     };
