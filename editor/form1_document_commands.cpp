@@ -166,4 +166,5 @@ void TForm1::RichEdit2Change(QObject*) {
         recovery_->documentChanged();
 }
 
+// Entering the editor does nothing of its own; the handler keeps the event's wiring in one place.
 void TForm1::RichEdit2Enter(QObject*) {}

@@ -6,6 +6,7 @@
 #include "solvers/commands.h"
 #include "solvers/exact_analysis.h"
 #include "solvers/gauss_jordan.h"
+#include "solvers/grid_providers.h"
 #include "solvers/row_elimination.h"
 #include "solvers/text_value.h"
 
@@ -196,12 +197,8 @@ std::vector<std::string> determinantSteps(const NumberMatrix<typename Arithmetic
 // infinitely many, and gives them (with its own steps after Delta's).
 std::vector<std::string> singularClassification(const CellGrid& block, int unknowns,
                                                 const NumberFormat& format, bool withSteps) {
-    TextMatrix cells(static_cast<std::size_t>(unknowns));
-    for (int row = 1; row <= unknowns; ++row) {
-        for (int column = 1; column <= unknowns + 1; ++column) {
-            cells[static_cast<std::size_t>(row) - 1].push_back(block.text(column, row));
-        }
-    }
+    const TextMatrix cells = readTextBlock(GridProviders(GridId::Determinant, block),
+                                           GridId::Determinant, unknowns, unknowns + 1);
     StepLog steps;
     const SystemAnswer answer = solveSystemExactly(cells, format, withSteps ? &steps : nullptr);
     std::vector<std::string> lines = steps.finishedLines();

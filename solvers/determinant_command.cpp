@@ -76,13 +76,9 @@ NumberMatrix<Number> squareMatrix(int order, const std::vector<std::string>& tex
 // The rank and the inverse, after the steps of Gauss-Jordan on [A | I] where they are asked for.
 std::vector<std::string> rankAndInverse(int order, const std::vector<std::string>& texts,
                                         const NumberFormat& format, bool withSteps) {
-    TextMatrix cells(static_cast<std::size_t>(order));
-    for (int r = 0; r < order; ++r) {
-        const auto row = texts.begin() + static_cast<std::ptrdiff_t>(r) * order;
-        cells[static_cast<std::size_t>(r)].assign(row, row + order);
-    }
     StepLog steps;
-    const MatrixAnswer answer = analyseMatrixExactly(cells, format, withSteps ? &steps : nullptr);
+    const MatrixAnswer answer =
+        analyseMatrixExactly(textRows(texts, order), format, withSteps ? &steps : nullptr);
     std::vector<std::string> lines = steps.finishedLines();
     for (std::string& line : inverseLines(answer)) {
         lines.push_back(std::move(line));

@@ -89,6 +89,24 @@ void readGeneralSolution(const NumberMatrix<Fraction>& a, const std::vector<int>
 
 } // namespace
 
+TextMatrix textRows(const std::vector<std::string>& texts, int columns) {
+    TextMatrix rows;
+    for (auto row = texts.begin(); columns > 0 && row != texts.end(); row += columns) {
+        rows.emplace_back(row, row + columns);
+    }
+    return rows;
+}
+
+TextMatrix readTextBlock(const Providers& cells, GridId grid, int rows, int columns) {
+    TextMatrix block(static_cast<std::size_t>(rows));
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= columns; ++c) {
+            block[static_cast<std::size_t>(r) - 1].push_back(cells.cellText(grid, c, r));
+        }
+    }
+    return block;
+}
+
 SystemAnswer solveSystemExactly(const TextMatrix& cells, const NumberFormat& format,
                                 StepLog* steps) {
     SystemAnswer answer;

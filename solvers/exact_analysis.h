@@ -5,6 +5,7 @@
 #pragma once
 
 #include "solvers/number_text.h"
+#include "solvers/providers.h"
 #include "solvers/row_steps.h"
 
 #include <string>
@@ -14,6 +15,11 @@ namespace kova {
 
 // Rows of cell texts, or of value texts.
 using TextMatrix = std::vector<std::vector<std::string>>;
+
+// The texts of a block stored row by row, as rows of `columns`.
+TextMatrix textRows(const std::vector<std::string>& texts, int columns);
+// The rows x columns block of `grid` from cell (1, 1), as `cells` reads it.
+TextMatrix readTextBlock(const Providers& cells, GridId grid, int rows, int columns);
 
 enum class SystemKind {
     Unique,   // "Sistema compatible determinado"

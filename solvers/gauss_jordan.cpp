@@ -123,11 +123,7 @@ void appendResult(Providers& providers, const std::vector<std::vector<std::strin
 // values, as the standard report gives them.
 bool reportExactly(Providers& providers, const std::vector<std::string>& texts, int n, int m,
                    const NumberFormat& format, bool withSteps) {
-    TextMatrix cells(static_cast<std::size_t>(n));
-    for (int r = 0; r < n; ++r) {
-        const auto row = texts.begin() + static_cast<std::ptrdiff_t>(r) * m;
-        cells[static_cast<std::size_t>(r)].assign(row, row + m);
-    }
+    const TextMatrix cells = textRows(texts, m);
     StepLog steps;
     SystemAnswer answer;
     try {

@@ -4,6 +4,7 @@
 
 #include "solvers/cell_grid.h"
 #include "solvers/commands.h"
+#include "solvers/exact_analysis.h"
 #include "solvers/gauss_jordan.h"
 
 #include <algorithm>
@@ -34,8 +35,6 @@ private:
     const Providers& cells_;
     ReportModes modes_;
 };
-
-using Rows = std::vector<std::vector<std::string>>;
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') {
@@ -118,7 +117,7 @@ bool isParameter(std::string_view text) {
     return text.size() > 1 && text.front() == 't';
 }
 
-std::string matrixBody(const Rows& rows) {
+std::string matrixBody(const TextMatrix& rows) {
     std::string body;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
@@ -130,11 +129,11 @@ std::string matrixBody(const Rows& rows) {
     return body;
 }
 
-std::string pmatrix(const Rows& rows) {
+std::string pmatrix(const TextMatrix& rows) {
     return "\\begin{pmatrix}\n" + matrixBody(rows) + "\\end{pmatrix}";
 }
 
-std::string augmentedMatrix(const Rows& rows) {
+std::string augmentedMatrix(const TextMatrix& rows) {
     const std::size_t unknowns = rows.empty() ? 0 : rows.front().size() - 1;
     return "\\left(\\begin{array}{" + std::string(unknowns, 'c') + "|c}\n" + matrixBody(rows) +
            "\\end{array}\\right)";
@@ -204,21 +203,11 @@ std::string systemResult(const std::vector<std::string>& lines, std::size_t from
     return text + valueLines(labelledValues(lines, from + 3));
 }
 
-Rows typedBlock(const Providers& cells, GridId grid, int rows, int columns) {
-    Rows block(static_cast<std::size_t>(rows));
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= columns; ++c) {
-            block[static_cast<std::size_t>(r) - 1].push_back(cells.cellText(grid, c, r));
-        }
-    }
-    return block;
-}
-
 std::string determinantLatex(const Providers& cells, int order,
                              const std::vector<std::string>& lines) {
     const std::size_t value = lastIndexOf(lines, "Det A = ") + 1;
     std::string text =
-        display("\\det" + pmatrix(typedBlock(cells, GridId::Determinant, order, order)) + " = " +
+        display("\\det" + pmatrix(readTextBlock(cells, GridId::Determinant, order, order)) + " = " +
                 latexValue(lines.at(value)));
     const std::size_t rank = value + 1;
     if (rank >= lines.size() || !startsWith(lines[rank], "rango(A) = ")) {
@@ -228,7 +217,7 @@ std::string determinantLatex(const Providers& cells, int order,
     if (lines.at(rank + 1) != "A\u207B\u00B9 =") {
         return text + "A no tiene inversa ($\\det A = 0$).\n";
     }
-    Rows inverse;
+    TextMatrix inverse;
     for (std::size_t i = rank + 2; i < rank + 2 + static_cast<std::size_t>(order); ++i) {
         std::string row = lines.at(i);
         if (startsWith(row, "[")) {
@@ -271,7 +260,7 @@ std::optional<std::string> latexReport(GridId grid, const Providers& cells, Repo
         }
         const std::size_t heading = lastIndexOf(run.lines, kGaussJordanHeading);
         const std::size_t result = heading + static_cast<std::size_t>(size.rows) + 3;
-        return display(augmentedMatrix(typedBlock(cells, grid, size.rows, size.columns))) +
+        return display(augmentedMatrix(readTextBlock(cells, grid, size.rows, size.columns))) +
                systemResult(run.lines, result);
     }
     const DeterminantGridCommand command = detectDeterminantGridCommand(cells);
@@ -284,8 +273,9 @@ std::optional<std::string> latexReport(GridId grid, const Providers& cells, Repo
     }
     const int unknowns = command == DeterminantGridCommand::Cramer2 ? 2 : 3;
     const std::size_t delta = lastIndexOf(run.lines, "Delta =");
-    std::string text = display(augmentedMatrix(typedBlock(cells, grid, unknowns, unknowns + 1))) +
-                       display("\\Delta = " + latexValue(run.lines.at(delta + 1)));
+    std::string text =
+        display(augmentedMatrix(readTextBlock(cells, grid, unknowns, unknowns + 1))) +
+        display("\\Delta = " + latexValue(run.lines.at(delta + 1)));
     const std::size_t heading = lastIndexOf(run.lines, kGaussJordanHeading);
     return text + systemResult(run.lines, heading < run.lines.size()
                                               ? heading + static_cast<std::size_t>(unknowns) + 3

@@ -39,16 +39,6 @@ std::string errorDialogText() {
     return text;
 }
 
-TextMatrix block(const CellGrid& grid, int rows, int columns) {
-    TextMatrix cells(static_cast<std::size_t>(rows));
-    for (int r = 1; r <= rows; ++r) {
-        for (int c = 1; c <= columns; ++c) {
-            cells[static_cast<std::size_t>(r) - 1].push_back(grid.text(c, r));
-        }
-    }
-    return cells;
-}
-
 json systemObject(const char* command, const SystemAnswer& answer) {
     static constexpr const char* kStatus[] = {"unique", "infinite", "none"};
     json object = {{"command", command},
@@ -104,7 +94,8 @@ BatchResult solveBatchAsJson(BatchCommand command, std::string_view input,
             }
             return finished(
                 systemObject(name,
-                             solveSystemExactly(block(read.grid, size.rows, size.columns), format)),
+                             solveSystemExactly(
+                                 readTextBlock(providers, grid, size.rows, size.columns), format)),
                 exit_code::kSucceeded);
         }
         switch (detectDeterminantGridCommand(providers)) {
@@ -117,14 +108,15 @@ BatchResult solveBatchAsJson(BatchCommand command, std::string_view input,
                 detectDeterminantGridCommand(providers) == DeterminantGridCommand::Cramer2 ? 2 : 3;
             return finished(
                 systemObject("cramer",
-                             solveSystemExactly(block(read.grid, unknowns, unknowns + 1), format)),
+                             solveSystemExactly(
+                                 readTextBlock(providers, grid, unknowns, unknowns + 1), format)),
                 exit_code::kSucceeded);
         }
         default: {
             const int order = countFilledDown(providers, grid, 1, 6);
-            return finished(
-                matrixObject(analyseMatrixExactly(block(read.grid, order, order), format)),
-                exit_code::kSucceeded);
+            return finished(matrixObject(analyseMatrixExactly(
+                                readTextBlock(providers, grid, order, order), format)),
+                            exit_code::kSucceeded);
         }
         }
     } catch (const FractionLimitExceeded&) {
