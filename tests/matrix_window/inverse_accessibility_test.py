@@ -12,8 +12,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from atspi_kit import (Atspi, click, fail, find_shown, press_keys, run,  # noqa: E402
-                       text_of, type_text, wait_for)
+from atspi_kit import (Atspi, check_options, click, find_shown, grid_cell, press_keys,  # noqa: E402
+                       run, text_of, type_text, wait_for)
 
 BUTTONS = (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON)
 ENTRIES = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM)
@@ -32,19 +32,11 @@ LATEX_PARTS = {"\\det\\begin{pmatrix}", "2 & 0 & 1 \\\\", "\\end{pmatrix} = 18",
 def inverse_and_rank(app):
     click(find_shown(app, "KOVA", BUTTONS, "the KOVA button"))
     grid = find_shown(app, "Cuadrícula de determinantes", GRIDS, "the determinants grid")
-    for option in ("Resultados en fracciones", "Inversa y rango"):
-        click(find_shown(app, "Opciones", BUTTONS, 'the "Opciones" button'))
-        entry = find_shown(app, option, ENTRIES, f'"{option}" in the open menu')
-        click(entry)
-        wait_for(f'"{option}" checked', lambda: True if entry.get_state_set().contains(
-            Atspi.StateType.CHECKED) else None)
+    check_options(app, ("Resultados en fracciones", "Inversa y rango"))
 
     for row, values in enumerate(MATRIX, start=1):
         for column, value in enumerate(values, start=1):
-            found = Atspi.Table.get_accessible_at(grid, row - 1, column - 1)
-            if found is None:
-                fail(f"no cell at row {row}, column {column} of the determinants grid")
-            click(found)
+            click(grid_cell(grid, row, column))
             type_text(value)
     press_keys("Return")
 

@@ -12,11 +12,10 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from atspi_kit import (Atspi, click, fail, find_shown, press_keys, run,  # noqa: E402
-                       text_of, type_text, wait_for)
+from atspi_kit import (Atspi, check_options, click, find_shown, grid_cell, press_keys,  # noqa: E402
+                       run, text_of, type_text, wait_for)
 
 BUTTONS = (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON)
-ENTRIES = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM)
 GRIDS = (Atspi.Role.TABLE, Atspi.Role.TREE_TABLE)
 DOCUMENT = (Atspi.Role.TEXT, Atspi.Role.DOCUMENT_TEXT, Atspi.Role.ENTRY)
 
@@ -24,27 +23,14 @@ SYSTEM = [["2", "1", "1"], ["1", "3", "1"]]  # 2x + y = 1, x + 3y = 1
 REPORT_END = "Δy =\n[2 1\n1 1]\n1\n\nDelta =\n5\nx =\n2/5\ny =\n1/5"
 
 
-def cell(grid, row, column):
-    """The grid's cell of the given row and column, numbered from 1 as the grid's headers say."""
-    found = Atspi.Table.get_accessible_at(grid, row - 1, column - 1)
-    if found is None:
-        fail(f"no cell at row {row}, column {column} of the determinants grid")
-    return found
-
-
 def report_options(app):
     click(find_shown(app, "KOVA", BUTTONS, "the KOVA button"))
     grid = find_shown(app, "Cuadrícula de determinantes", GRIDS, "the determinants grid")
-    for option in ("Resultados en fracciones", "Mostrar pasos"):
-        click(find_shown(app, "Opciones", BUTTONS, 'the "Opciones" button'))
-        entry = find_shown(app, option, ENTRIES, f'"{option}" in the open menu')
-        click(entry)
-        wait_for(f'"{option}" checked', lambda: True if entry.get_state_set().contains(
-            Atspi.StateType.CHECKED) else None)
+    check_options(app, ("Resultados en fracciones", "Mostrar pasos"))
 
     for row, values in enumerate(SYSTEM, start=1):
         for column, value in enumerate(values, start=1):
-            click(cell(grid, row, column))
+            click(grid_cell(grid, row, column))
             type_text(value)
     press_keys("Return")
 

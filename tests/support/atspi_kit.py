@@ -114,6 +114,26 @@ def text_of(node):
     return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
+def grid_cell(grid, row, column):
+    """The grid's cell of the given row and column, numbered from 1 as the grid's headers say."""
+    found = Atspi.Table.get_accessible_at(grid, row - 1, column - 1)
+    if found is None:
+        fail(f"no cell at row {row}, column {column} of {grid.get_name()}")
+    return found
+
+
+def check_options(app, options):
+    """Opens the matrix window's "Opciones" menu for each option in turn and checks it."""
+    buttons = (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON)
+    entries = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM)
+    for option in options:
+        click(find_shown(app, "Opciones", buttons, 'the "Opciones" button'))
+        entry = find_shown(app, option, entries, f'"{option}" in the open menu')
+        click(entry)
+        wait_for(f'"{option}" checked', lambda: True if entry.get_state_set().contains(
+            Atspi.StateType.CHECKED) else None)
+
+
 def run(main, program):
     process, app = start(program)
     try:
