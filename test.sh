@@ -7,6 +7,8 @@ source scripts/build.sh
 source scripts/fuzz_smoke.sh
 kova_ensure_packages "${KOVA_BUILD_PACKAGES[@]}" "${KOVA_TEST_PACKAGES[@]}"
 kova_runtime_dir
+# The folders use only what the README's layout table allows them.
+python3 scripts/check_layout.py
 kova_build
 kova_fuzz_smoke
 export QT_QPA_PLATFORM=offscreen

@@ -13,7 +13,7 @@ KOVA_BUILD_PACKAGES=(
 # the checkers of what is installed: desktop entry, document type, the Debian package; and what
 # reads the windows as a screen reader does (a session bus, AT-SPI and its Python clients) and
 # uses them with real keys and the desktop clipboard.
-KOVA_TEST_PACKAGES=(xvfb xauth libreoffice-writer-nogui pandoc poppler-utils
+KOVA_TEST_PACKAGES=(python3 xvfb xauth libreoffice-writer-nogui pandoc poppler-utils
     desktop-file-utils shared-mime-info dpkg-dev file
     dbus dbus-daemon at-spi2-core python3-dbus python3-gi gir1.2-atspi-2.0 xdotool xclip)
 
