@@ -45,7 +45,7 @@ class RichEdit;
 enum class ObjectVerb;
 } // namespace kova::platform
 
-// What a window's close handler may decide (the toolkit's close actions).
+// What a window's close handler may decide: stay open, hide, be destroyed, or go to the task bar.
 enum class TCloseAction { None, Hide, Free, Minimize };
 
 // Every dialog the document commands show, as replaceable functions: the defaults show the real

@@ -1,8 +1,8 @@
 // TForm1: the actions, the main menu, the editor's context menu and their shortcut keys.
 //
-// As in the original toolkit, a menu entry or tool button is its own named object linked to an
-// action: it runs the action and takes the action's caption, shortcut, hint and picture where
-// it does not set its own.
+// A menu entry or tool button is its own named object linked to an action, so that each keeps
+// its specified name for the handlers and the accessibility tree: it runs the action and takes
+// the action's caption, shortcut, hint and picture where it does not set its own.
 #include "editor/form1.h"
 
 #include "editor/shortcut_router.h"

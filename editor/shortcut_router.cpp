@@ -103,8 +103,8 @@ bool ShortcutRouter::inClaimingArea(const QWidget* widget) const {
 
 bool ShortcutRouter::eventFilter(QObject* watched, QEvent* event) {
     // A focused line edit or text edit claims Ctrl+X, Ctrl+C, ... for itself before any
-    // shortcut is looked at. In the routed windows the menu keys come first, as they did in
-    // the original toolkit, so the claim is refused there.
+    // shortcut is looked at. In the routed windows the menu keys come first, so that Ctrl+C in
+    // the document copies through the menu's command and its checks, and the claim is refused.
     if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType())
         return false;
     auto* keyEvent = static_cast<QKeyEvent*>(event);

@@ -160,7 +160,7 @@ bool EmbeddedObjectOpener::startDesktopOpener(const QUrl& url, const QString& na
     if (process->waitForStarted(kOpenerStartTimeout))
         return true;
     delete process;
-    // Without the opener program the toolkit's own way may still find one.
+    // Without the opener program Qt's desktop services may still find a program for the file.
     return QDesktopServices::openUrl(url);
 }
 

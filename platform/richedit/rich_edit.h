@@ -80,7 +80,7 @@ public:
     bool selItalic() const;
     bool selUnderline() const;
     bool selStrikeOut() const;
-    // All four styles at once, like the toolkit's style set.
+    // All four styles at once: a style button changes one and passes the other three back.
     void setSelStyle(bool bold, bool italic, bool underline, bool strikeOut);
     std::optional<QColor> selColor() const; // nullopt: automatic colour
     void setSelColor(const std::optional<QColor>& color);

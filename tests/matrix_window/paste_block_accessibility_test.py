@@ -68,7 +68,7 @@ def paste_block(app):
     wait_for('cell (3, 3) "4" on the desktop clipboard',
              lambda: True if clipboard() == "4" else None)
 
-    # "OK" lies over the grid's corner cell, a child of the grid that the toolkit does not list
+    # "OK" lies over the grid's corner cell, a child of the grid that Qt does not list
     # among a table's accessible children: a keyboard user reaches it with Tab from the grid.
     press_keys("Tab", "space")
     document = find_shown(app, "Documento", DOCUMENT, "the document")

@@ -155,7 +155,7 @@ TEST_F(MatrixWindowLayout, BottomBar) {
 TEST_F(MatrixWindowLayout, EveryButtonGridAndTabHasAnAccessibleName) {
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->objectName().isEmpty())
-            continue; // the toolkit's own parts, such as the grids' corner buttons
+            continue; // Qt's own parts of a widget, such as the grids' corner buttons
         EXPECT_FALSE(button->accessibleName().isEmpty()) << button->objectName().toStdString();
     }
     EXPECT_FALSE(window->StringGrid1->accessibleName().isEmpty());
