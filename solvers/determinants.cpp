@@ -4,6 +4,7 @@
 #include "solvers/extended.h"
 
 #include <array>
+#include <bit>
 
 namespace kova {
 
@@ -24,21 +25,6 @@ Extended ruleOfThree(std::span<const double, 9> a) {
     return ((p1 + p2) + p3) - ((q1 + q2) + q3);
 }
 
-// Deletes row 1 and column k (from 1); the rest stays in row-major order.
-template <std::size_t N>
-std::array<double, (N - 1) * (N - 1)> minor(std::span<const double, N * N> a, std::size_t k) {
-    std::array<double, (N - 1) * (N - 1)> m{};
-    std::size_t out = 0;
-    for (std::size_t row = 1; row < N; ++row) {
-        for (std::size_t column = 0; column < N; ++column) {
-            if (column != k - 1) {
-                m[out++] = a[row * N + column];
-            }
-        }
-    }
-    return m;
-}
-
 // The term of column k: the minor's value times a1k, negated for even k, rounded and stored.
 double expansionTerm(Extended minorValue, double a1k, std::size_t k) {
     Extended term = minorValue * a1k;
@@ -48,16 +34,44 @@ double expansionTerm(Extended minorValue, double a1k, std::size_t k) {
     return roundToDouble(term);
 }
 
-// Order 5 and 6: each minor by the next lower formula, terms summed left to right.
-template <std::size_t N, double (*Lower)(std::span<const double, (N - 1) * (N - 1)>)>
-double expandByLowerOrder(std::span<const double, N * N> a) {
-    Extended sum = 0.0L;
-    for (std::size_t k = 1; k <= N; ++k) {
-        const auto m = minor<N>(a, k);
-        const double term = expansionTerm(Lower(m), a[k - 1], k);
-        sum = k == 1 ? Extended{term} : sum + term;
+// First-row expansion of order N, each minor by the next lower order down to the rule of three.
+// The expansion meets the same minor many times (order 6 computes each 3 x 3 minor of the last
+// three rows six times), so every minor is worked out once, in the same operations, and looked
+// up: value[s] is the determinant of the last |s| rows restricted to the column set s. A set's
+// subsets are smaller numbers, so increasing order has them ready.
+template <std::size_t N>
+double firstRowExpansion(std::span<const double, N * N> a) {
+    std::array<Extended, std::size_t{1} << N> value{};
+    for (unsigned s = 0; s < value.size(); ++s) {
+        const auto size = static_cast<std::size_t>(std::popcount(s));
+        if (size < 3) {
+            continue;
+        }
+        std::array<std::size_t, N> columns{};
+        for (unsigned rest = s, i = 0; rest != 0; rest &= rest - 1) {
+            columns[i++] = static_cast<std::size_t>(std::countr_zero(rest));
+        }
+        const std::size_t row = N - size;
+        if (size == 3) {
+            std::array<double, 9> m{};
+            for (std::size_t r = 0; r < 3; ++r) {
+                for (std::size_t c = 0; c < 3; ++c) {
+                    m[r * 3 + c] = a[(row + r) * N + columns[c]];
+                }
+            }
+            value[s] = ruleOfThree(m);
+            continue;
+        }
+        // Minors of order 4 and up are stored rounded, their terms summed left to right.
+        Extended sum = 0.0L;
+        for (std::size_t k = 1; k <= size; ++k) {
+            const std::size_t column = columns[k - 1];
+            const double term = expansionTerm(value[s & ~(1U << column)], a[row * N + column], k);
+            sum = k == 1 ? Extended{term} : sum + term;
+        }
+        value[s] = roundToDouble(sum);
     }
-    return roundToDouble(sum);
+    return static_cast<double>(value.back());
 }
 
 } // namespace
@@ -77,20 +91,15 @@ double D3x3(std::span<const double, 9> a) {
 }
 
 double D4x4(std::span<const double, 16> a) {
-    std::array<double, 4> terms{};
-    for (std::size_t k = 1; k <= 4; ++k) {
-        const auto m = minor<4>(a, k);
-        terms[k - 1] = expansionTerm(ruleOfThree(m), a[k - 1], k);
-    }
-    return roundToDouble(((Extended{terms[0]} + terms[1]) + terms[2]) + terms[3]);
+    return firstRowExpansion<4>(a);
 }
 
 double D5x5(std::span<const double, 25> a) {
-    return expandByLowerOrder<5, D4x4>(a);
+    return firstRowExpansion<5>(a);
 }
 
 double D6x6(std::span<const double, 36> a) {
-    return expandByLowerOrder<6, D5x5>(a);
+    return firstRowExpansion<6>(a);
 }
 
 } // namespace kova
