@@ -38,21 +38,22 @@ QByteArray photoJpeg(int width, int height) {
     return bytes;
 }
 
-// The peak resident memory of the process in kB; writing 5 to clear_refs starts a new peak.
-long peakKilobytes() {
+// A figure of the process in kB from /proc/self/status: VmHWM is the peak resident memory
+// (writing 5 to clear_refs starts a new peak), VmRSS the present one.
+long statusKilobytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(field + ':', 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
     return -1;
 }
 
+long peakKilobytes() {
+    return statusKilobytes("VmHWM");
+}
+
 long currentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
+    return statusKilobytes("VmRSS");
 }
 
 void resetPeak() {

@@ -61,74 +61,58 @@ bool isExactReport(const QStringList& lines) {
            lines.last().contains('/') && !lines.filter(QStringLiteral("F2 \u2192 F2")).isEmpty();
 }
 
-void BM_GaussJordan29FromOkClick_RecordingMainWindow(benchmark::State& state) {
+// Times OK clicks on a matrix window over a recording main window; returns the last report.
+QStringList recordedReport(benchmark::State& state, void (*type)(TMatrices&)) {
     kova::testing::FakeMainWindow mainWindow;
     TOKBottomDlg dialog;
     OKBottomDlg = &dialog;
     TMatrices window(mainWindow);
     Matrices = &window;
-    typeSystem(window);
+    type(window);
     for (auto _ : state) {
         state.PauseTiming();
         mainWindow.lines.clear();
         state.ResumeTiming();
         window.BitBtn1->click();
     }
-    if (mainWindow.lines.size() != ReportLines || mainWindow.lines.last() != "29")
-        state.SkipWithError("the report is not the expected one");
-    state.counters["lines"] = double(mainWindow.lines.size());
     Matrices = nullptr;
     OKBottomDlg = nullptr;
+    state.counters["lines"] = double(mainWindow.lines.size());
+    return mainWindow.lines;
+}
+
+void BM_GaussJordan29FromOkClick_RecordingMainWindow(benchmark::State& state) {
+    const QStringList lines = recordedReport(state, typeSystem);
+    if (lines.size() != ReportLines || lines.last() != "29")
+        state.SkipWithError("the report is not the expected one");
 }
 BENCHMARK(BM_GaussJordan29FromOkClick_RecordingMainWindow)->Unit(benchmark::kMillisecond);
 
 void BM_GaussJordan29FractionsAndStepsFromOkClick_RecordingMainWindow(benchmark::State& state) {
-    kova::testing::FakeMainWindow mainWindow;
-    TOKBottomDlg dialog;
-    OKBottomDlg = &dialog;
-    TMatrices window(mainWindow);
-    Matrices = &window;
-    typeIntegerSystemWithFractionsAndSteps(window);
-    for (auto _ : state) {
-        state.PauseTiming();
-        mainWindow.lines.clear();
-        state.ResumeTiming();
-        window.BitBtn1->click();
-    }
-    if (!isExactReport(mainWindow.lines))
+    if (!isExactReport(recordedReport(state, typeIntegerSystemWithFractionsAndSteps)))
         state.SkipWithError("the report is not the exact one with its steps");
-    state.counters["lines"] = double(mainWindow.lines.size());
-    Matrices = nullptr;
-    OKBottomDlg = nullptr;
 }
 BENCHMARK(BM_GaussJordan29FractionsAndStepsFromOkClick_RecordingMainWindow)
     ->Unit(benchmark::kMillisecond);
 
 #ifdef KOVA_BENCH_REAL_WINDOWS
-void BM_GaussJordan29FromOkClick_RealWindows(benchmark::State& state) {
-    createWindows();
-    Form1->show();
-    Matrices->show();
-    typeSystem(*Matrices);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Form1->RichEdit2->Clear();
-        QApplication::processEvents();
-        state.ResumeTiming();
-        Matrices->BitBtn1->click();
-    }
-    const QStringList lines = Form1->RichEdit2->toPlainText().split('\n');
-    if (!lines.contains("x[29] ="))
-        state.SkipWithError("the report did not reach the document");
-    destroyWindows();
+// 29 equations of rank 25, with "Resultados en fracciones" and "Mostrar pasos" on.
+void typeRank25SystemWithFractionsAndSteps(TMatrices& window) {
+    const std::vector<std::vector<int>> rows = kova::bench::rank25System();
+    for (int row = 1; row <= Unknowns; ++row)
+        for (int column = 1; column <= Unknowns + 1; ++column)
+            window.StringGrid2->setCellText(column, row, QString::number(rows[row - 1][column - 1]));
+    window.PageControl1->setCurrentWidget(window.TabSheet2);
+    window.ResultadosenFracciones1->setChecked(true);
+    window.MostrarPasos1->setChecked(true);
 }
-BENCHMARK(BM_GaussJordan29FromOkClick_RealWindows)->Unit(benchmark::kMillisecond);
 
-void BM_GaussJordan29FractionsAndStepsFromOkClick_RealWindows(benchmark::State& state) {
+// Times OK clicks in the program's own windows; returns the document's lines at the end.
+QStringList documentReport(benchmark::State& state, void (*type)(TMatrices&)) {
     createWindows();
     Form1->show();
     Matrices->show();
-    typeIntegerSystemWithFractionsAndSteps(*Matrices);
+    type(*Matrices);
     for (auto _ : state) {
         state.PauseTiming();
         Form1->RichEdit2->Clear();
@@ -139,38 +123,28 @@ void BM_GaussJordan29FractionsAndStepsFromOkClick_RealWindows(benchmark::State& 
     QStringList lines = Form1->RichEdit2->toPlainText().split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    if (!isExactReport(lines))
-        state.SkipWithError("the exact report with its steps did not reach the document");
-    state.counters["lines"] = double(lines.size());
     destroyWindows();
+    state.counters["lines"] = double(lines.size());
+    return lines;
+}
+
+void BM_GaussJordan29FromOkClick_RealWindows(benchmark::State& state) {
+    if (!documentReport(state, typeSystem).contains("x[29] ="))
+        state.SkipWithError("the report did not reach the document");
+}
+BENCHMARK(BM_GaussJordan29FromOkClick_RealWindows)->Unit(benchmark::kMillisecond);
+
+void BM_GaussJordan29FractionsAndStepsFromOkClick_RealWindows(benchmark::State& state) {
+    if (!isExactReport(documentReport(state, typeIntegerSystemWithFractionsAndSteps)))
+        state.SkipWithError("the exact report with its steps did not reach the document");
 }
 BENCHMARK(BM_GaussJordan29FractionsAndStepsFromOkClick_RealWindows)->Unit(benchmark::kMillisecond);
 
-// 29 equations of rank 25: the exact report ends with the general solution.
+// The exact report ends with the general solution.
 void BM_GaussJordan29Rank25FractionsAndStepsFromOkClick_RealWindows(benchmark::State& state) {
-    createWindows();
-    Form1->show();
-    Matrices->show();
-    const std::vector<std::vector<int>> rows = kova::bench::rank25System();
-    for (int row = 1; row <= Unknowns; ++row)
-        for (int column = 1; column <= Unknowns + 1; ++column)
-            Matrices->StringGrid2->setCellText(column, row,
-                                               QString::number(rows[row - 1][column - 1]));
-    Matrices->PageControl1->setCurrentWidget(Matrices->TabSheet2);
-    Matrices->ResultadosenFracciones1->setChecked(true);
-    Matrices->MostrarPasos1->setChecked(true);
-    for (auto _ : state) {
-        state.PauseTiming();
-        Form1->RichEdit2->Clear();
-        QApplication::processEvents();
-        state.ResumeTiming();
-        Matrices->BitBtn1->click();
-    }
-    const QString text = Form1->RichEdit2->toPlainText();
-    if (!text.contains("Sistema compatible indeterminado") || !text.contains("x[29] ="))
+    const QStringList lines = documentReport(state, typeRank25SystemWithFractionsAndSteps);
+    if (!lines.contains("Sistema compatible indeterminado") || !lines.contains("x[29] ="))
         state.SkipWithError("the general solution did not reach the document");
-    state.counters["lines"] = double(text.count('\n'));
-    destroyWindows();
 }
 BENCHMARK(BM_GaussJordan29Rank25FractionsAndStepsFromOkClick_RealWindows)
     ->Unit(benchmark::kMillisecond);

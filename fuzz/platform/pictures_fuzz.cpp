@@ -4,28 +4,24 @@
 // and bare \wmetafile data. The first byte chooses the kind; for \wbitmap the next six give its
 // width, height, bits per pixel and bytes per row. No input may crash, hang or take unbounded
 // memory, and a decoded picture stays within the side limit.
-#include "picture_stub.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz_start.h"
 #include "platform/document/document_limits.h"
 #include "platform/document/document_model.h"
 #include "platform/rtf/rtf_read_picture.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cstdint>
-#include <cstdlib>
+#include <iterator>
 
 namespace {
 
 using kova::platform::Picture;
 using kova::platform::PictureKind;
 using kova::platform::RtfPictureBuilder;
-
-void check(bool condition) {
-    if (!condition)
-        std::abort();
-}
+using kova::fuzz::check;
 
 void decode(const QByteArray& bytes, PictureKind kind) {
     const QImage image = kova::platform::decodePicture(bytes, kind);
@@ -60,9 +56,7 @@ void decodeFromRtf(RtfPictureBuilder::Source source, QByteArray bytes) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication app(*argc, *argv);
-    kova::fuzz::choosePictureMode();
+    kova::fuzz::startGuiApplication(argc, argv);
     return 0;
 }
 
@@ -70,34 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    switch (data[0] % 9) {
-    case 0:
-        decode(bytes, PictureKind::Png);
-        break;
-    case 1:
-        decode(bytes, PictureKind::Jpeg);
-        break;
-    case 2:
-        decode(bytes, PictureKind::Bitmap);
-        break;
-    case 3:
-        decode(bytes, PictureKind::Icon);
-        break;
-    case 4:
-        decode(bytes, PictureKind::Emf);
-        break;
-    case 5:
-        decode(bytes, PictureKind::Wmf);
-        break;
-    case 6:
-        decodeFromRtf(RtfPictureBuilder::Source::Dib, bytes);
-        break;
-    case 7:
-        decodeFromRtf(RtfPictureBuilder::Source::Ddb, bytes);
-        break;
-    default:
-        decodeFromRtf(RtfPictureBuilder::Source::Wmf, bytes);
-        break;
-    }
+    // The first byte: a kind the document decodes, or RTF picture data the reader turns into one.
+    static constexpr PictureKind kKinds[] = {PictureKind::Png,    PictureKind::Jpeg,
+                                             PictureKind::Bitmap, PictureKind::Icon,
+                                             PictureKind::Emf,    PictureKind::Wmf};
+    static constexpr RtfPictureBuilder::Source kRtfSources[] = {
+        RtfPictureBuilder::Source::Dib, RtfPictureBuilder::Source::Ddb,
+        RtfPictureBuilder::Source::Wmf};
+    const std::size_t choice = data[0] % (std::size(kKinds) + std::size(kRtfSources));
+    if (choice < std::size(kKinds))
+        decode(bytes, kKinds[choice]);
+    else
+        decodeFromRtf(kRtfSources[choice - std::size(kKinds)], bytes);
     return 0;
 }

@@ -1,30 +1,19 @@
 // Fuzzes the RTF reader: any bytes must give a result (a document or a reason) without a crash,
 // a hang or unbounded memory, and an accepted document stays within the character limit.
 // KOVA_FUZZ_PICTURES=stub hands metafiles to a stand-in (picture_stub.h).
-#include "picture_stub.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz_start.h"
 #include "platform/rtf/rtf_codec.h"
 
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QTextDocument>
 
 #include <cstdint>
-#include <cstdlib>
 
-namespace {
-
-void check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
+using kova::fuzz::check;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    // Fonts and images need a GUI application; the offscreen platform needs no display.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication app(*argc, *argv);
-    kova::fuzz::choosePictureMode();
+    kova::fuzz::startGuiApplication(argc, argv);
     return 0;
 }
 

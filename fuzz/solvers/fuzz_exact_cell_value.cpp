@@ -2,33 +2,23 @@
 // decimal separator; the rest is the cell text. What the standard conversion rejects must fail
 // the same way; what it accepts is either past the digit limit or a fraction within it, close
 // to the double, whose text reads back as the same fraction.
+#include "fuzz/fuzz_check.h"
+#include "fuzz/solvers/cell_input.h"
 #include "solvers/failure.h"
 #include "solvers/fraction.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
-#include <string_view>
 
-namespace {
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using kova::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
+    const auto input = kova::fuzz::cellInput(data, size);
+    if (!input) {
         return 0;
     }
-    static const char* const kSeparators[] = {".", ",", "\xD9\xAB"}; // point, comma, Arabic
-    kova::NumberFormat format;
-    format.decimalSeparator = kSeparators[data[0] % 3];
-    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const auto& [format, text] = *input;
 
     const std::optional<double> standard = kova::textToNumber(text, format);
     std::optional<kova::Fraction> exact;

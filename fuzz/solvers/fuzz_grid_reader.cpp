@@ -1,21 +1,13 @@
 // Fuzzes the batch solver from its input bytes on: the grid reader, then the command the grid
 // starts. The first byte picks det or gauss, the decimal separator and the report modes.
+#include "fuzz/fuzz_check.h"
 #include "tools/kova-solve/batch_solve.h"
 #include "tools/kova-solve/grid_reader.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string_view>
 
-namespace {
-
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
-
-} // namespace
+using kova::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) {

@@ -1,5 +1,7 @@
 // Fuzzes text -> number and back. The first byte picks the decimal separator; the rest is the
 // cell text. Checks that what is accepted is finite and survives both ways of writing it.
+#include "fuzz/fuzz_check.h"
+#include "fuzz/solvers/cell_input.h"
 #include "solvers/number_text.h"
 
 #include <cmath>
@@ -8,13 +10,9 @@
 #include <limits>
 #include <string_view>
 
-namespace {
+using kova::fuzz::check;
 
-void check(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+namespace {
 
 bool onlyNumberCharacters(std::string_view text, std::string_view separator) {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -31,13 +29,11 @@ bool onlyNumberCharacters(std::string_view text, std::string_view separator) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) {
+    const auto input = kova::fuzz::cellInput(data, size);
+    if (!input) {
         return 0;
     }
-    static const char* const kSeparators[] = {".", ",", "\xD9\xAB"}; // point, comma, Arabic
-    kova::NumberFormat format;
-    format.decimalSeparator = kSeparators[data[0] % 3];
-    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+    const auto& [format, text] = *input;
 
     const auto value = kova::textToNumber(text, format);
     if (!value) {
