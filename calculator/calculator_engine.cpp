@@ -64,6 +64,8 @@ void CalculatorEngine::fail() {
     error_ = true;
 }
 
+// A division by zero, a square root below zero and an overflow all end here as a result that
+// is not a finite number, which shows "Error".
 void CalculatorEngine::showResult(double result) {
     if (!std::isfinite(result)) {
         fail();
@@ -150,10 +152,7 @@ void CalculatorEngine::applyPending() {
         showResult(operand_ * right);
         return;
     case Key::Divide:
-        if (right == 0)
-            fail();
-        else
-            showResult(operand_ / right);
+        showResult(operand_ / right);
         return;
     default:
         return;
@@ -232,16 +231,10 @@ void CalculatorEngine::press(Key key) {
         percent();
         return;
     case Key::SquareRoot:
-        if (entry() < 0)
-            fail();
-        else
-            unaryResult(std::sqrt(entry()));
+        unaryResult(std::sqrt(entry()));
         return;
     case Key::Reciprocal:
-        if (entry() == 0)
-            fail();
-        else
-            unaryResult(1 / entry());
+        unaryResult(1 / entry());
         return;
     case Key::MemoryRecall:
         unaryResult(memory_);
