@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <variant>
+
 namespace kova::platform {
 
 namespace {
@@ -37,6 +39,49 @@ constexpr KeyboardKey kControlKeys[] = {
     {Qt::Key_R, Key::MemoryRecall},
     {Qt::Key_M, Key::MemoryStore},
     {Qt::Key_P, Key::MemoryAdd},
+};
+
+// A key of the keypad: its caption, names, the keyboard's key its tool tip names, its place
+// and what it does: a digit it types or a key it presses.
+struct KeypadKey {
+    const char* caption; // UTF-8; nullptr: the locale's decimal separator
+    const char* name;
+    const char* accessibleName; // UTF-8
+    const char* keys;           // nullptr: the locale's decimal separator
+    int row;
+    int column;
+    std::variant<int, Key> action;
+};
+
+// In the order the keys are made, which is the order assistive technology lists them in.
+constexpr KeypadKey kKeypad[] = {
+    {"←", "CalculatorBackspace", "Retroceso", "Retroceso", 0, 3, Key::Backspace},
+    {"CE", "CalculatorClearEntry", "Borrar número", "Supr", 0, 4, Key::ClearEntry},
+    {"C", "CalculatorClear", "Borrar todo", "Esc", 0, 5, Key::Clear},
+    {"MC", "CalculatorMemoryClear", "Borrar memoria", "Ctrl+L", 1, 0, Key::MemoryClear},
+    {"MR", "CalculatorMemoryRecall", "Recuperar memoria", "Ctrl+R", 2, 0, Key::MemoryRecall},
+    {"MS", "CalculatorMemoryStore", "Guardar en memoria", "Ctrl+M", 3, 0, Key::MemoryStore},
+    {"M+", "CalculatorMemoryAdd", "Sumar a la memoria", "Ctrl+P", 4, 0, Key::MemoryAdd},
+    {"0", "CalculatorDigit0", "0", "0", 4, 1, 0},
+    {"1", "CalculatorDigit1", "1", "1", 3, 1, 1},
+    {"2", "CalculatorDigit2", "2", "2", 3, 2, 2},
+    {"3", "CalculatorDigit3", "3", "3", 3, 3, 3},
+    {"4", "CalculatorDigit4", "4", "4", 2, 1, 4},
+    {"5", "CalculatorDigit5", "5", "5", 2, 2, 5},
+    {"6", "CalculatorDigit6", "6", "6", 2, 3, 6},
+    {"7", "CalculatorDigit7", "7", "7", 1, 1, 7},
+    {"8", "CalculatorDigit8", "8", "8", 1, 2, 8},
+    {"9", "CalculatorDigit9", "9", "9", 1, 3, 9},
+    {"±", "CalculatorChangeSign", "Cambiar signo", "F9", 4, 2, Key::ChangeSign},
+    {nullptr, "CalculatorDecimal", "Separador decimal", nullptr, 4, 3, Key::Decimal},
+    {"÷", "CalculatorDivide", "Dividir", "/", 1, 4, Key::Divide},
+    {"×", "CalculatorMultiply", "Multiplicar", "*", 2, 4, Key::Multiply},
+    {"−", "CalculatorSubtract", "Restar", "-", 3, 4, Key::Subtract},
+    {"+", "CalculatorAdd", "Sumar", "+", 4, 4, Key::Add},
+    {"√", "CalculatorSquareRoot", "Raíz cuadrada", "@", 1, 5, Key::SquareRoot},
+    {"%", "CalculatorPercent", "Por ciento", "%", 2, 5, Key::Percent},
+    {"1/x", "CalculatorReciprocal", "Inverso", "R", 3, 5, Key::Reciprocal},
+    {"=", "CalculatorEquals", "Igual", "= o Intro", 4, 5, Key::Equals},
 };
 
 } // namespace
@@ -102,10 +147,8 @@ QPushButton* CalculatorDialog::key(const QString& caption, const char* name,
     auto* button = new QPushButton(caption, this);
     button->setObjectName(QLatin1String(name));
     button->setAccessibleName(accessibleName);
-    button->setToolTip(keys.isEmpty() ? accessibleName
-                                      : QStringLiteral("%1 (%2)").arg(accessibleName, keys));
-    button->setAccessibleDescription(keys.isEmpty() ? QString()
-                                                    : QStringLiteral("Tecla: %1").arg(keys));
+    button->setToolTip(QStringLiteral("%1 (%2)").arg(accessibleName, keys));
+    button->setAccessibleDescription(QStringLiteral("Tecla: %1").arg(keys));
     // The keypad is worked with the keyboard's own keys; the focus stays on the display so that
     // Enter is "=" and not a press of the focused key.
     button->setFocusPolicy(Qt::NoFocus);
@@ -117,75 +160,19 @@ QPushButton* CalculatorDialog::key(const QString& caption, const char* name,
 void CalculatorDialog::buildKeypad() {
     auto* grid = new QGridLayout;
     grid->setSpacing(4);
-    const auto place = [&](QPushButton* button, int row, int column, Key action) {
-        grid->addWidget(button, row, column);
-        connect(button, &QPushButton::clicked, this, [this, action] { press(action); });
-    };
-    place(key(QStringLiteral("←"), "CalculatorBackspace", QStringLiteral("Retroceso"),
-              QStringLiteral("Retroceso")),
-          0, 3, Key::Backspace);
-    place(key(QStringLiteral("CE"), "CalculatorClearEntry", QStringLiteral("Borrar número"),
-              QStringLiteral("Supr")),
-          0, 4, Key::ClearEntry);
-    place(key(QStringLiteral("C"), "CalculatorClear", QStringLiteral("Borrar todo"),
-              QStringLiteral("Esc")),
-          0, 5, Key::Clear);
-
-    place(key(QStringLiteral("MC"), "CalculatorMemoryClear", QStringLiteral("Borrar memoria"),
-              QStringLiteral("Ctrl+L")),
-          1, 0, Key::MemoryClear);
-    place(key(QStringLiteral("MR"), "CalculatorMemoryRecall", QStringLiteral("Recuperar memoria"),
-              QStringLiteral("Ctrl+R")),
-          2, 0, Key::MemoryRecall);
-    place(key(QStringLiteral("MS"), "CalculatorMemoryStore", QStringLiteral("Guardar en memoria"),
-              QStringLiteral("Ctrl+M")),
-          3, 0, Key::MemoryStore);
-    place(key(QStringLiteral("M+"), "CalculatorMemoryAdd", QStringLiteral("Sumar a la memoria"),
-              QStringLiteral("Ctrl+P")),
-          4, 0, Key::MemoryAdd);
-
-    static const char* const kDigitNames[] = {
-        "CalculatorDigit0", "CalculatorDigit1", "CalculatorDigit2", "CalculatorDigit3",
-        "CalculatorDigit4", "CalculatorDigit5", "CalculatorDigit6", "CalculatorDigit7",
-        "CalculatorDigit8", "CalculatorDigit9"};
-    for (int digit = 0; digit <= 9; ++digit) {
-        const QString text = QString::number(digit);
-        QPushButton* button = key(text, kDigitNames[digit], text, text);
-        const int row = digit == 0 ? 4 : 3 - (digit - 1) / 3;
-        const int column = digit == 0 ? 1 : 1 + (digit - 1) % 3;
-        grid->addWidget(button, row, column);
-        connect(button, &QPushButton::clicked, this, [this, digit] { typeDigit(digit); });
-    }
-    place(key(QStringLiteral("±"), "CalculatorChangeSign", QStringLiteral("Cambiar signo"),
-              QStringLiteral("F9")),
-          4, 2, Key::ChangeSign);
     const QString separator = locale_.decimalPoint();
-    place(key(separator, "CalculatorDecimal", QStringLiteral("Separador decimal"), separator), 4, 3,
-          Key::Decimal);
-
-    place(key(QStringLiteral("÷"), "CalculatorDivide", QStringLiteral("Dividir"),
-              QStringLiteral("/")),
-          1, 4, Key::Divide);
-    place(key(QStringLiteral("×"), "CalculatorMultiply", QStringLiteral("Multiplicar"),
-              QStringLiteral("*")),
-          2, 4, Key::Multiply);
-    place(key(QStringLiteral("−"), "CalculatorSubtract", QStringLiteral("Restar"),
-              QStringLiteral("-")),
-          3, 4, Key::Subtract);
-    place(key(QStringLiteral("+"), "CalculatorAdd", QStringLiteral("Sumar"), QStringLiteral("+")),
-          4, 4, Key::Add);
-    place(key(QStringLiteral("√"), "CalculatorSquareRoot", QStringLiteral("Raíz cuadrada"),
-              QStringLiteral("@")),
-          1, 5, Key::SquareRoot);
-    place(key(QStringLiteral("%"), "CalculatorPercent", QStringLiteral("Por ciento"),
-              QStringLiteral("%")),
-          2, 5, Key::Percent);
-    place(key(QStringLiteral("1/x"), "CalculatorReciprocal", QStringLiteral("Inverso"),
-              QStringLiteral("R")),
-          3, 5, Key::Reciprocal);
-    place(key(QStringLiteral("="), "CalculatorEquals", QStringLiteral("Igual"),
-              QStringLiteral("= o Intro")),
-          4, 5, Key::Equals);
+    for (const KeypadKey& k : kKeypad) {
+        QPushButton* button = key(k.caption ? QString::fromUtf8(k.caption) : separator, k.name,
+                                  QString::fromUtf8(k.accessibleName),
+                                  k.keys ? QString::fromUtf8(k.keys) : separator);
+        grid->addWidget(button, k.row, k.column);
+        connect(button, &QPushButton::clicked, this, [this, action = k.action] {
+            if (const int* digit = std::get_if<int>(&action))
+                typeDigit(*digit);
+            else
+                press(std::get<Key>(action));
+        });
+    }
     static_cast<QVBoxLayout*>(layout())->addLayout(grid);
 }
 

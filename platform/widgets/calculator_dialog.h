@@ -3,7 +3,7 @@
 // openings: OK keeps what the opening left, Cancel and the close box keep neither.
 #pragma once
 
-#include "platform/widgets/calculator_engine.h"
+#include "calculator/calculator_engine.h"
 
 #include <QDialog>
 #include <QLocale>

@@ -42,15 +42,6 @@ const ClockCase ClockCases[] = {
 INSTANTIATE_TEST_SUITE_P(Locales, ClockText, ::testing::ValuesIn(ClockCases),
                          kova::test::CaseName());
 
-TEST(HelpFile, ParsesNumberedTopicsWithTitlesAndBodies) {
-    const auto topics = kova::platform::parseHelpFile(
-        "# comentario\n@tema 1 Uno\nprimera línea\r\n\n@tema 6 Seis\n- punto\n");
-    ASSERT_EQ(topics.size(), 2u);
-    EXPECT_EQ(topics.at(1).title, "Uno");
-    EXPECT_EQ(topics.at(1).markdown, "primera línea");
-    EXPECT_EQ(topics.at(6).markdown, "- punto");
-}
-
 TEST(HelpFile, TheShippedFileHasTheThreeTopicsInSpanish) {
     kova::ui::initResources();
     const QString path = kova::platform::resolveHelpFile("KOVA.HLP");

@@ -1,6 +1,3 @@
-kova_add_test(CalculatorEngineTest
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/calculator_engine_test.cpp
-    LIBS kova_widgets)
 kova_add_test(CalculatorDialogTest
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/calculator_dialog_test.cpp
     LIBS kova_widgets QT)

@@ -1,11 +1,11 @@
 // The calculator's key sequences and what the display shows after them.
-#include "platform/widgets/calculator_engine.h"
+#include "calculator/calculator_engine.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace kova::platform {
+namespace kova {
 namespace {
 
 using Key = CalculatorEngine::Key;
@@ -169,4 +169,4 @@ TEST(CalculatorValue, TypedNumberIsTheValue) {
 }
 
 } // namespace
-} // namespace kova::platform
+} // namespace kova

@@ -5,11 +5,9 @@
 //   value() and memory() are what the dialog keeps when the user confirms.
 #pragma once
 
-#include "solvers/number_text.h"
-
 #include <string>
 
-namespace kova::platform {
+namespace kova {
 
 class CalculatorEngine {
 public:
@@ -62,7 +60,9 @@ private:
     void changeSign();
     void unaryResult(double result);
 
-    NumberFormat format_;
+    // The separator alone, not the numeric core's NumberFormat: the dialog that includes this
+    // header then needs nothing of the core.
+    std::string separator_;
     std::string typed_;         // digits being typed, with "-" and the separator; empty: a result
     double shown_ = 0;          // the result on the display when nothing is being typed
     double operand_ = 0;        // left-hand side of the pending operator
@@ -73,4 +73,4 @@ private:
     double memory_ = 0;
 };
 
-} // namespace kova::platform
+} // namespace kova

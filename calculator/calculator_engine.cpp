@@ -1,11 +1,13 @@
 // The calculator's arithmetic and its typing rules.
-#include "platform/widgets/calculator_engine.h"
+#include "calculator/calculator_engine.h"
+
+#include "solvers/number_text.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-namespace kova::platform {
+namespace kova {
 
 namespace {
 
@@ -13,11 +15,16 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+NumberFormat numberFormat(const std::string& separator) {
+    NumberFormat format;
+    format.decimalSeparator = separator;
+    return format;
+}
+
 } // namespace
 
-CalculatorEngine::CalculatorEngine(std::string decimalSeparator) {
-    format_.decimalSeparator = std::move(decimalSeparator);
-}
+CalculatorEngine::CalculatorEngine(std::string decimalSeparator)
+    : separator_(std::move(decimalSeparator)) {}
 
 void CalculatorEngine::reset(double value, double memory) {
     clearAll();
@@ -29,7 +36,7 @@ double CalculatorEngine::entry() const {
     if (typed_.empty())
         return shown_;
     // What typing produces always converts; the fallback only guards a broken separator.
-    return textToNumber(typed_, format_).value_or(0.0) + 0.0; // + 0.0: no "-0"
+    return textToNumber(typed_, numberFormat(separator_)).value_or(0.0) + 0.0; // + 0.0: no "-0"
 }
 
 double CalculatorEngine::value() const {
@@ -39,7 +46,7 @@ double CalculatorEngine::value() const {
 std::string CalculatorEngine::display() const {
     if (error_)
         return "Error";
-    return typed_.empty() ? numberToText(shown_, format_) : typed_;
+    return typed_.empty() ? numberToText(shown_, numberFormat(separator_)) : typed_;
 }
 
 void CalculatorEngine::clearAll() {
@@ -57,6 +64,8 @@ void CalculatorEngine::fail() {
     error_ = true;
 }
 
+// A division by zero, a square root below zero and an overflow all end here as a result that
+// is not a finite number, which shows "Error".
 void CalculatorEngine::showResult(double result) {
     if (!std::isfinite(result)) {
         fail();
@@ -101,18 +110,18 @@ void CalculatorEngine::typeDecimal() {
         clearAll();
     rightGiven_ = true;
     if (startNew_ || typed_.empty()) {
-        typed_ = "0" + format_.decimalSeparator;
+        typed_ = "0" + separator_;
         startNew_ = false;
-    } else if (typed_.find(format_.decimalSeparator) == std::string::npos) {
-        typed_ += format_.decimalSeparator;
+    } else if (typed_.find(separator_) == std::string::npos) {
+        typed_ += separator_;
     }
 }
 
 void CalculatorEngine::backspace() {
     if (startNew_ || typed_.empty())
         return;
-    if (typed_.ends_with(format_.decimalSeparator))
-        typed_.resize(typed_.size() - format_.decimalSeparator.size());
+    if (typed_.ends_with(separator_))
+        typed_.resize(typed_.size() - separator_.size());
     else
         typed_.pop_back();
     if (typed_.empty() || typed_ == "-")
@@ -143,10 +152,7 @@ void CalculatorEngine::applyPending() {
         showResult(operand_ * right);
         return;
     case Key::Divide:
-        if (right == 0)
-            fail();
-        else
-            showResult(operand_ / right);
+        showResult(operand_ / right);
         return;
     default:
         return;
@@ -225,16 +231,10 @@ void CalculatorEngine::press(Key key) {
         percent();
         return;
     case Key::SquareRoot:
-        if (entry() < 0)
-            fail();
-        else
-            unaryResult(std::sqrt(entry()));
+        unaryResult(std::sqrt(entry()));
         return;
     case Key::Reciprocal:
-        if (entry() == 0)
-            fail();
-        else
-            unaryResult(1 / entry());
+        unaryResult(1 / entry());
         return;
     case Key::MemoryRecall:
         unaryResult(memory_);
@@ -257,4 +257,4 @@ void CalculatorEngine::press(Key key) {
     }
 }
 
-} // namespace kova::platform
+} // namespace kova
