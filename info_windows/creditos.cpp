@@ -29,12 +29,14 @@ TCreditos* Creditos = nullptr;
 namespace {
 
 constexpr int kPageHeight = 1081; // the bottom of the note without warranty
+// One short of the page's greatest position (821), so the page turns as it reaches the bottom.
+constexpr int kTurnUpAbove = 820;
 
 } // namespace
 
 TCreditos::TCreditos(QWidget* parent)
     : ScrollingPageWindow(
-          {"Creditos", {368, 399}, {194, 120}, {1, 1, 366, 264}, kPageHeight, TurnUpAbove},
+          {"Creditos", {368, 399}, {194, 120}, {1, 1, 366, 264}, kPageHeight, kTurnUpAbove},
           parent) {
     buildPage();
     buildCalendar();

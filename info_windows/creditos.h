@@ -21,9 +21,6 @@ class SvgPicture;
 class TCreditos : public kova::info::ScrollingPageWindow {
     Q_OBJECT
 public:
-    // The page turns upward once its position passes this, one short of its greatest position.
-    static constexpr int TurnUpAbove = 820;
-
     explicit TCreditos(QWidget* parent = nullptr);
 
     // ---- the page ----

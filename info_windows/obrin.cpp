@@ -18,12 +18,14 @@ TOBRIN* OBRIN = nullptr;
 namespace {
 
 constexpr int kPageHeight = 752; // the bottom of the row of full stops
+// One short of the page's greatest position (459), so the page turns as it reaches the bottom.
+constexpr int kTurnUpAbove = 458;
 
 } // namespace
 
 TOBRIN::TOBRIN(QWidget* parent)
     : ScrollingPageWindow(
-          {"OBRIN", {390, 340}, {258, 181}, {1, 1, 388, 297}, kPageHeight, TurnUpAbove}, parent) {
+          {"OBRIN", {390, 340}, {258, 181}, {1, 1, 388, 297}, kPageHeight, kTurnUpAbove}, parent) {
     buildPage();
     addBottomBar({1, 298, 388, 41});
     addAcceptButton({151, 6, 89, 29});

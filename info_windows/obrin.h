@@ -17,9 +17,6 @@ class SvgPicture;
 class TOBRIN : public kova::info::ScrollingPageWindow {
     Q_OBJECT
 public:
-    // The page turns upward once its position passes this, one short of its greatest position.
-    static constexpr int TurnUpAbove = 458;
-
     explicit TOBRIN(QWidget* parent = nullptr);
 
     // ---- the page ----
