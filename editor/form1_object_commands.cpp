@@ -3,6 +3,7 @@
 #include "editor/form1.h"
 
 #include "platform/document/embedded_object.h"
+#include "platform/richedit/desktop_programs.h"
 #include "platform/richedit/embedded_object_opener.h"
 #include "platform/richedit/new_object_types.h"
 #include "platform/richedit/object_commands.h"

@@ -1,25 +1,22 @@
+// The credits window: its page, its calendar, its bottom bar and its handlers.
 #include "info_windows/creditos.h"
-#include "platform/widgets/window_kit.h"
 
-#include "info_windows/info_window_frame.h"
 #include "info_windows/obrin.h"
 #include "info_windows/page_texts.h"
 #include "platform/widgets/link_label.h"
 #include "platform/widgets/readable_colours.h"
 #include "platform/widgets/shadow_label.h"
 #include "platform/widgets/svg_picture.h"
+#include "platform/widgets/window_kit.h"
 
 #include <QCalendarWidget>
-#include <QCheckBox>
 #include <QDate>
-#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QIcon>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTextCharFormat>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace kova::info;
@@ -32,37 +29,25 @@ TCreditos* Creditos = nullptr;
 namespace {
 
 constexpr int kPageHeight = 1081; // the bottom of the note without warranty
-
-template <typename Control>
-Control* place(Control* control, const char* name, const QRect& geometry,
-               const QString& accessibleName) {
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    control->setAccessibleName(accessibleName);
-    return control;
-}
+// One short of the page's greatest position (821), so the page turns as it reaches the bottom.
+constexpr int kTurnUpAbove = 820;
 
 } // namespace
 
 TCreditos::TCreditos(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      Panel1(setUpInfoWindow(*this, QStringLiteral("Creditos"), {368, 399}, {194, 120})) {
+    : ScrollingPageWindow(
+          {"Creditos", {368, 399}, {194, 120}, {1, 1, 366, 264}, kPageHeight, kTurnUpAbove},
+          parent) {
     buildPage();
     buildCalendar();
     buildBottomBar();
-    Timer1 = makePageTimer(*this);
-    FormCreate(this);
 
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
     connect(Label4, &LinkLabel::clicked, this, [this] { Label4Click(Label4); });
     connect(Label5, &LinkLabel::clicked, this, [this] { Label5Click(Label5); });
     connect(SpeedButton2, &QToolButton::clicked, this, [this] { SpeedButton2Click(SpeedButton2); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(SpeedButton1); });
 }
 
 void TCreditos::buildPage() {
-    ScrollBox1 = makePageBox(*Panel1, {1, 1, 366, 264}, kPageHeight);
     QWidget* page = ScrollBox1->widget();
 
     Image1 = place(new SvgPicture(QStringLiteral(":/info_windows/itsr_logo.svg"), page), "Image1",
@@ -99,7 +84,7 @@ void TCreditos::buildPage() {
 }
 
 void TCreditos::buildCalendar() {
-    Panel3 = makePanel(*Panel1, "Panel3", {1, 265, 366, 92});
+    Panel3 = addPanel("Panel3", {1, 265, 366, 92});
     Panel3->setFrameStyle(QFrame::NoFrame);
     Calendar1 = place(new QCalendarWidget(Panel3), "Calendar1", {2, 2, 361, 88},
                       QStringLiteral("Calendario"));
@@ -141,30 +126,10 @@ void TCreditos::showCalendarInPaletteColours() {
 }
 
 void TCreditos::buildBottomBar() {
-    Panel2 = makePanel(*Panel1, "Panel2", {1, 357, 366, 41});
-    CheckBox1 = makeMovieBox(*Panel2);
-    SpeedButton2 =
-        makeFlatButton(*Panel2, "SpeedButton2", QStringLiteral("OBRIN"), {120, 7, 89, 29});
+    addBottomBar({1, 357, 366, 41});
+    SpeedButton2 = addBarButton("SpeedButton2", QStringLiteral("OBRIN"), {120, 7, 89, 29});
     SpeedButton2->setIcon(QIcon(QStringLiteral(":/info_windows/obrin.svg")));
-    SpeedButton1 = makeAcceptButton(*Panel2, {224, 7, 89, 29});
-}
-
-bool TCreditos::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate(this);
-    return QDialog::event(event);
-}
-
-void TCreditos::FormCreate(QObject*) {
-    direction_ = ScrollDirection::Down;
-}
-
-void TCreditos::FormActivate(QObject*) {
-    restartPage(*Timer1, *ScrollBox1);
-}
-
-void TCreditos::Timer1Timer(QObject*) {
-    scrollPageStep(*CheckBox1, *ScrollBox1, direction_, TurnUpAbove);
+    addAcceptButton({224, 7, 89, 29});
 }
 
 void TCreditos::Label4Click(QObject*) {
@@ -182,8 +147,4 @@ void TCreditos::SpeedButton2Click(QObject*) {
     // Not every desktop hands activation back to the window below a closed dialog; asking
     // for it makes the page start again from the top on all of them.
     activateWindow();
-}
-
-void TCreditos::SpeedButton1Click(QObject*) {
-    close();
 }

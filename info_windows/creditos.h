@@ -4,15 +4,10 @@
 #pragma once
 
 #include "info_windows/desktop_link.h"
-#include "info_windows/page_scroll.h"
-
-#include <QDialog>
+#include "info_windows/scrolling_page_window.h"
 
 class QCalendarWidget;
-class QCheckBox;
 class QFrame;
-class QScrollArea;
-class QTimer;
 class QToolButton;
 
 namespace kova::platform {
@@ -21,18 +16,14 @@ class ShadowLabel;
 class SvgPicture;
 } // namespace kova::platform
 
-class TCreditos : public QDialog {
+// Panel1, ScrollBox1, Panel2, CheckBox1 ("Movie"), SpeedButton1 ("Aceptar"), Timer1 and the
+// handlers FormCreate, FormActivate, Timer1Timer and SpeedButton1Click come with the page window.
+class TCreditos : public kova::info::ScrollingPageWindow {
     Q_OBJECT
 public:
-    // The page turns upward once its position passes this, one short of its greatest position.
-    static constexpr int TurnUpAbove = 820;
-
     explicit TCreditos(QWidget* parent = nullptr);
 
-    QFrame* Panel1; // lowered panel filling the window
-
     // ---- the page ----
-    QScrollArea* ScrollBox1;               // the self-scrolling page
     kova::platform::SvgPicture* Image1;    // the institution's logo
     kova::platform::SvgPicture* Image2;    // the education authority's logo
     kova::platform::ShadowLabel* RxLabel1; // the authority's acronym
@@ -46,35 +37,21 @@ public:
     QFrame* Panel3;
     QCalendarWidget* Calendar1; // the month of the day the program started, that day selected
 
-    // ---- bottom bar ----
-    QFrame* Panel2;
-    QCheckBox* CheckBox1;      // "Movie": the page scrolls by itself while ticked
+    // ---- bottom bar, beside "Movie" and "Aceptar" ----
     QToolButton* SpeedButton2; // "OBRIN": opens the institution window
-    QToolButton* SpeedButton1; // "Aceptar": closes the window
-
-    QTimer* Timer1; // the scrolling pace
 
     // Hands the links to the desktop; tests put a recorder here.
     kova::info::DesktopOpener shellOpen = kova::info::openOnDesktop;
 
-    void FormCreate(QObject* sender);
-    void FormActivate(QObject* sender);
-    void Timer1Timer(QObject* sender);
     void Label4Click(QObject* sender);
     void Label5Click(QObject* sender);
     void SpeedButton2Click(QObject* sender);
-    void SpeedButton1Click(QObject* sender);
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
     void buildPage();
     void buildCalendar();
     void showCalendarInPaletteColours();
     void buildBottomBar();
-
-    kova::info::ScrollDirection direction_ = kova::info::ScrollDirection::Down;
 };
 
 extern TCreditos* Creditos;

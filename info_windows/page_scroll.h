@@ -13,8 +13,9 @@ struct PageScroll {
     friend bool operator==(const PageScroll&, const PageScroll&) = default;
 };
 
-// Timer interval while the page scrolls; the timers start at the toolkit's usual 1000 ms and
-// take this interval when their window first becomes active.
+// A page's timer runs from its window's creation to the end of the program, also while the
+// window is hidden. A page nobody has opened needs no pace, so the timer ticks once a second until
+// its window first becomes active; every activation sets the scrolling pace.
 constexpr int kScrollInterval = 50;       // ms
 constexpr int kTimerFirstInterval = 1000; // ms
 

@@ -31,6 +31,16 @@ QSizeF sizeProperty(const QTextFormat& format) {
     return format.property(ObjectDisplaySize).toSizeF();
 }
 
+// A linked object keeps no bytes in the document: they are read from its file when needed.
+void setObjectProperties(QTextFormat& format, const EmbeddedObject& object) {
+    format.setProperty(ObjectTypeName, object.typeName);
+    format.setProperty(ObjectFileName, object.fileName);
+    format.setProperty(ObjectLinkPath, object.linkPath);
+    format.setProperty(ObjectBytes, object.linkPath.isEmpty() ? object.bytes : QByteArray());
+    format.setProperty(ObjectDisplayAsIcon, object.displayAsIcon);
+    format.setProperty(ObjectDisplaySize, object.displaySize);
+}
+
 // What the object's own bytes are: the embedded copy, or the linked file as it is now.
 QByteArray objectContent(const EmbeddedObject& object) {
     if (object.linkPath.isEmpty())
@@ -173,12 +183,7 @@ void registerEmbeddedObjectHandler(QTextDocument* document) {
 void insertEmbeddedObject(QTextCursor& cursor, const EmbeddedObject& object) {
     QTextCharFormat format = cursor.charFormat();
     format.setObjectType(EmbeddedObjectType);
-    format.setProperty(ObjectTypeName, object.typeName);
-    format.setProperty(ObjectFileName, object.fileName);
-    format.setProperty(ObjectLinkPath, object.linkPath);
-    format.setProperty(ObjectBytes, object.linkPath.isEmpty() ? object.bytes : QByteArray());
-    format.setProperty(ObjectDisplayAsIcon, object.displayAsIcon);
-    format.setProperty(ObjectDisplaySize, object.displaySize);
+    setObjectProperties(format, object);
     cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
 }
 
@@ -227,12 +232,7 @@ bool replaceEmbeddedObject(QTextDocument& document, int position, const Embedded
     cursor.setPosition(position);
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
     QTextCharFormat format = cursor.charFormat();
-    format.setProperty(ObjectTypeName, object.typeName);
-    format.setProperty(ObjectFileName, object.fileName);
-    format.setProperty(ObjectLinkPath, object.linkPath);
-    format.setProperty(ObjectBytes, object.linkPath.isEmpty() ? object.bytes : QByteArray());
-    format.setProperty(ObjectDisplayAsIcon, object.displayAsIcon);
-    format.setProperty(ObjectDisplaySize, object.displaySize);
+    setObjectProperties(format, object);
     cursor.setCharFormat(format);
     return true;
 }

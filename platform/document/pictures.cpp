@@ -42,6 +42,18 @@ bool tooLarge(QSize size) {
            qint64(size.width()) * size.height() > kMaxPicturePixels;
 }
 
+// Reads bytes as the given format only: a file's content never picks another decoder for it.
+struct PictureReader {
+    PictureReader(const QByteArray& bytes, const char* format) : reader(&buffer, format) {
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDecideFormatFromContent(false);
+    }
+
+    QBuffer buffer;
+    QImageReader reader;
+};
+
 // Qt's own allocation limit (128 MB) would refuse a 36-megapixel photo as invalid; the limits
 // above decide instead, so Qt's is set to what they allow.
 void allowPictureAllocations() {
@@ -54,11 +66,8 @@ void allowPictureAllocations() {
 
 QImage decodeRaster(const QByteArray& bytes, const char* format, qint64 maxPixels) {
     allowPictureAllocations();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setDecideFormatFromContent(false);
+    PictureReader picture(bytes, format);
+    QImageReader& reader = picture.reader;
     const QSize size = reader.size();
     if (size.isValid() && tooLarge(size))
         return {};
@@ -82,11 +91,8 @@ QImage decodeRaster(const QByteArray& bytes, const char* format, qint64 maxPixel
 
 // An icon file holds several images; the largest stands for it.
 QImage decodeIcon(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "ico");
-    reader.setDecideFormatFromContent(false);
+    PictureReader icon(bytes, "ico");
+    QImageReader& reader = icon.reader;
     QImage best;
     const int count = std::max(1, reader.imageCount());
     for (int i = 0; i < count; ++i) {
@@ -145,12 +151,7 @@ bool isPictureTooLarge(const QByteArray& bytes, PictureKind kind) {
     const char* format = rasterFormat(kind);
     if (!format)
         return false;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size();
+    const QSize size = PictureReader(bytes, format).reader.size();
     return size.isValid() && tooLarge(size);
 }
 

@@ -3,10 +3,8 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
@@ -24,25 +22,5 @@ QList<NewObjectType> newObjectTypes();
 
 // The types of newObjectTypes() for which hasProgram(mime type) is true.
 QList<NewObjectType> availableNewObjectTypes(const std::function<bool(const QString&)>& hasProgram);
-
-// The desktop's registered programs: mime type -> desktop-entry ids, from mimeapps.list and
-// mimeinfo.cache in the given folders (the XDG configuration and application folders).
-class DesktopPrograms {
-public:
-    DesktopPrograms(const QStringList& configFolders, const QStringList& applicationFolders);
-    // From the user's and the system's XDG folders.
-    static DesktopPrograms fromSystem();
-
-    // A program whose desktop entry exists is registered for the type or one of its parents
-    // (a CSV file opens in a text editor).
-    bool hasProgramFor(const QString& mimeType) const;
-
-private:
-    void readList(const QString& path, const QStringList& sections);
-    bool entryExists(const QString& id) const;
-
-    QStringList applicationFolders_;
-    QHash<QString, QStringList> programs_;
-};
 
 } // namespace kova::platform

@@ -1,6 +1,8 @@
 // The insert-object dialog: its two choices and the check that the chosen one can be made.
 #include "platform/widgets/insert_object_dialog.h"
 
+#include "platform/widgets/named_widget.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -14,16 +16,6 @@
 #include <QVBoxLayout>
 
 namespace kova::platform {
-
-namespace {
-
-template <class Widget> Widget* named(Widget* widget, const char* name, const QString& accessible) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(accessible);
-    return widget;
-}
-
-} // namespace
 
 InsertObjectDialog::InsertObjectDialog(const QStringList& newTypeNames, QWidget* parent)
     : QDialog(parent) {

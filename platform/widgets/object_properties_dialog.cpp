@@ -1,6 +1,8 @@
 // The object-properties dialog: its three pages.
 #include "platform/widgets/object_properties_dialog.h"
 
+#include "platform/widgets/named_widget.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -15,12 +17,6 @@
 namespace kova::platform {
 
 namespace {
-
-template <class Widget> Widget* named(Widget* widget, const char* name, const QString& accessible) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(accessible);
-    return widget;
-}
 
 QLabel* value(QWidget* parent, const char* name, const QString& accessible) {
     auto* label = named(new QLabel(parent), name, accessible);

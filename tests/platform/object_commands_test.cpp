@@ -1,11 +1,10 @@
-// The object commands' work on the document: new types and the desktop's programs, objects from
-// files, insertion, the selected object, the view page, breaking a link, and the saved form.
+// The object commands' work on the document: new types, objects from files, insertion, the
+// selected object, the view page, breaking a link, and the saved form.
 #include "platform/document/document_error.h"
 #include "platform/richedit/object_commands.h"
 #include "platform/rtf/rtf_codec.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -35,52 +34,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// --- The desktop's programs
-
-struct ProgramCase {
-    const char* name;
-    QByteArray mimeinfo; // applications/mimeinfo.cache
-    QByteArray mimeapps; // config/mimeapps.list
-    const char* mimeType;
-    bool expected;
-};
-KOVA_PRINTS_AS_NAME(ProgramCase)
-
-class DesktopProgramsTest : public ::testing::TestWithParam<ProgramCase> {};
-
-TEST_P(DesktopProgramsTest, TypeHasAProgramWhoseEntryExists) {
-    QTemporaryDir root;
-    QDir(root.path()).mkpath("applications/org");
-    QDir(root.path()).mkpath("config");
-    writeFile(root.filePath("applications/editor.desktop"), "[Desktop Entry]\n");
-    writeFile(root.filePath("applications/org/pintor.desktop"), "[Desktop Entry]\n");
-    writeFile(root.filePath("applications/mimeinfo.cache"), GetParam().mimeinfo);
-    writeFile(root.filePath("config/mimeapps.list"), GetParam().mimeapps);
-    const DesktopPrograms programs({root.filePath("config")}, {root.filePath("applications")});
-    EXPECT_EQ(programs.hasProgramFor(GetParam().mimeType), GetParam().expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Registry, DesktopProgramsTest,
-    ::testing::Values(
-        ProgramCase{"CacheNamesAnExistingEntry", "[MIME Cache]\ntext/plain=editor.desktop;\n", "",
-                    "text/plain", true},
-        ProgramCase{"ParentTypeCounts", "[MIME Cache]\ntext/plain=editor.desktop;\n", "",
-                    "text/csv", true},
-        ProgramCase{"OtherTypeDoesNot", "[MIME Cache]\ntext/plain=editor.desktop;\n", "",
-                    "image/png", false},
-        ProgramCase{"EntryMissing", "[MIME Cache]\nimage/png=borrado.desktop;\n", "", "image/png",
-                    false},
-        ProgramCase{"EntryInASubFolder", "[MIME Cache]\nimage/png=org-pintor.desktop;\n", "",
-                    "image/png", true},
-        ProgramCase{"UserDefault", "", "[Default Applications]\nimage/png=editor.desktop\n",
-                    "image/png", true},
-        ProgramCase{"RemovedAssociationsDoNotCount", "",
-                    "[Removed Associations]\nimage/png=editor.desktop\n", "image/png", false},
-        ProgramCase{"AnyFileProgramSaysNothing",
-                    "[MIME Cache]\napplication/octet-stream=editor.desktop;\n", "", "image/png",
-                    false}),
-    [](const auto& row) { return std::string(row.param.name); });
+// --- New-object types
 
 TEST(NewObjectTypes, OnlyTypesWithAProgramAreOffered) {
     const QList<NewObjectType> all = newObjectTypes();
