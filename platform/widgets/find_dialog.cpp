@@ -1,6 +1,8 @@
 // The find dialog's controls and its show-or-raise behaviour.
 #include "platform/widgets/find_dialog.h"
 
+#include "platform/widgets/named_widget.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,17 +14,6 @@
 #include <QVBoxLayout>
 
 namespace kova::platform {
-
-namespace {
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name, const QString& accessibleName) {
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleName(accessibleName);
-    return widget;
-}
-
-} // namespace
 
 FindDialog::FindDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FindDialog1"));
