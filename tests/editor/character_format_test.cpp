@@ -9,6 +9,7 @@
 #include "platform/widgets/font_colour_dialog.h"
 #include "platform/widgets/font_name_box.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -309,13 +310,18 @@ TEST_F(CharacterFormat, SizeArrowHeldDownRepeatsUntilReleased) {
     Form1->RxSpinEdit1->setFocus();
     const QPoint up = arrowCentre(Form1->RxSpinEdit1, true);
     QTest::mousePress(Form1->RxSpinEdit1, Qt::LeftButton, {}, up);
-    QTest::qWait(1500);
+    // The repeat runs on the spin box's own timers: held until three steps are seen, however
+    // long a loaded machine takes.
+    (void)QTest::qWaitFor([] { return Form1->RxSpinEdit1->value() >= 11; }, kSlowMachineDeadline);
     QTest::mouseRelease(Form1->RxSpinEdit1, Qt::LeftButton, {}, up);
     const int reached = Form1->RxSpinEdit1->value();
     EXPECT_GE(reached, 11) << "held from 8";
     EXPECT_EQ(charAt(0).fontPointSize(), reached);
     EXPECT_EQ(QApplication::focusWidget(), Form1->RichEdit2);
-    QTest::qWait(600);
+    // No timer is left to step again.
+    EXPECT_TRUE(
+        QAbstractEventDispatcher::instance()->registeredTimers(Form1->RxSpinEdit1).isEmpty());
+    QApplication::processEvents();
     EXPECT_EQ(Form1->RxSpinEdit1->value(), reached) << "the repeat stops on release";
 }
 

@@ -11,7 +11,6 @@ centring, each read back from the document's text attributes.
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from atspi_kit import (TEXTS, WINDOWS, Atspi, click, fail, find, find_shown,  # noqa: E402

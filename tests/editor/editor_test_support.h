@@ -18,6 +18,10 @@ protected:
     void showMainWindow();
 };
 
+// How long a test polls for what the program does on its own timers: generous, as a loaded
+// machine may be slow; a poll that sees the state returns at once.
+constexpr int kSlowMachineDeadline = 20000; // ms
+
 // Qt's warnings printed since the last call.
 QStringList takeQtWarnings();
 

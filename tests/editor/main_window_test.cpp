@@ -14,6 +14,7 @@
 #include "platform/widgets/font_name_box.h"
 
 #include "support/case_name.h"
+#include "support/fake_timer_clock.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -33,6 +34,7 @@
 
 namespace {
 
+using kova::testing::FakeTimerClock;
 using MainWindowStart = WindowsTest;
 
 TEST_F(MainWindowStart, CreatesTheFiveWindowsHiddenWithTheirNames) {
@@ -336,7 +338,9 @@ TEST_F(MainWindowStart, BusyIndicatorShowsAndHidesTheAnimationAndText) {
         EXPECT_TRUE(Form1->Animate1->isActive());
         EXPECT_EQ(Form1->Label5->text(), "Calculando...");
     }
-    QTest::qWait(3 * kova::platform::BusyAnimation::kFrameInterval);
+    // The frames turn on the animation's own timer: wait for one, as long as a loaded machine
+    // needs, instead of a fixed time.
+    (void)QTest::qWaitFor([] { return Form1->Animate1->frame() != 0; }, kSlowMachineDeadline);
     EXPECT_NE(Form1->Animate1->frame(), 0);
     for (int twice = 0; twice < 2; ++twice) {
         Form1->Work(false);
@@ -367,11 +371,14 @@ TEST_F(MainWindowStart, ToolRowsFollowTheCheckMarkTwiceOverBackToStart) {
     }
 }
 
-TEST_F(MainWindowStart, ClientAreaBelowTheMenuBarIs432By466) {
+// The menu bar on top, the document area right below it, the status bar at the bottom, and the
+// whole window on the smallest screen the program is made for, where it opens.
+TEST_F(MainWindowStart, ClientAreaBelowTheMenuBarIs432By466AndFitsTheScreen) {
     showMainWindow();
     const QRect menu = Form1->menuBar()->geometry();
     EXPECT_EQ(menu.top(), 0);
     EXPECT_EQ(QSize(Form1->width(), Form1->height() - menu.height()), QSize(432, 466));
+    EXPECT_TRUE(QRect(0, 0, 800, 600).contains(QRect(Form1->pos(), Form1->size())));
     EXPECT_EQ(Form1->centralWidget()->y(), menu.bottom() + 1);
     EXPECT_EQ(Form1->StatusBar1->geometry().bottom(), Form1->height() - 1);
 }
@@ -379,12 +386,14 @@ TEST_F(MainWindowStart, ClientAreaBelowTheMenuBarIs432By466) {
 // The clock's text must not widen the window: the bar's last panel takes what is left of it.
 TEST_F(MainWindowStart, ClockTicksKeepTheClientArea432Wide) {
     showMainWindow();
+    const int width = Form1->width();
+    EXPECT_EQ(width, 432);
     Form1->Timer1Timer(Form1->Timer1);
     for (const char* shown : {"18:26:32      ", "12:59:59 a. m.      "}) {
         Form1->StatusPanel1->setText(QString::fromUtf8(shown)); // as a tick in another locale
         QApplication::processEvents();
-        EXPECT_LE(Form1->minimumSizeHint().width(), 432) << shown;
-        EXPECT_EQ(Form1->width(), 432) << shown;
+        EXPECT_LE(Form1->minimumSizeHint().width(), width) << shown;
+        EXPECT_EQ(Form1->width(), width) << shown;
     }
 }
 
@@ -521,7 +530,8 @@ TEST_F(MainWindowStart, ClockIsEmptyAtFirstThenShowsTheTimeEverySecond) {
     EXPECT_EQ(Form1->Timer1->interval(), 1000);
     EXPECT_FALSE(Form1->StatusPanel0->text().isEmpty());
     EXPECT_TRUE(Form1->StatusPanel1->alignment() & Qt::AlignRight);
-    QTest::qWait(1100);
+    FakeTimerClock clock(*Form1->Timer1);
+    clock.advance(clock.ticks(1));
     const QString shown = Form1->StatusPanel1->text();
     EXPECT_TRUE(shown.endsWith("      "));
     const QTime time =

@@ -10,10 +10,9 @@
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/calculator_dialog.h"
 
+#include "support/made_files.h"
+
 #include <QAction>
-#include <QBuffer>
-#include <QFile>
-#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -28,21 +27,8 @@ namespace {
 
 using namespace kova::platform;
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray pngBytes(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+using kova::test::pngBytes;
+using kova::test::writeFile;
 
 class ObjectCommands : public WindowsTest {
 protected:

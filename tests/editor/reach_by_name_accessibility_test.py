@@ -11,16 +11,11 @@ reads the report from the desktop's clipboard.
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from atspi_kit import (Atspi, click, fail, find_shown, press_keys, run,  # noqa: E402
-                       text_of, type_text, wait_for)
+from atspi_kit import (BUTTONS, DOCUMENT, ENTRIES, GRIDS, Atspi, click, find_shown,  # noqa: E402
+                       press_keys, run, settle, type_rows, wait_for, wait_for_report)
 
-BUTTONS = (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON)
-ENTRIES = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM)
-GRIDS = (Atspi.Role.TABLE, Atspi.Role.TREE_TABLE)
-DOCUMENT = (Atspi.Role.TEXT, Atspi.Role.DOCUMENT_TEXT, Atspi.Role.ENTRY)
 MATRIX = [["2", "0"], ["1", "3"]]
 
 
@@ -32,21 +27,17 @@ def clipboard():
 def right_click(node):
     box = node.get_extents(Atspi.CoordType.SCREEN)
     Atspi.generate_mouse_event(box.x + box.width // 2, box.y + box.height // 2, "b3c")
-    time.sleep(0.3)
+    settle()
 
 
 def reach_by_name(app):
     click(find_shown(app, "KOVA", BUTTONS, "the KOVA button"))
     grid = find_shown(app, "Cuadrícula de determinantes", GRIDS, "the determinants grid")
-    for row, values in enumerate(MATRIX):
-        for column, value in enumerate(values):
-            click(Atspi.Table.get_accessible_at(grid, row, column))
-            type_text(value)
+    type_rows(grid, MATRIX)
     press_keys("Tab")  # the typed cell is written back when the editor closes
     click(find_shown(app, "OK", BUTTONS, 'the grid\'s corner "OK" button'))
     document = find_shown(app, "Documento", DOCUMENT, "the document")
-    wait_for("the determinant in the document", lambda: True if text_of(document).rstrip(
-        "\n").endswith("Det A = \n6") else None, timeout=30)
+    wait_for_report(document, "Det A = \n6", "the determinant in the document")
 
     click(find_shown(app, "Regresar", BUTTONS, 'the matrix window\'s "Regresar"'))
     click(document)

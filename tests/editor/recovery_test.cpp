@@ -11,6 +11,7 @@
 #include "platform/rtf/rtf_codec.h"
 
 #include "support/case_name.h"
+#include "support/fake_recovery_timer.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,24 +27,7 @@ namespace {
 
 using namespace kova::platform;
 
-class FakeTimer : public RecoveryTimer {
-public:
-    void start(std::function<void()> due) override {
-        if (!due_)
-            due_ = std::move(due);
-    }
-    void stop() override { due_ = nullptr; }
-    bool isActive() const override { return bool(due_); }
-    void fire() {
-        auto due = std::move(due_);
-        due_ = nullptr;
-        if (due)
-            due();
-    }
-
-private:
-    std::function<void()> due_;
-};
+using FakeTimer = kova::testing::FakeRecoveryTimer;
 
 class RecoveryWindow : public WindowsTest {
 protected:

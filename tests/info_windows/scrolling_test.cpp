@@ -1,8 +1,8 @@
 // The self-scrolling pages driven by their own timers, with a clock the test moves by hand:
 // the run to the bottom and the turn, the restart at the top on every activation, the "Movie"
 // box, the scroll bar in the user's hand, and the timers' pace before and after activation.
-#include "fake_timer_clock.h"
 #include "info_windows_fixture.h"
+#include "support/fake_timer_clock.h"
 
 #include <QCheckBox>
 #include <QToolButton>

@@ -9,7 +9,6 @@
 #include "matrix_window/worked_examples.h"
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/busy_animation.h"
-#include "platform/widgets/help_viewer.h"
 
 #include "support/case_name.h"
 
@@ -28,8 +27,6 @@
 using namespace kova::testing;
 
 namespace {
-
-using Rows = std::vector<std::vector<QString>>;
 
 class IntegrationFixture {
 protected:
@@ -71,63 +68,30 @@ protected:
     }
 };
 
-struct DocumentCase {
-    const char* name;
-    bool comma;
-    bool systemGrid;
-    Rows rows;
-    QStringList lines;
-};
-
-void PrintTo(const DocumentCase& c, std::ostream* out) {
-    *out << c.name;
+// A row keeps the name it has in the test list, whatever the example is called now.
+TypedExample renamed(TypedExample example, const char* name) {
+    example.name = name;
+    return example;
 }
 
-const DocumentCase documentCases[] = {
-    {"Determinant3Point",
-     false,
-     false,
-     {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "4"}},
-     {"[2 0 1", "1 3 2", "1 1 4]", "Det A = ", "18"}},
-    {"Determinant2TypedDecimalPoint",
-     false,
-     false,
-     {{"1.50", "2"}, {"3", "4"}},
-     {"[1.50 2", "3 4]", "Det A = ", "0"}},
-    {"Cramer2Point",
-     false,
-     false,
-     {{"2", "3", "8"}, {"1", "-1", "-1"}},
-     {"[2x  3y  = 8", " 1x -1y  = -1]", "Delta =", "-5", "x =", "1", "y =", "2"}},
-    {"Cramer3Point",
-     false,
-     false,
-     {{"1", "1", "1", "6"}, {"2", "-1", "1", "3"}, {"1", "2", "-1", "2"}},
-     cramer3Example},
-    {"GaussJordanPoint", false, true, {{"2", "1", "5"}, {"1", "3", "10"}}, gaussJordanExample},
-    {"Determinant2Comma",
-     true,
-     false,
-     {{"1", "2"}, {"3", "4"}},
-     {"[1 2", "3 4]", "Det A = ", "-2"}},
-    {"Determinant2TypedDecimalComma",
-     true,
-     false,
-     {{"0,5", "0"}, {"0", "3"}},
-     {"[0,5 0", "0 3]", "Det A = ", "1,5"}},
-    {"Cramer3Comma",
-     true,
-     false,
-     {{"1", "1", "1", "6"}, {"2", "-1", "1", "3"}, {"1", "2", "-1", "2"}},
-     cramer3Example},
-    {"GaussJordanComma", true, true, {{"2", "1", "5"}, {"1", "3", "10"}}, gaussJordanExample},
+// A few of the worked examples, with both decimal separators.
+const TypedExample documentCases[] = {
+    typed(kova::test::kDeterminant3, false),
+    typed(kova::test::kDeterminant2TypedDecimal, false),
+    typed(kova::test::kCramer2, false),
+    typed(kova::test::kCramer3, false),
+    typed(kova::test::kGaussJordan, false),
+    typed(kova::test::kDeterminant2, true),
+    renamed(typed(kova::test::kDeterminant2FractionalValue, true), "Determinant2TypedDecimalComma"),
+    typed(kova::test::kCramer3, true),
+    typed(kova::test::kGaussJordan, true),
 };
 
 class IntegrationDocument : public IntegrationFixture,
-                            public ::testing::TestWithParam<DocumentCase> {};
+                            public ::testing::TestWithParam<TypedExample> {};
 
 TEST_P(IntegrationDocument, TypedExampleEndsUpInTheDocument) {
-    const DocumentCase& c = GetParam();
+    const TypedExample& c = GetParam();
     QLocale::setDefault(c.comma ? QLocale(QLocale::German, QLocale::Germany)
                                 : QLocale(QLocale::Spanish, QLocale::Mexico));
     if (c.systemGrid)
@@ -286,12 +250,6 @@ TEST_F(Integration, ReportOptionsReachTheMainWindowsCommandsAndSurviveSaving) {
     const QByteArray bytes = rtf.readAll();
     for (const char* code : {"\\u916", "\\u8594", "\\u8596", "\\u8722", "\\u183"})
         EXPECT_TRUE(bytes.contains(code)) << code;
-}
-
-TEST_F(Integration, F1InTheErrorDialogAsksForTopic6AndNothingInTheMatrixWindow) {
-    EXPECT_EQ(kova::platform::contextHelpTopicFor(OKBottomDlg->OKBtn), TOKBottomDlg::kHelpContext);
-    EXPECT_EQ(TOKBottomDlg::kHelpContext, 6);
-    EXPECT_EQ(kova::platform::contextHelpTopicFor(Matrices->StringGrid1), 0);
 }
 
 } // namespace

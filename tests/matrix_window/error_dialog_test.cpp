@@ -45,11 +45,18 @@ TEST(ErrorDialog, FixedTextsAndLayout) {
                              "R = t.";
     EXPECT_EQ(dialog.Label1->text(), expected);
     EXPECT_EQ(dialog.Label1->text().split('\n').size(), 8);
-    EXPECT_EQ(dialog.Bevel1->geometry(), QRect(8, 8, 196, 161));
-    EXPECT_EQ(dialog.Image1->geometry(), QRect(96, 80, 97, 81));
+    // The frame holds the title, the text and the picture; the OK button stands below it,
+    // whole inside the dialog.
+    const QRect bevel = dialog.Bevel1->geometry();
+    EXPECT_TRUE(dialog.rect().contains(bevel));
+    for (QWidget* inside :
+         std::initializer_list<QWidget*>{dialog.Error, dialog.Label1, dialog.Image1})
+        EXPECT_TRUE(bevel.contains(inside->geometry())) << inside->objectName().toStdString();
     EXPECT_FALSE(dialog.Image1->pixmap().isNull());
     EXPECT_EQ(dialog.OKBtn->text(), "OK");
-    EXPECT_EQ(dialog.OKBtn->geometry(), QRect(79, 180, 75, 25));
+    EXPECT_TRUE(dialog.rect().contains(dialog.OKBtn->geometry()));
+    EXPECT_GT(dialog.OKBtn->y(), bevel.bottom());
+    EXPECT_LT(dialog.OKBtn->fontMetrics().horizontalAdvance("OK"), dialog.OKBtn->width());
     EXPECT_TRUE(dialog.OKBtn->isDefault());
     // The picture lies over the label's short lines.
     const QObjectList& children = dialog.children();

@@ -12,13 +12,10 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from atspi_kit import (Atspi, check_options, click, find_shown, grid_cell, press_keys,  # noqa: E402
-                       run, text_of, type_text, wait_for)
+from atspi_kit import (BUTTONS, DOCUMENT, ENTRIES, GRIDS, check_options, click,  # noqa: E402
+                       find_shown, press_keys, run, type_rows, wait_for,
+                       wait_for_report)
 
-BUTTONS = (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON)
-ENTRIES = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM)
-GRIDS = (Atspi.Role.TABLE, Atspi.Role.TREE_TABLE)
-DOCUMENT = (Atspi.Role.TEXT, Atspi.Role.DOCUMENT_TEXT, Atspi.Role.ENTRY)
 
 MATRIX = [["2", "0", "1"], ["1", "3", "2"], ["1", "1", "4"]]
 REPORT_END = ("Det A = \n18\nrango(A) = 3\nA⁻¹ =\n"
@@ -34,15 +31,11 @@ def inverse_and_rank(app):
     grid = find_shown(app, "Cuadrícula de determinantes", GRIDS, "the determinants grid")
     check_options(app, ("Resultados en fracciones", "Inversa y rango"))
 
-    for row, values in enumerate(MATRIX, start=1):
-        for column, value in enumerate(values, start=1):
-            click(grid_cell(grid, row, column))
-            type_text(value)
+    type_rows(grid, MATRIX)
     press_keys("Return")
 
     document = find_shown(app, "Documento", DOCUMENT, "the document")
-    wait_for("the rank and the inverse in the document", lambda: True if text_of(
-        document).rstrip("\n").endswith(REPORT_END) else None, timeout=30)
+    wait_for_report(document, REPORT_END, "the rank and the inverse in the document")
 
     click(find_shown(app, "Opciones", BUTTONS, 'the "Opciones" button'))
     click(find_shown(app, "Copiar como LaTeX", ENTRIES, '"Copiar como LaTeX" in the open menu'))

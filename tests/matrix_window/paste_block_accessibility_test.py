@@ -13,29 +13,16 @@ then leaves a pmatrix with those numbers on the desktop clipboard; last it empti
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from atspi_kit import (Atspi, click, fail, find_shown, press_keys, run,  # noqa: E402
-                       text_of, wait_for)
+from atspi_kit import (BUTTONS, DOCUMENT, ENTRIES, GRIDS, click, fail,  # noqa: E402
+                       find_shown, grid_cell, press_keys, run, text_of, wait_for)
 
-BUTTONS = (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON)
-ENTRIES = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM)
-GRIDS = (Atspi.Role.TABLE, Atspi.Role.TREE_TABLE)
-DOCUMENT = (Atspi.Role.TEXT, Atspi.Role.DOCUMENT_TEXT, Atspi.Role.ENTRY)
 
 MATRIX = [["2", "0", "1"], ["1", "3", "2"], ["1", "1", "4"]]
 REPORT_END = "[2 0 1\n1 3 2\n1 1 4]\nDet A = \n18"
 LATEX = ("\\[\n\\det\\begin{pmatrix}\n2 & 0 & 1 \\\\\n1 & 3 & 2 \\\\\n1 & 1 & 4\n"
          "\\end{pmatrix} = 18\n\\]\n")
-
-
-def cell(grid, row, column):
-    """The grid's cell of the given row and column, numbered from 1 as the grid's headers say."""
-    found = Atspi.Table.get_accessible_at(grid, row - 1, column - 1)
-    if found is None:
-        fail(f"no cell at row {row}, column {column} of the determinants grid")
-    return found
 
 
 def set_clipboard(text):
@@ -53,17 +40,17 @@ def paste_block(app):
     click(find_shown(app, "KOVA", BUTTONS, "the KOVA button"))
     grid = find_shown(app, "Cuadrícula de determinantes", GRIDS, "the determinants grid")
     set_clipboard("".join("\t".join(row) + "\r\n" for row in MATRIX))
-    click(cell(grid, 1, 1))
+    click(grid_cell(grid, 1, 1))
     press_keys("ctrl+v")
 
     def pasted():
-        cells = [[cell(grid, r, c).get_name() for c in range(1, 4)] for r in range(1, 4)]
+        cells = [[grid_cell(grid, r, c).get_name() for c in range(1, 4)] for r in range(1, 4)]
         return True if cells == MATRIX else None
     wait_for("the pasted 3 x 3 block in the grid's cells", pasted)
-    if cell(grid, 1, 4).get_name() or cell(grid, 4, 1).get_name():
+    if grid_cell(grid, 1, 4).get_name() or grid_cell(grid, 4, 1).get_name():
         fail("the paste wrote beyond the 3 x 3 block")
 
-    click(cell(grid, 3, 3))
+    click(grid_cell(grid, 3, 3))
     press_keys("ctrl+c")
     wait_for('cell (3, 3) "4" on the desktop clipboard',
              lambda: True if clipboard() == "4" else None)
@@ -81,14 +68,13 @@ def paste_block(app):
              lambda: True if clipboard() == LATEX else None)
 
     # The grid's menu from the keyboard: the Menu key, then its last entry, "Borrar celdas".
-    click(cell(grid, 3, 3))
+    click(grid_cell(grid, 3, 3))
     press_keys("Menu")
     press_keys("Up", "Return")
     wait_for('cell (3, 3) emptied by "Borrar celdas"',
-             lambda: True if cell(grid, 3, 3).get_name() == "" else None)
-    if cell(grid, 3, 2).get_name() != "1":
+             lambda: True if grid_cell(grid, 3, 3).get_name() == "" else None)
+    if grid_cell(grid, 3, 2).get_name() != "1":
         fail('"Borrar celdas" emptied more than the selected cell')
-    time.sleep(0.2)
     print("PASS: a 3 x 3 block pasted with Ctrl+V from the desktop clipboard, its determinant 18"
           " copied as LaTeX; the grid's menu opened with the Menu key")
 

@@ -167,10 +167,7 @@ TEST_F(MatrixWindowOptions, InverseAndRankWithFractionsReachTheDeterminantComman
     EXPECT_TRUE(window->InversayRango1->isChecked());
     EXPECT_TRUE(window->reportModes().inverse);
 
-    const char* rows[2][2] = {{"2", "1"}, {"1", "1"}};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 2; ++c)
-            window->StringGrid1->setCellText(c + 1, r + 1, rows[r][c]);
+    setRows(*window->StringGrid1, {{"2", "1"}, {"1", "1"}});
     window->BitBtn2->click();
     EXPECT_EQ(mainWindow.lines, QStringList({"[2 1", "1 1]", "Det A = ", "1", "rango(A) = 2",
                                              "A⁻¹ =", "[1 -1", "-1 2]"}));
@@ -178,10 +175,7 @@ TEST_F(MatrixWindowOptions, InverseAndRankWithFractionsReachTheDeterminantComman
 
 TEST_F(MatrixWindowOptions, StepsReachTheCramerCommand) {
     window->MostrarPasos1->trigger();
-    const char* rows[2][3] = {{"2", "3", "8"}, {"1", "-1", "-1"}};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c)
-            window->StringGrid1->setCellText(c + 1, r + 1, rows[r][c]);
+    setRows(*window->StringGrid1, typed(kova::test::kCramer2, false).rows);
     window->BitBtn2->click();
     ASSERT_GT(mainWindow.lines.size(), cramer2Example.size());
     EXPECT_EQ(mainWindow.lines.mid(2, 5), QStringList({"", "Δ =", "[2 3", "1 -1]", "-5"}));
@@ -191,10 +185,7 @@ TEST_F(MatrixWindowOptions, StepsReachTheCramerCommand) {
 TEST_F(MatrixWindowOptions, BothOffGiveTheStandardReport) {
     window->ResultadosenFracciones1->trigger();
     window->ResultadosenFracciones1->trigger();
-    const char* rows[2][3] = {{"2", "1", "5"}, {"1", "3", "10"}};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c)
-            window->StringGrid2->setCellText(c + 1, r + 1, rows[r][c]);
+    setRows(*window->StringGrid2, typed(kova::test::kGaussJordan, false).rows);
     window->BitBtn1->click();
     EXPECT_EQ(mainWindow.lines, gaussJordanExample);
 }

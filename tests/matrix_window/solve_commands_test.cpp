@@ -14,8 +14,6 @@ using namespace kova::testing;
 
 namespace {
 
-using Rows = std::vector<std::vector<QString>>;
-
 enum class Locale { Point, Comma };
 
 QLocale localeOf(Locale locale) {
@@ -61,109 +59,38 @@ protected:
             break;
         }
     }
+
+    // The 2 x 2 worked determinant on its page, the one equation 4x = 4 on the other; set
+    // directly, as the typing is not what these tests are about.
+    void fillBothPages() {
+        QLocale::setDefault(localeOf(Locale::Point));
+        setRows(*window->StringGrid1, typed(kova::test::kDeterminant2, false).rows);
+        window->StringGrid2->setCellText(1, 1, "4");
+    }
 };
 
-struct WorkedExample {
-    const char* name;
-    Locale locale;
-    bool systemGrid;
-    Rows rows;
-    QStringList lines;
-};
-
-void PrintTo(const WorkedExample& example, std::ostream* out) {
-    *out << example.name;
-}
 void PrintTo(Start start, std::ostream* out) {
     *out << int(start);
 }
 
-const WorkedExample workedExamples[] = {
-    {"Determinant2Point",
-     Locale::Point,
-     false,
-     {{"1", "2"}, {"3", "4"}},
-     {"[1 2", "3 4]", "Det A = ", "-2"}},
-    {"Determinant3Point",
-     Locale::Point,
-     false,
-     {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "4"}},
-     {"[2 0 1", "1 3 2", "1 1 4]", "Det A = ", "18"}},
-    {"Determinant2TypedDecimalPoint",
-     Locale::Point,
-     false,
-     {{"1.50", "2"}, {"3", "4"}},
-     {"[1.50 2", "3 4]", "Det A = ", "0"}},
-    {"Determinant2FractionalValuePoint",
-     Locale::Point,
-     false,
-     {{"0.5", "0"}, {"0", "3"}},
-     {"[0.5 0", "0 3]", "Det A = ", "1.5"}},
-    {"Cramer2Point", Locale::Point, false, {{"2", "3", "8"}, {"1", "-1", "-1"}}, cramer2Example},
-    {"Cramer3Point",
-     Locale::Point,
-     false,
-     {{"1", "1", "1", "6"}, {"2", "-1", "1", "3"}, {"1", "2", "-1", "2"}},
-     cramer3Example},
-    {"GaussJordanPoint",
-     Locale::Point,
-     true,
-     {{"2", "1", "5"}, {"1", "3", "10"}},
-     gaussJordanExample},
-    {"GaussJordanOneUnknownPoint",
-     Locale::Point,
-     true,
-     {{"2", "3"}},
-     {"[", "2 3 ", "]", "La solución despues de aplicar el metodo de Gauss-Jordan", "[", "1 1.5 ",
-      "]", "x[1] =", "1.5"}},
-    {"Determinant2Comma",
-     Locale::Comma,
-     false,
-     {{"1", "2"}, {"3", "4"}},
-     {"[1 2", "3 4]", "Det A = ", "-2"}},
-    {"Determinant3Comma",
-     Locale::Comma,
-     false,
-     {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "4"}},
-     {"[2 0 1", "1 3 2", "1 1 4]", "Det A = ", "18"}},
-    {"Determinant2TypedDecimalComma",
-     Locale::Comma,
-     false,
-     {{"1,50", "2"}, {"3", "4"}},
-     {"[1,50 2", "3 4]", "Det A = ", "0"}},
-    {"Determinant2FractionalValueComma",
-     Locale::Comma,
-     false,
-     {{"0,5", "0"}, {"0", "3"}},
-     {"[0,5 0", "0 3]", "Det A = ", "1,5"}},
-    {"Cramer2Comma", Locale::Comma, false, {{"2", "3", "8"}, {"1", "-1", "-1"}}, cramer2Example},
-    {"Cramer3Comma",
-     Locale::Comma,
-     false,
-     {{"1", "1", "1", "6"}, {"2", "-1", "1", "3"}, {"1", "2", "-1", "2"}},
-     cramer3Example},
-    {"GaussJordanComma",
-     Locale::Comma,
-     true,
-     {{"2", "1", "5"}, {"1", "3", "10"}},
-     gaussJordanExample},
-    {"GaussJordanOneUnknownComma",
-     Locale::Comma,
-     true,
-     {{"2", "3"}},
-     {"[", "2 3 ", "]", "La solución despues de aplicar el metodo de Gauss-Jordan", "[", "1 1,5 ",
-      "]", "x[1] =", "1,5"}},
-};
+// Every worked example, typed with a decimal point and with a decimal comma.
+std::vector<TypedExample> workedExamples() {
+    std::vector<TypedExample> examples;
+    for (bool comma : {false, true})
+        for (const kova::test::WorkedExample& example : kova::test::kWorkedExamples)
+            examples.push_back(typed(example, comma));
+    return examples;
+}
 
 const Start allStarts[] = {Start::EnterInLastCell, Start::OkButton, Start::ToolButton};
 
-class MatrixWindowWorkedExample
-    : public SolveFixture,
-      public ::testing::TestWithParam<std::tuple<WorkedExample, Start>> {};
+class MatrixWindowWorkedExample : public SolveFixture,
+                                  public ::testing::TestWithParam<std::tuple<TypedExample, Start>> {
+};
 
 TEST_P(MatrixWindowWorkedExample, AppendsExactlyItsLines) {
     const auto& [example, start] = GetParam();
-    QLocale::setDefault(localeOf(example.locale));
+    QLocale::setDefault(localeOf(example.comma ? Locale::Comma : Locale::Point));
     ModalAnswerer answerer;
     typeAndStart(example.systemGrid, example.rows, start);
     EXPECT_EQ(mainWindow.lines, example.lines);
@@ -175,7 +102,7 @@ TEST_P(MatrixWindowWorkedExample, AppendsExactlyItsLines) {
 // The report is held from busy on and goes into the document, whole, before busy off.
 TEST_P(MatrixWindowWorkedExample, ReleasesItsLinesBeforeBusyOff) {
     const auto& [example, start] = GetParam();
-    QLocale::setDefault(localeOf(example.locale));
+    QLocale::setDefault(localeOf(example.comma ? Locale::Comma : Locale::Point));
     ModalAnswerer answerer;
     typeAndStart(example.systemGrid, example.rows, start);
     const QStringList expected =
@@ -183,13 +110,13 @@ TEST_P(MatrixWindowWorkedExample, ReleasesItsLinesBeforeBusyOff) {
     EXPECT_EQ(mainWindow.events, expected);
 }
 
-std::string exampleName(const ::testing::TestParamInfo<std::tuple<WorkedExample, Start>>& info) {
+std::string exampleName(const ::testing::TestParamInfo<std::tuple<TypedExample, Start>>& info) {
     const char* starts[] = {"Enter", "OkButton", "ToolButton"};
-    return std::string(std::get<0>(info.param).name) + "_" + starts[int(std::get<1>(info.param))];
+    return std::get<0>(info.param).name + "_" + starts[int(std::get<1>(info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(MatrixWindowExamples, MatrixWindowWorkedExample,
-                         ::testing::Combine(::testing::ValuesIn(workedExamples),
+                         ::testing::Combine(::testing::ValuesIn(workedExamples()),
                                             ::testing::ValuesIn(allStarts)),
                          exampleName);
 
@@ -281,16 +208,11 @@ TEST_F(MatrixWindowCommands, AShapeOutsideTheTableDoesNothing) {
 }
 
 TEST_F(MatrixWindowCommands, ToolButtonsWorkFromTheOtherPage) {
-    QLocale::setDefault(localeOf(Locale::Point));
-    window->StringGrid1->setCellText(1, 1, "1");
-    window->StringGrid1->setCellText(2, 1, "2");
-    window->StringGrid1->setCellText(1, 2, "3");
-    window->StringGrid1->setCellText(2, 2, "4");
-    window->StringGrid2->setCellText(1, 1, "4");
+    fillBothPages();
 
     showSystemPage();
     window->ToolButton5->click();
-    EXPECT_EQ(mainWindow.lines, QStringList({"[1 2", "3 4]", "Det A = ", "-2"}));
+    EXPECT_EQ(mainWindow.lines, qtLines(kova::test::kDeterminant2.lines));
 
     mainWindow.lines.clear();
     showDeterminantPage();
@@ -302,12 +224,7 @@ TEST_F(MatrixWindowCommands, ToolButtonsWorkFromTheOtherPage) {
 }
 
 TEST_F(MatrixWindowCommands, EnterOnTheTabStripRunsOnlyTheShownPagesOk) {
-    QLocale::setDefault(localeOf(Locale::Point));
-    window->StringGrid1->setCellText(1, 1, "1");
-    window->StringGrid1->setCellText(2, 1, "2");
-    window->StringGrid1->setCellText(1, 2, "3");
-    window->StringGrid1->setCellText(2, 2, "4");
-    window->StringGrid2->setCellText(1, 1, "4");
+    fillBothPages();
     kova::platform::MultiRowTabBar* tabs = window->PageControl1->tabBar();
 
     showSystemPage();
@@ -321,7 +238,7 @@ TEST_F(MatrixWindowCommands, EnterOnTheTabStripRunsOnlyTheShownPagesOk) {
     showDeterminantPage();
     tabs->setFocus();
     QTest::keyClick(tabs, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(mainWindow.lines, QStringList({"[1 2", "3 4]", "Det A = ", "-2"}));
+    EXPECT_EQ(mainWindow.lines, qtLines(kova::test::kDeterminant2.lines));
 }
 
 TEST_F(MatrixWindowCommands, MovedRowsAreReadInTheirNewOrder) {

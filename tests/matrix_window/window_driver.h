@@ -65,6 +65,13 @@ inline void typeRows(::CellGrid& grid, const std::vector<std::vector<QString>>& 
                 typeCell(grid, int(c) + 1, int(r) + 1, rows[r][c]);
 }
 
+// The same cells set directly, for tests about what follows rather than the typing.
+inline void setRows(::CellGrid& grid, const std::vector<std::vector<QString>>& rows) {
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            grid.setCellText(int(c) + 1, int(r) + 1, rows[r][c]);
+}
+
 // Watches for modal dialogs while alive; each one that opens is recorded and answered.
 class ModalAnswerer {
 public:

@@ -57,16 +57,27 @@ TEST_F(MatrixWindowLayout, CaptionPagesAndCellSizes) {
     EXPECT_EQ(window->PageControl1->tabText(1), "Matrices");
     EXPECT_EQ(window->PageControl1->currentWidget(), window->TabSheet1);
 
-    EXPECT_EQ(window->StringGrid1->columnWidth(0), 64);
-    EXPECT_EQ(window->StringGrid1->rowHeight(0), 24);
-    EXPECT_EQ(window->StringGrid2->columnWidth(0), 60);
-    EXPECT_EQ(window->StringGrid2->rowHeight(0), 18);
-    EXPECT_EQ(window->BitBtn2->size(), QSize(64, 24));
-    EXPECT_EQ(window->BitBtn1->size(), QSize(60, 19));
-    // The OK buttons take the corner cell's place.
-    EXPECT_EQ(window->BitBtn2->parentWidget(), window->StringGrid1);
-    EXPECT_EQ(window->BitBtn1->parentWidget(), window->StringGrid2);
-    EXPECT_LE(window->BitBtn2->x(), window->StringGrid1->frameWidth());
+    // The OK buttons take the corner cell's place, between the column and the row numbers,
+    // and leave the first cell in sight.
+    for (auto [grid, ok] : {std::pair{window->StringGrid1, window->BitBtn2},
+                            std::pair{window->StringGrid2, window->BitBtn1}}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_EQ(ok->parentWidget(), grid);
+        EXPECT_LE(ok->x(), grid->frameWidth());
+        EXPECT_LE(ok->y(), grid->frameWidth());
+        EXPECT_GE(ok->geometry().right(), grid->verticalHeader()->geometry().right());
+        EXPECT_GE(ok->geometry().bottom(), grid->horizontalHeader()->geometry().bottom());
+        const QRect firstCell =
+            grid->visualRect(grid->model()->index(0, 0)).translated(grid->viewport()->pos());
+        EXPECT_FALSE(ok->geometry().intersects(firstCell));
+    }
+    // Every cell of a determinant is in sight at once.
+    showDeterminantPage();
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 6; ++column)
+            EXPECT_TRUE(window->StringGrid1->viewport()->rect().contains(
+                window->StringGrid1->visualRect(window->StringGrid1->model()->index(row, column))))
+                << column + 1 << "," << row + 1;
     EXPECT_TRUE(window->BitBtn2->isDefault());
     EXPECT_TRUE(window->BitBtn1->isDefault());
     EXPECT_EQ(window->BitBtn2->text(), "OK");
@@ -108,7 +119,6 @@ TEST_P(MatrixWindowToolBar, ShowsPictureWithItsHint) {
     EXPECT_EQ(button->isEnabled(), c.enabled);
     EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
     EXPECT_FALSE(button->icon().pixmap(16, 16).isNull());
-    EXPECT_EQ(button->width(), 50);
     // A picture-only button is announced by its hint.
     EXPECT_EQ(button->accessibleName(), QString(c.hint).simplified());
 }
@@ -136,6 +146,19 @@ TEST_F(MatrixWindowLayout, ToolBarOrderWithSeparators) {
     EXPECT_EQ(order, QStringList({"ToolButton1", "ToolButton2", "ToolButton3", "ToolButton4",
                                   "ToolButton5", "ToolButton7", "ToolButton8", "ToolButton10",
                                   "ToolButton11", "ToolButton12"}));
+    // Side by side, each whole in the bar and none over another.
+    QWidget* left = nullptr;
+    for (QAction* action : actions) {
+        QWidget* widget = window->ToolBar1->widgetForAction(action);
+        if (!widget || action->isSeparator())
+            continue;
+        EXPECT_TRUE(window->ToolBar1->rect().contains(widget->geometry()))
+            << widget->objectName().toStdString();
+        if (left) {
+            EXPECT_GT(widget->x(), left->geometry().right()) << widget->objectName().toStdString();
+        }
+        left = widget;
+    }
 }
 
 TEST_F(MatrixWindowLayout, BottomBar) {

@@ -1,29 +1,56 @@
-// The report lines of the worked examples that read the same in every locale (integers only).
+// The shared worked examples (support/worked_examples.h) as the windows' tests type and read
+// them: QString cells and lines, in the decimal-point or the decimal-comma form.
 #pragma once
 
+#include "support/worked_examples.h"
+
+#include <QString>
 #include <QStringList>
+
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace kova::testing {
 
-// 2x + 3y = 8, x - y = -1.
-inline const QStringList cramer2Example = {
-    "[2x  3y  = 8", " 1x -1y  = -1]", "Delta =", "-5", "x =", "1", "y =", "2"};
-// x + y + z = 6, 2x - y + z = 3, x + 2y - z = 2.
-inline const QStringList cramer3Example = {"[1x 1y 1z  = 6",
-                                           " 2x -1y 1z  = 3",
-                                           " 1x 2y -1z  = 2]",
-                                           "Delta =",
-                                           "7",
-                                           "x =",
-                                           "1",
-                                           "y =",
-                                           "2",
-                                           "z =",
-                                           "3"};
-// Rows 2, 1, 5 and 1, 3, 10 of the system grid.
-inline const QStringList gaussJordanExample = {
-    "[", "2 1 5 ", "1 3 10 ", "]", "La solución despues de aplicar el metodo de Gauss-Jordan",
-    "[", "1 0 1 ", "0 1 3 ",  "]", "x[1] =",
-    "1", "x[2] =", "3"};
+using Rows = std::vector<std::vector<QString>>;
+
+struct TypedExample {
+    std::string name; // the example's, then "Point" or "Comma"
+    bool comma;
+    bool systemGrid;
+    Rows rows;
+    QStringList lines;
+};
+
+inline void PrintTo(const TypedExample& example, std::ostream* out) {
+    *out << example.name;
+}
+
+inline QStringList qtLines(const std::vector<std::string>& lines) {
+    QStringList result;
+    for (const std::string& line : lines)
+        result << QString::fromStdString(line);
+    return result;
+}
+
+inline TypedExample typed(const kova::test::WorkedExample& pointForm, bool comma) {
+    const kova::test::WorkedExample example =
+        comma ? kova::test::withDecimalComma(pointForm) : pointForm;
+    TypedExample result{std::string(example.name) + (comma ? "Comma" : "Point"),
+                        comma,
+                        example.systemGrid,
+                        {},
+                        qtLines(example.lines)};
+    for (const auto& row : example.cells) {
+        std::vector<QString>& cells = result.rows.emplace_back();
+        for (const std::string& cell : row)
+            cells.push_back(QString::fromStdString(cell));
+    }
+    return result;
+}
+
+inline const QStringList cramer2Example = qtLines(kova::test::kCramer2.lines);
+inline const QStringList gaussJordanExample = qtLines(kova::test::kGaussJordan.lines);
 
 } // namespace kova::testing

@@ -3,13 +3,13 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "platform/rich_edit_test_support.h"
+#include "support/made_files.h"
 
 namespace kova::platform {
 namespace {
@@ -35,11 +35,8 @@ protected:
             {"applications/mimeinfo.cache", GetParam().mimeinfo},
             {"config/mimeapps.list", GetParam().mimeapps},
         };
-        for (const auto& [path, bytes] : files) {
-            QFile file(root_.filePath(path));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write(bytes);
-        }
+        for (const auto& [path, bytes] : files)
+            kova::test::writeFile(root_.filePath(path), bytes);
     }
 
     QTemporaryDir root_;

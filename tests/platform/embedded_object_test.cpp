@@ -3,8 +3,8 @@
 #include "platform/richedit/embedded_object_opener.h"
 
 #include "support/case_name.h"
+#include "support/made_files.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -15,21 +15,14 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "platform/document_with_object.h"
 #include "platform/rich_edit_test_support.h"
 
 using namespace kova::platform;
 
 namespace {
 
-QByteArray pngBytes(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
+using kova::test::pngBytes;
 
 EmbeddedObject textObject() {
     EmbeddedObject object;
@@ -40,16 +33,9 @@ EmbeddedObject textObject() {
 }
 
 // A document "ab<object>c" with the object at position 2.
-struct DocumentWithObject {
-    QTextDocument document;
-    explicit DocumentWithObject(const EmbeddedObject& object) {
-        registerEmbeddedObjectHandler(&document);
-        QTextCursor cursor(&document);
-        cursor.insertText("ab");
-        insertEmbeddedObject(cursor, object);
-        cursor.insertText("c");
-        document.setModified(false);
-    }
+struct DocumentWithObject : kova::test::DocumentWithObject {
+    explicit DocumentWithObject(const EmbeddedObject& object)
+        : kova::test::DocumentWithObject(object, "ab", "c") {}
 };
 
 struct ModelCase {

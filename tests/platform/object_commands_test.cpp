@@ -4,7 +4,8 @@
 #include "platform/richedit/object_commands.h"
 #include "platform/rtf/rtf_codec.h"
 
-#include <QBuffer>
+#include "support/made_files.h"
+
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -13,26 +14,14 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "platform/document_with_object.h"
 #include "platform/rich_edit_test_support.h"
 
 namespace kova::platform {
 namespace {
 
-QByteArray pngBytes(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkBlue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+using kova::test::pngBytes;
+using kova::test::writeFile;
 
 // --- New-object types
 
@@ -138,16 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Selections, SelectedObject,
 
 // --- The view page
 
-struct DocumentWithObject {
-    QTextDocument document;
-    explicit DocumentWithObject(const EmbeddedObject& object) {
-        registerEmbeddedObjectHandler(&document);
-        QTextCursor cursor(&document);
-        cursor.insertText("a");
-        insertEmbeddedObject(cursor, object);
-        document.setModified(false);
-    }
-    EmbeddedObject object() const { return *embeddedObjectAt(document, 1); }
+// A document "a<object>" with the object at position 1.
+struct DocumentWithObject : kova::test::DocumentWithObject {
+    explicit DocumentWithObject(const EmbeddedObject& object)
+        : kova::test::DocumentWithObject(object, "a") {}
 };
 
 TEST(ObjectView, ScaleAndIconChangeUndoably) {

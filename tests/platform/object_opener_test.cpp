@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include "platform/document_with_object.h"
 #include "platform/rich_edit_test_support.h"
 
 namespace kova::platform {
@@ -23,14 +24,10 @@ EmbeddedObject textObject() {
     return {"Documento de texto", "notas.txt", {}, "hola", true, {}};
 }
 
-struct DocumentWithObject {
-    QTextDocument document;
-    explicit DocumentWithObject(const EmbeddedObject& object) {
-        registerEmbeddedObjectHandler(&document);
-        QTextCursor cursor(&document);
-        cursor.insertText("ab");
-        insertEmbeddedObject(cursor, object);
-    }
+// A document "ab<object>" with the object at position 2.
+struct DocumentWithObject : kova::test::DocumentWithObject {
+    explicit DocumentWithObject(const EmbeddedObject& object)
+        : kova::test::DocumentWithObject(object, "ab") {}
 };
 
 QString script(const QTemporaryDir& dir, const char* name, const QByteArray& body) {

@@ -4,6 +4,8 @@
 #include "platform/recovery/recovery_keeper.h"
 #include "platform/rtf/rtf_codec.h"
 
+#include "support/fake_recovery_timer.h"
+
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,24 +18,7 @@ namespace {
 
 using namespace kova::platform;
 
-class FakeTimer : public RecoveryTimer {
-public:
-    void start(std::function<void()> due) override {
-        if (!due_)
-            due_ = std::move(due);
-    }
-    void stop() override { due_ = nullptr; }
-    bool isActive() const override { return bool(due_); }
-    void fire() {
-        auto due = std::move(due_);
-        due_ = nullptr;
-        if (due)
-            due();
-    }
-
-private:
-    std::function<void()> due_;
-};
+using FakeTimer = kova::testing::FakeRecoveryTimer;
 
 class RecoveryKeeperTest : public ::testing::Test {
 protected:

@@ -1,5 +1,4 @@
 kova_add_test(WidgetsTest
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/shadow_and_link_label_test.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/tab_rows_test.cpp
-        ${CMAKE_CURRENT_LIST_DIR}/font_colour_dialog_test.cpp
-    LIBS kova_widgets QT)
+    SOURCES shadow_and_link_label_test.cpp tab_rows_test.cpp font_colour_dialog_test.cpp
+        help_viewer_test.cpp busy_animation_test.cpp
+    LIBS kova_widgets kova_resources QT)

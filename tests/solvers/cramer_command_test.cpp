@@ -31,15 +31,8 @@ TEST_P(SolversCramerReport, AppendsExactLinesInFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Solvers, SolversCramerReport,
     testing::Values(
-        CramerCase{"two_unknowns_2_3_8_1_m1_m1",
-                   {{"2", "3", "8"}, {"1", "-1", "-1"}},
-                   kPoint,
-                   {"[2x  3y  = 8", " 1x -1y  = -1]", "Delta =", "-5", "x =", "1", "y =", "2"}},
-        CramerCase{"three_unknowns_delta_7",
-                   {{"1", "1", "1", "6"}, {"2", "-1", "1", "3"}, {"1", "2", "-1", "2"}},
-                   kPoint,
-                   {"[1x 1y 1z  = 6", " 2x -1y 1z  = 3", " 1x 2y -1z  = 2]", "Delta =", "7",
-                    "x =", "1", "y =", "2", "z =", "3"}},
+        test::exampleCase("two_unknowns_2_3_8_1_m1_m1", test::kCramer2),
+        test::exampleCase("three_unknowns_delta_7", test::kCramer3),
         CramerCase{"negative_zero_written_0",
                    {{"2", "3", "3"}, {"1", "-1", "-1"}},
                    kPoint,

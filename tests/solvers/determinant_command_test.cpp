@@ -83,32 +83,12 @@ TEST_P(SolversDeterminantReport, AppendsExactLinesInFrame) {
     test::expectReport(GetParam(), kGrid, runDeterminantGrid);
 }
 
-std::vector<std::vector<std::string>> tridiagonalTexts(int order) {
-    std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(order),
-                                               std::vector<std::string>(order, "0"));
-    for (int i = 0; i < order; ++i) {
-        rows[i][i] = "2";
-        if (i + 1 < order) {
-            rows[i][i + 1] = "1";
-            rows[i + 1][i] = "1";
-        }
-    }
-    return rows;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Solvers, SolversDeterminantReport,
     testing::Values(
-        ReportCase{
-            "order2_1_2_3_4", {{"1", "2"}, {"3", "4"}}, kPoint, {"[1 2", "3 4]", "Det A = ", "-2"}},
-        ReportCase{"order3_2_0_1_1_3_2_1_1_4",
-                   {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "4"}},
-                   kPoint,
-                   {"[2 0 1", "1 3 2", "1 1 4]", "Det A = ", "18"}},
-        ReportCase{"order2_echo_keeps_typed_1_50",
-                   {{"1.50", "2"}, {"3", "4"}},
-                   kPoint,
-                   {"[1.50 2", "3 4]", "Det A = ", "0"}},
+        test::exampleCase("order2_1_2_3_4", test::kDeterminant2),
+        test::exampleCase("order3_2_0_1_1_3_2_1_1_4", test::kDeterminant3),
+        test::exampleCase("order2_echo_keeps_typed_1_50", test::kDeterminant2TypedDecimal),
         ReportCase{"order2_leading_blank_echoed",
                    {{" 1", "2"}, {"3", "4"}},
                    kPoint,
@@ -132,18 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {"[1 2 3 4", "5 6 7 8", "2 6 4 8", "3 1 1 2]", "Det A = ", "72"}},
         ReportCase{
             "order5_tridiagonal",
-            tridiagonalTexts(5),
+            test::tridiagonal(5),
             kPoint,
             {"[2 1 0 0 0", "1 2 1 0 0", "0 1 2 1 0", "0 0 1 2 1", "0 0 0 1 2]", "Det A = ", "6"}},
         ReportCase{"order6_tridiagonal",
-                   tridiagonalTexts(6),
+                   test::tridiagonal(6),
                    kPoint,
                    {"[2 1 0 0 0 0", "1 2 1 0 0 0", "0 1 2 1 0 0", "0 0 1 2 1 0", "0 0 0 1 2 1",
                     "0 0 0 0 1 2]", "Det A = ", "7"}},
-        ReportCase{"comma_locale_order2",
-                   {{"0,5", "0"}, {"0", "3"}},
-                   kComma,
-                   {"[0,5 0", "0 3]", "Det A = ", "1,5"}},
+        test::exampleCase("comma_locale_order2",
+                          test::withDecimalComma(test::kDeterminant2FractionalValue), kComma),
         // Failures append nothing.
         ReportCase{"order3_empty_centre_cell",
                    {{"2", "0", "1"}, {"1", "", "2"}, {"1", "1", "4"}},
@@ -162,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {}},
         ReportCase{"order6_empty_last_cell",
                    [] {
-                       auto rows = tridiagonalTexts(6);
+                       auto rows = test::tridiagonal(6);
                        rows[5][5] = "";
                        return rows;
                    }(),

@@ -20,7 +20,7 @@ using test::RecordingProviders;
 const NumberFormat kPoint{".", false};
 const NumberFormat kExact{".", true};
 constexpr GridId kGrid = GridId::System;
-const std::string kHeading = "La solución despues de aplicar el metodo de Gauss-Jordan";
+const std::string& kHeading = test::kGaussJordanHeading;
 
 using GaussCase = test::ReportCase;
 
@@ -33,11 +33,7 @@ TEST_P(SolversGaussJordanReport, AppendsExactLinesInFrame) {
 INSTANTIATE_TEST_SUITE_P(
     Solvers, SolversGaussJordanReport,
     testing::Values(
-        GaussCase{"two_unknowns_2_1_5_1_3_10",
-                  {{"2", "1", "5"}, {"1", "3", "10"}},
-                  kPoint,
-                  {"[", "2 1 5 ", "1 3 10 ", "]", kHeading, "[", "1 0 1 ", "0 1 3 ", "]",
-                   "x[1] =", "1", "x[2] =", "3"}},
+        test::exampleCase("two_unknowns_2_1_5_1_3_10", test::kGaussJordan),
         GaussCase{"empty_grid", {}, kPoint, {"[", "]", kHeading, "[", "]"}},
         GaussCase{"single_cell_4",
                   {{"4"}},

@@ -6,6 +6,7 @@
 #include "solvers/grid_providers.h"
 
 #include "support/case_name.h"
+#include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ std::optional<std::string> latexOf(GridId grid, const std::vector<std::vector<st
 }
 
 TEST(SolversLatexReport, DeterminantWorkedExample) {
-    EXPECT_EQ(latexOf(GridId::Determinant, {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "4"}}, {}),
+    EXPECT_EQ(latexOf(GridId::Determinant, test::kDeterminant3.cells, {}),
               "\\[\n\\det\\begin{pmatrix}\n2 & 0 & 1 \\\\\n1 & 3 & 2 \\\\\n1 & 1 & 4\n"
               "\\end{pmatrix} = 18\n\\]\n");
 }
@@ -74,7 +75,7 @@ TEST(SolversLatexReport, InverseWithItsRank) {
 }
 
 TEST(SolversLatexReport, CramerWorkedExampleInDecimals) {
-    EXPECT_EQ(latexOf(GridId::Determinant, {{"2", "3", "8"}, {"1", "-1", "-1"}}, {}),
+    EXPECT_EQ(latexOf(GridId::Determinant, test::kCramer2.cells, {}),
               "\\[\n\\left(\\begin{array}{cc|c}\n2 & 3 & 8 \\\\\n1 & -1 & -1\n"
               "\\end{array}\\right)\n\\]\n\\[\n\\Delta = -5\n\\]\n"
               "\\[\n\\begin{aligned}\nx &= 1 \\\\\ny &= 2\n\\end{aligned}\n\\]\n");

@@ -3,6 +3,8 @@
 
 #include "solvers/commands.h"
 
+#include "support/worked_examples.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -29,6 +31,14 @@ inline void PrintTo(const ReportCase& c, std::ostream* os) {
 inline std::string reportCaseName(const testing::TestParamInfo<ReportCase>& info) {
     return info.param.name;
 }
+
+// A row that types a worked example and expects its report (fractions and the inverse change
+// nothing in the worked examples' reports).
+ReportCase exampleCase(const char* name, const WorkedExample& example,
+                       NumberFormat format = {".", false}, ReportModes modes = {});
+
+// The cells of an order-n matrix with 2 on the diagonal and 1 beside it (determinant n + 1).
+std::vector<std::vector<std::string>> tridiagonal(int order);
 
 using Command = CommandOutcome (*)(Providers&, const NumberFormat&);
 

@@ -23,7 +23,7 @@ constexpr ReportModes kSteps{false, true};
 constexpr ReportModes kBoth{true, true};
 constexpr ReportModes kInverse{true, false, true};
 constexpr ReportModes kInverseAndSteps{true, true, true};
-const std::string kHeading = "La solución despues de aplicar el metodo de Gauss-Jordan";
+const std::string& kHeading = test::kGaussJordanHeading;
 const std::string kUnique = "Sistema compatible determinado";
 const std::string kInfinite = "Sistema compatible indeterminado";
 const std::string kNone = "Sistema incompatible";
@@ -37,40 +37,15 @@ TEST_P(SolversDeterminantGridModes, AppendsExactLinesInFrame) {
     test::expectReport(GetParam(), GridId::Determinant, runDeterminantGrid);
 }
 
-std::vector<std::vector<std::string>> tridiagonal(int order) {
-    std::vector<std::vector<std::string>> rows(order, std::vector<std::string>(order, "0"));
-    for (int i = 0; i < order; ++i) {
-        rows[i][i] = "2";
-        if (i + 1 < order) {
-            rows[i][i + 1] = "1";
-            rows[i + 1][i] = "1";
-        }
-    }
-    return rows;
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Solvers, SolversDeterminantGridModes,
     testing::Values(
         // The worked examples, exactly: the same lines.
-        ReportCase{"fractions_order2_1_2_3_4",
-                   {{"1", "2"}, {"3", "4"}},
-                   kPoint,
-                   {"[1 2", "3 4]", "Det A = ", "-2"},
-                   false,
-                   kFractions},
-        ReportCase{"fractions_order3_2_0_1_1_3_2_1_1_4",
-                   {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "4"}},
-                   kPoint,
-                   {"[2 0 1", "1 3 2", "1 1 4]", "Det A = ", "18"},
-                   false,
-                   kFractions},
-        ReportCase{"fractions_order2_typed_1_50",
-                   {{"1.50", "2"}, {"3", "4"}},
-                   kPoint,
-                   {"[1.50 2", "3 4]", "Det A = ", "0"},
-                   false,
-                   kFractions},
+        test::exampleCase("fractions_order2_1_2_3_4", test::kDeterminant2, kPoint, kFractions),
+        test::exampleCase("fractions_order3_2_0_1_1_3_2_1_1_4", test::kDeterminant3, kPoint,
+                          kFractions),
+        test::exampleCase("fractions_order2_typed_1_50", test::kDeterminant2TypedDecimal, kPoint,
+                          kFractions),
         ReportCase{"fractions_order4_integers",
                    {{"1", "2", "3", "4"},
                     {"5", "6", "7", "8"},
@@ -81,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    kFractions},
         ReportCase{"fractions_order6_tridiagonal",
-                   tridiagonal(6),
+                   test::tridiagonal(6),
                    kPoint,
                    {"[2 1 0 0 0 0", "1 2 1 0 0 0", "0 1 2 1 0 0", "0 0 1 2 1 0", "0 0 0 1 2 1",
                     "0 0 0 0 1 2]", "Det A = ", "7"},
@@ -106,19 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"[0,5 1", "1 0,75]", "Det A = ", "-5/8"},
                    false,
                    kFractions},
-        ReportCase{"fractions_cramer2_worked_example",
-                   {{"2", "3", "8"}, {"1", "-1", "-1"}},
-                   kPoint,
-                   {"[2x  3y  = 8", " 1x -1y  = -1]", "Delta =", "-5", "x =", "1", "y =", "2"},
-                   false,
-                   kFractions},
-        ReportCase{"fractions_cramer3_worked_example",
-                   {{"1", "1", "1", "6"}, {"2", "-1", "1", "3"}, {"1", "2", "-1", "2"}},
-                   kPoint,
-                   {"[1x 1y 1z  = 6", " 2x -1y 1z  = 3", " 1x 2y -1z  = 2]", "Delta =", "7",
-                    "x =", "1", "y =", "2", "z =", "3"},
-                   false,
-                   kFractions},
+        test::exampleCase("fractions_cramer2_worked_example", test::kCramer2, kPoint, kFractions),
+        test::exampleCase("fractions_cramer3_worked_example", test::kCramer3, kPoint, kFractions),
         // Exactly zero has no sign, even where the exact number format would show "-0".
         ReportCase{"fractions_cramer_zero_has_no_sign",
                    {{"2", "3", "3"}, {"1", "-1", "-1"}},
@@ -210,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    kInverse},
         ReportCase{"inverse_order3_fractions",
-                   {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "4"}},
+                   test::kDeterminant3.cells,
                    kPoint,
                    {"[2 0 1", "1 3 2", "1 1 4]", "Det A = ", "18", "rango(A) = 3",
                     "A⁻¹ =", "[5/9 1/18 -1/6", "-1/9 7/18 -1/6", "-1/9 -1/9 1/3]"},
@@ -303,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Steps alone: the elimination in decimals shows the way, the value stays the
         // standard one (rounding differs between the two, as it does on paper with decimals).
         ReportCase{"steps_decimals_order3",
-                   {{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "4"}},
+                   test::kDeterminant3.cells,
                    kPoint,
                    {"[2 0 1", "1 3 2", "1 1 4]", "", "F2 → F2 − 0.5·F1", "F3 → F3 − 0.5·F1",
                     "[2 0 1", "0 3 1.5", "0 1 3.5]", "", "F3 → F3 − 0.333333333333333·F2", "[2 0 1",
@@ -335,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kSteps},
         // Cramer: each determinant with its matrix and value, before the result.
         ReportCase{"steps_fractions_cramer2",
-                   {{"2", "3", "8"}, {"1", "-1", "-1"}},
+                   test::kCramer2.cells,
                    kPoint,
                    {"[2x  3y  = 8",
                     " 1x -1y  = -1]",
@@ -475,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
     Solvers, SolversSystemGridModes,
     testing::Values(
         ReportCase{"fractions_worked_example",
-                   {{"2", "1", "5"}, {"1", "3", "10"}},
+                   test::kGaussJordan.cells,
                    kPoint,
                    {"[", "2 1 5 ", "1 3 10 ", "]", kHeading, "[", "1 0 1 ", "0 1 3 ", "]",
                     "rango(A) = 2", "rango(A|b) = 2", kUnique, "x[1] =", "1", "x[2] =", "3"},
@@ -618,7 +582,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kFractions},
         // Steps.
         ReportCase{"steps_fractions_worked_example",
-                   {{"2", "1", "5"}, {"1", "3", "10"}},
+                   test::kGaussJordan.cells,
                    kPoint,
                    {"[",
                     "2 1 5 ",
@@ -797,7 +761,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kBoth},
         // Steps alone: the standard elimination, column by column, in decimals.
         ReportCase{"steps_decimals_worked_example",
-                   {{"2", "1", "5"}, {"1", "3", "10"}},
+                   test::kGaussJordan.cells,
                    kPoint,
                    {"[",
                     "2 1 5 ",

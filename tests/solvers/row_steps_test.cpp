@@ -2,6 +2,8 @@
 // grouping of operations with the matrix after them.
 #include "solvers/row_steps.h"
 
+#include "support/worked_examples.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,9 +25,8 @@ TEST(SolversRowSteps, OperationLinesUseArrowsMiddleDotAndMinusSign) {
 }
 
 TEST(SolversRowSteps, DeterminantLayoutBracketsTheWholeMatrix) {
-    EXPECT_EQ(
-        matrixLines({{"2", "0", "1"}, {"1", "3", "2"}, {"1", "1", "4"}}, MatrixLayout::Determinant),
-        (std::vector<std::string>{"[2 0 1", "1 3 2", "1 1 4]"}));
+    EXPECT_EQ(matrixLines(test::kDeterminant3.cells, MatrixLayout::Determinant),
+              (std::vector<std::string>{"[2 0 1", "1 3 2", "1 1 4]"}));
     EXPECT_EQ(matrixLines({{"-1/3"}}, MatrixLayout::Determinant),
               (std::vector<std::string>{"[-1/3]"}));
 }

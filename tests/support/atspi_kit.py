@@ -16,6 +16,10 @@ from gi.repository import Atspi, GLib  # noqa: E402
 TIMEOUT = 60.0  # seconds for the program to appear and answer, on a busy machine too
 WINDOWS = (Atspi.Role.DIALOG, Atspi.Role.FRAME, Atspi.Role.WINDOW)
 TEXTS = (Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.PASSWORD_TEXT)
+BUTTONS = (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON)
+ENTRIES = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM)
+GRIDS = (Atspi.Role.TABLE, Atspi.Role.TREE_TABLE)
+DOCUMENT = (Atspi.Role.TEXT, Atspi.Role.DOCUMENT_TEXT, Atspi.Role.ENTRY)
 
 
 def fail(message):
@@ -23,13 +27,36 @@ def fail(message):
 
 
 def wait_for(what, find, timeout=TIMEOUT):
+    """Polls find() until it returns something, at most `timeout` seconds."""
     end = time.monotonic() + timeout
     while time.monotonic() < end:
         found = find()
         if found is not None:
             return found
-        time.sleep(0.2)
+        time.sleep(0.2)  # the pause between two looks, not a wait for the program
     fail(f"{what} not found in the accessibility tree")
+
+
+_program = []  # the application being driven, once start() has found it
+
+
+def settle():
+    """Returns once the program has handled the input synthesized so far, however loaded the
+    machine: a round trip to the X server puts the input in the program's queue, and the program
+    answers the accessibility bus only from its event loop, after the events queued before."""
+    subprocess.run(["xdotool", "getmouselocation"], capture_output=True, check=True)
+
+    def answered():
+        try:
+            app = _program[-1]
+            Atspi.Accessible.clear_cache(app)
+            app.get_child_count()
+            return True
+        except GLib.GError:
+            return None
+
+    if _program:
+        wait_for("the program's answer", answered)
 
 
 def start(program):
@@ -52,7 +79,8 @@ def start(program):
                 return app
         return None
 
-    return process, wait_for("the program", application)
+    _program.append(wait_for("the program", application))
+    return process, _program[-1]
 
 
 def descendants(node, depth=0, max_depth=40):
@@ -96,18 +124,18 @@ def click(node):
     box = node.get_extents(Atspi.CoordType.SCREEN)
     x, y = box.x + box.width // 2, box.y + box.height // 2
     Atspi.generate_mouse_event(x, y, "b1c")
-    time.sleep(0.3)
+    settle()
 
 
 def type_text(text):
     Atspi.generate_keyboard_event(0, text, Atspi.KeySynthType.STRING)
-    time.sleep(0.3)
+    settle()
 
 
 def press_keys(*chords):
     """Presses key chords as a user does, through the X server ("ctrl+c", "Return")."""
     subprocess.run(["xdotool", "key", "--clearmodifiers", *chords], check=True)
-    time.sleep(0.3)
+    settle()
 
 
 def text_of(node):
@@ -122,13 +150,25 @@ def grid_cell(grid, row, column):
     return found
 
 
+def type_rows(grid, rows):
+    """Types rows[r][c] into the grid's cell (r + 1, c + 1), each cell clicked first."""
+    for row, values in enumerate(rows, start=1):
+        for column, value in enumerate(values, start=1):
+            click(grid_cell(grid, row, column))
+            type_text(value)
+
+
+def wait_for_report(document, ending, what):
+    """Waits until the document's text ends with `ending`, the report a command appends."""
+    wait_for(what, lambda: True if text_of(document).rstrip("\n").endswith(ending) else None,
+             timeout=30)
+
+
 def check_options(app, options):
     """Opens the matrix window's "Opciones" menu for each option in turn and checks it."""
-    buttons = (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON)
-    entries = (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM)
     for option in options:
-        click(find_shown(app, "Opciones", buttons, 'the "Opciones" button'))
-        entry = find_shown(app, option, entries, f'"{option}" in the open menu')
+        click(find_shown(app, "Opciones", BUTTONS, 'the "Opciones" button'))
+        entry = find_shown(app, option, ENTRIES, f'"{option}" in the open menu')
         click(entry)
         wait_for(f'"{option}" checked', lambda: True if entry.get_state_set().contains(
             Atspi.StateType.CHECKED) else None)

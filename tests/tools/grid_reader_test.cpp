@@ -2,8 +2,12 @@
 #include "tools/kova-solve/grid_reader.h"
 
 #include "support/case_name.h"
+#include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 #include <string>
 #include <vector>
@@ -120,6 +124,46 @@ INSTANTIATE_TEST_SUITE_P(
                     "1,5\t\xF1"
                     "\n",
                     GridReadError::InvalidUtf8, 1}),
+    kova::test::CaseName());
+
+// The batch solver's fixtures are the worked examples: each file holds that example's cells, so
+// the expected reports come from the one table every layer's tests share.
+struct FixtureCase {
+    const char* name;
+    const char* file; // in tests/data/solve
+    const test::WorkedExample* example;
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KovaSolveFixture : public testing::TestWithParam<FixtureCase> {};
+
+TEST_P(KovaSolveFixture, HoldsTheWorkedExamplesCells) {
+    std::ifstream in(std::string(KOVA_TEST_DATA) + "/solve/" + GetParam().file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const test::WorkedExample& example = *GetParam().example;
+    const GridReadResult result =
+        readGrid(text, example.systemGrid ? GridId::System : GridId::Determinant);
+    ASSERT_EQ(result.error, GridReadError::None);
+    for (std::size_t r = 0; r < example.cells.size(); ++r) {
+        for (std::size_t c = 0; c < example.cells[r].size(); ++c) {
+            EXPECT_EQ(result.grid.text(int(c) + 1, int(r) + 1), example.cells[r][c])
+                << "cell (" << c + 1 << ", " << r + 1 << ")";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KovaSolve, KovaSolveFixture,
+    testing::Values(FixtureCase{"det_order2", "det_order2.tsv", &test::kDeterminant2},
+                    FixtureCase{"det_order3", "det_order3.tsv", &test::kDeterminant3},
+                    FixtureCase{"det_order2_typed_1_50", "det_order2_typed_1_50.tsv",
+                                &test::kDeterminant2TypedDecimal},
+                    FixtureCase{"cramer2", "cramer2.tsv", &test::kCramer2},
+                    FixtureCase{"cramer3", "cramer3.tsv", &test::kCramer3},
+                    FixtureCase{"gauss_2x3", "gauss_2x3.tsv", &test::kGaussJordan}),
     kova::test::CaseName());
 
 } // namespace

@@ -1,6 +1,7 @@
 // kova-solve end to end: the built program on the fixtures in tests/data/solve, its output
 // byte for byte, its standard error and its exit code.
 #include "support/case_name.h"
+#include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -121,42 +122,26 @@ TEST_P(KovaSolveRun, WritesLinesAndExits) {
     }
 }
 
+// The worked examples' reports, as the program writes them; the fixtures hold their cells.
+const std::string kDeterminant2 = kova::test::reportText(kova::test::kDeterminant2);
+const std::string kDeterminant3 = kova::test::reportText(kova::test::kDeterminant3);
+const std::string kCramer2 = kova::test::reportText(kova::test::kCramer2);
+const std::string kCramer3 = kova::test::reportText(kova::test::kCramer3);
+
 INSTANTIATE_TEST_SUITE_P(
     KovaSolveDeterminant, KovaSolveRun,
     testing::Values(
-        RunCase{
-            "order2_from_file", {"det", "det_order2.tsv"}, "", 0, "[1 2\n3 4]\nDet A = \n-2\n", ""},
-        RunCase{
-            "order2_from_stdin", {"det"}, "det_order2.tsv", 0, "[1 2\n3 4]\nDet A = \n-2\n", ""},
-        RunCase{"order2_from_stdin_dash",
-                {"det", "-"},
-                "det_order2.tsv",
-                0,
-                "[1 2\n3 4]\nDet A = \n-2\n",
-                ""},
-        RunCase{"order2_exact",
-                {"det", "--exact", "det_order2.tsv"},
-                "",
-                0,
-                "[1 2\n3 4]\nDet A = \n-2\n",
-                ""},
-        RunCase{"order3",
-                {"det", "det_order3.tsv"},
-                "",
-                0,
-                "[2 0 1\n1 3 2\n1 1 4]\nDet A = \n18\n",
-                ""},
-        RunCase{"order3_exact",
-                {"det", "det_order3.tsv", "--exact"},
-                "",
-                0,
-                "[2 0 1\n1 3 2\n1 1 4]\nDet A = \n18\n",
-                ""},
+        RunCase{"order2_from_file", {"det", "det_order2.tsv"}, "", 0, kDeterminant2, ""},
+        RunCase{"order2_from_stdin", {"det"}, "det_order2.tsv", 0, kDeterminant2, ""},
+        RunCase{"order2_from_stdin_dash", {"det", "-"}, "det_order2.tsv", 0, kDeterminant2, ""},
+        RunCase{"order2_exact", {"det", "--exact", "det_order2.tsv"}, "", 0, kDeterminant2, ""},
+        RunCase{"order3", {"det", "det_order3.tsv"}, "", 0, kDeterminant3, ""},
+        RunCase{"order3_exact", {"det", "det_order3.tsv", "--exact"}, "", 0, kDeterminant3, ""},
         RunCase{"order2_typed_1_50",
                 {"det", "det_order2_typed_1_50.tsv"},
                 "",
                 0,
-                "[1.50 2\n3 4]\nDet A = \n0\n",
+                kova::test::reportText(kova::test::kDeterminant2TypedDecimal),
                 ""},
         RunCase{"leading_blank_echoed",
                 {"det", "det_leading_blank.tsv"},
@@ -204,32 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     KovaSolveCramer, KovaSolveRun,
     testing::Values(
-        RunCase{"two_unknowns",
-                {"det", "cramer2.tsv"},
-                "",
-                0,
-                "[2x  3y  = 8\n 1x -1y  = -1]\nDelta =\n-5\nx =\n1\ny =\n2\n",
-                ""},
-        RunCase{"two_unknowns_exact",
-                {"det", "--exact", "cramer2.tsv"},
-                "",
-                0,
-                "[2x  3y  = 8\n 1x -1y  = -1]\nDelta =\n-5\nx =\n1\ny =\n2\n",
-                ""},
-        RunCase{"three_unknowns",
-                {"det", "cramer3.tsv"},
-                "",
-                0,
-                "[1x 1y 1z  = 6\n 2x -1y 1z  = 3\n 1x 2y -1z  = 2]\nDelta =\n7\nx =\n1\ny =\n"
-                "2\nz =\n3\n",
-                ""},
-        RunCase{"three_unknowns_exact",
-                {"det", "cramer3.tsv", "--exact"},
-                "",
-                0,
-                "[1x 1y 1z  = 6\n 2x -1y 1z  = 3\n 1x 2y -1z  = 2]\nDelta =\n7\nx =\n1\ny =\n"
-                "2\nz =\n3\n",
-                ""},
+        RunCase{"two_unknowns", {"det", "cramer2.tsv"}, "", 0, kCramer2, ""},
+        RunCase{"two_unknowns_exact", {"det", "--exact", "cramer2.tsv"}, "", 0, kCramer2, ""},
+        RunCase{"three_unknowns", {"det", "cramer3.tsv"}, "", 0, kCramer3, ""},
+        RunCase{"three_unknowns_exact", {"det", "cramer3.tsv", "--exact"}, "", 0, kCramer3, ""},
         RunCase{"negative_zero",
                 {"det", "cramer2_negative_zero.tsv"},
                 "",
@@ -244,8 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                 ""}),
     kova::test::CaseName());
 
-const std::string kGauss2x3 =
-    "[\n2 1 5 \n1 3 10 \n]\n" + kGaussHeading + "[\n1 0 1 \n0 1 3 \n]\nx[1] =\n1\nx[2] =\n3\n";
+const std::string kGauss2x3 = kova::test::reportText(kova::test::kGaussJordan);
 
 INSTANTIATE_TEST_SUITE_P(
     KovaSolveGaussJordan, KovaSolveRun,
@@ -425,13 +387,7 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(n x n con n de 2 a 6, o un sistema de 2 x 3 o de 3 x 4"})"
                 "\n",
                 ""},
-        RunCase{"both_modes_off_unchanged",
-                {"gauss", "gauss_2x3.tsv"},
-                "",
-                0,
-                "[\n2 1 5 \n1 3 10 \n]\n" + kGaussHeading +
-                    "[\n1 0 1 \n0 1 3 \n]\nx[1] =\n1\nx[2] =\n3\n",
-                ""}),
+        RunCase{"both_modes_off_unchanged", {"gauss", "gauss_2x3.tsv"}, "", 0, kGauss2x3, ""}),
     kova::test::CaseName());
 
 // --latex: the text a student pastes, read by pandoc as the formulas meant: every matrix and

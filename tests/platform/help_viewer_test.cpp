@@ -1,46 +1,12 @@
-// The plain pieces behind the main window: the clock text, the help file and the animation.
-#include "editor/clock_text.h"
-#include "platform/widgets/busy_animation.h"
+// The help file and its window: the shipped text's topics, the topics F1 asks
+// for, and the window placed beside a dialog.
 #include "platform/widgets/help_viewer.h"
 #include "resources/resources.h"
-
-#include "support/case_name.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ClockCase {
-    const char* name;
-    QLocale locale;
-    QTime time;
-    const char* shown;
-};
-
-void PrintTo(const ClockCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class ClockText : public ::testing::TestWithParam<ClockCase> {};
-
-TEST_P(ClockText, IsTheLongTimeWithoutZoneAndSixBlanks) {
-    EXPECT_EQ(clockText(GetParam().locale, GetParam().time), QString::fromUtf8(GetParam().shown));
-}
-
-const ClockCase ClockCases[] = {
-    {"MexicanAfternoon", QLocale(QLocale::Spanish, QLocale::Mexico), QTime(14, 5, 9),
-     "14:05:09      "},
-    {"SpainMorningZoneInBrackets", QLocale(QLocale::Spanish, QLocale::Spain), QTime(9, 5, 9),
-     "9:05:09      "},
-    {"UnitedStatesTwelveHour", QLocale(QLocale::English, QLocale::UnitedStates), QTime(14, 5, 9),
-     "2:05:09 PM      "},
-    {"GermanMidnight", QLocale(QLocale::German, QLocale::Germany), QTime(0, 0, 0),
-     "00:00:00      "},
-};
-
-INSTANTIATE_TEST_SUITE_P(Locales, ClockText, ::testing::ValuesIn(ClockCases),
-                         kova::test::CaseName());
 
 TEST(HelpFile, TheShippedFileHasTheThreeTopicsInSpanish) {
     kova::ui::initResources();
@@ -116,16 +82,5 @@ const BesideCase BesideCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, HelpPlacement, ::testing::ValuesIn(BesideCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
-
-TEST(BusyAnimation, LoopsThroughItsFramesAndStopsOnTheFirst) {
-    kova::platform::BusyAnimation animation;
-    EXPECT_EQ(animation.size(), QSize(48, 50));
-    EXPECT_FALSE(animation.isActive());
-    animation.start();
-    EXPECT_TRUE(animation.isActive());
-    animation.stop();
-    EXPECT_EQ(animation.frame(), 0);
-    EXPECT_FALSE(animation.isActive());
-}
 
 } // namespace
