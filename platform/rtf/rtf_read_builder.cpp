@@ -21,14 +21,30 @@ namespace {
 
 // Characters that would break the document's structure (paragraph and frame marks, object
 // marks without an object) or are not characters at all become U+FFFD or are dropped.
-void appendSanitized(QString& out, const QString& text) {
+bool needsSanitizing(char16_t c) {
+    if (c >= 0x20 && c < 0x2029) // nearly all text: one test
+        return false;
+    return c < 0x20 || (c >= 0xD800 && c <= 0xDFFF) || c == 0x2029 || c == 0xFFFC || c >= 0xFFFE ||
+           (c >= 0xFDD0 && c <= 0xFDEF);
+}
+
+QString sanitized(QString text) {
+    const char16_t* begin = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
+    qsizetype first = 0;
+    while (first < n && (!needsSanitizing(begin[first]) || begin[first] == u'\t'))
+        ++first;
+    if (first == n) // nearly every run: the text goes in as it is, without a copy
+        return text;
+    QString out;
+    out.reserve(n);
+    out.append(QStringView(begin, first));
+    for (qsizetype i = first; i < n; ++i) {
+        const char16_t c = begin[i];
         if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-                out.append(text[i]);
-                out.append(text[++i]);
+            if (i + 1 < n && QChar::isLowSurrogate(begin[i + 1])) {
+                out.append(QChar(c));
+                out.append(QChar(begin[++i]));
             } else {
                 out.append(QChar::ReplacementCharacter);
             }
@@ -44,6 +60,7 @@ void appendSanitized(QString& out, const QString& text) {
             out.append(QChar(c));
         }
     }
+    return out;
 }
 
 } // namespace
@@ -101,9 +118,7 @@ bool RtfDocumentBuilder::countCharacters(qint64 count) {
 void RtfDocumentBuilder::flushRun() {
     if (run_.isEmpty())
         return;
-    QString text;
-    appendSanitized(text, run_);
-    run_.clear();
+    const QString text = sanitized(std::exchange(run_, QString()));
     if (countCharacters(text.size()))
         cursor_.insertText(text, tables_.charFormat(runState_));
 }
