@@ -127,6 +127,8 @@ private:
     // Destinations: entering one, and the words and text inside it (rtf_reader_destinations.cpp)
     bool destination(const RtfWordEntry& entry);
     bool enterDestination(Group& g, RtfWord word);
+    static bool enterFrom(Group& g, Dest from, Dest to);
+    static bool collectFrom(Group& g, Dest from, QString* text);
     bool enterPicture(Group& g);
     bool enterObject(Group& g);
     bool enterObjectPart(Group& g, RtfWord word);

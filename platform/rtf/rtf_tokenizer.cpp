@@ -20,16 +20,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 } // namespace
 
 RtfToken RtfTokenizer::next() {
@@ -129,7 +119,7 @@ RtfToken RtfTokenizer::hexByte() {
     // far still counts.
     int value = 0;
     for (int i = 0; i < 2 && pos_ < data_.size(); ++i) {
-        const int digit = hexValue(data_[pos_]);
+        const int digit = rtfHexDigit(data_[pos_]);
         if (digit < 0)
             break;
         value = value * 16 + digit;
