@@ -17,6 +17,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kova::platform {
@@ -171,7 +172,7 @@ private:
     RtfReadTables tables_;
     RtfRowDefinitions rows_;
     RtfDocumentBuilder builder_;
-    QByteArray pendingBytes_;
+    std::string pendingBytes_; // keeps its capacity from one run of text to the next
 
     qint64 textAdded_ = 0;          // pieces of text handed to the builder, to tell an empty result
     std::deque<FieldState> fields_; // open fields, innermost last; entries never move
