@@ -173,17 +173,8 @@ void RtfDocumentBuilder::finish(const RtfParaState& para, const RtfCharState& ch
 
 void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharState& chr) {
     const ListChoice list = chooseList(para);
-    QTextBlockFormat format;
-    format.setAlignment(para.alignment);
-    format.setLeftMargin(std::max(0, para.left) / double(kTwipsPerPixel));
-    // A list item hangs by leftMargin.
-    format.setTextIndent(list.style != 0 ? 0 : para.first / double(kTwipsPerPixel));
-    format.setRightMargin(std::max(0, para.right) / double(kTwipsPerPixel));
-    applySpacing(format, para);
-    applyTabs(format, para);
-    if (const QColor shading = tables_.colour(para.background);
-        para.background > 0 && shading.isValid())
-        format.setBackground(shading);
+    const bool pageBreak = para.pageBreakBefore || std::exchange(pageBreakNext_, false);
+    const QTextBlockFormat& format = paragraphFormat(para, list.style != 0, pageBreak);
     // New blocks start with the last paragraph's format, so a run of alike paragraphs costs no
     // format change (each one splits the document's fragment map).
     if (cursor_.block().blockFormat() != format)
@@ -193,6 +184,33 @@ void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharS
     if (cursor_.block().length() <= 1)
         cursor_.setBlockCharFormat(tables_.charFormat(chr));
     applyList(list, para.left > 0);
+}
+
+// A document repeats a few paragraph formats; building one took as long as inserting the
+// paragraph's text, so the last few are kept.
+const QTextBlockFormat& RtfDocumentBuilder::paragraphFormat(const RtfParaState& para, bool listItem,
+                                                            bool pageBreak) {
+    const QColor shading = para.background > 0 ? tables_.colour(para.background) : QColor();
+    for (const auto& [key, format] : paragraphFormats_)
+        if (key.listItem == listItem && key.pageBreak == pageBreak && key.shading == shading &&
+            key.para == para)
+            return format;
+    QTextBlockFormat format;
+    format.setAlignment(para.alignment);
+    format.setLeftMargin(std::max(0, para.left) / double(kTwipsPerPixel));
+    // A list item hangs by leftMargin.
+    format.setTextIndent(listItem ? 0 : para.first / double(kTwipsPerPixel));
+    format.setRightMargin(std::max(0, para.right) / double(kTwipsPerPixel));
+    applySpacing(format, para);
+    if (pageBreak)
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    applyTabs(format, para);
+    if (shading.isValid())
+        format.setBackground(shading);
+    if (paragraphFormats_.size() >= kParagraphFormats)
+        paragraphFormats_.erase(paragraphFormats_.begin());
+    paragraphFormats_.push_back({{para, listItem, pageBreak, shading}, format});
+    return paragraphFormats_.back().second;
 }
 
 void RtfDocumentBuilder::applySpacing(QTextBlockFormat& format, const RtfParaState& para) {
@@ -207,8 +225,6 @@ void RtfDocumentBuilder::applySpacing(QTextBlockFormat& format, const RtfParaSta
         format.setLineHeight(std::abs(para.lineSpacing) / double(kTwipsPerPixel),
                              para.lineSpacing > 0 ? QTextBlockFormat::MinimumHeight
                                                   : QTextBlockFormat::FixedHeight);
-    if (para.pageBreakBefore || std::exchange(pageBreakNext_, false))
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
 }
 
 RtfDocumentBuilder::ListChoice RtfDocumentBuilder::chooseList(const RtfParaState& para) const {
