@@ -25,9 +25,10 @@ inline constexpr long long kMaxShownPixels = 4096LL * 4096;
 // size in a file cannot ask for a huge layout.
 inline constexpr double kMaxDisplayPixels = 20000.0;
 
-// Entries kept by the reader's character-format cache and by the embedded-object drawing cache;
-// beyond that the reader rarely hits, and a drawing cache is cleared rather than grown.
-inline constexpr int kFormatCacheSize = 64;
+// Entries kept by the reader's character-format cache (a report in three fonts, four sizes and six
+// colours, bold, italic or underlined, has a few hundred) and by the embedded-object drawing
+// cache; beyond that each is cleared rather than grown.
+inline constexpr int kFormatCacheSize = 1024;
 inline constexpr int kObjectImageCacheSize = 64;
 
 // A table's columns, as word processors allow them; a row with more cells puts the rest into its

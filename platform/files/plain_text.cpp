@@ -120,14 +120,20 @@ QByteArray writePlainText(const QTextDocument& document) {
             text += tables ? separatorBefore(block) : QStringLiteral("\r\n");
         text += listMark(block);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            for (const QChar c : shownText(it.fragment())) {
-                if (c == QChar::ObjectReplacementCharacter)
+            // Whole stretches between marks are copied at once: a character at a time made
+            // writing a long document cost as much as reading it.
+            const QString shown = shownText(it.fragment());
+            qsizetype from = 0;
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                const QChar c = shown[i];
+                if (c != QChar::ObjectReplacementCharacter && c != QChar::LineSeparator)
                     continue;
+                text += QStringView(shown).sliced(from, i - from);
                 if (c == QChar::LineSeparator)
                     text += QLatin1String("\r\n");
-                else
-                    text += c;
+                from = i + 1;
             }
+            text += QStringView(shown).sliced(from);
         }
     }
     return text.toUtf8();

@@ -21,14 +21,30 @@ namespace {
 
 // Characters that would break the document's structure (paragraph and frame marks, object
 // marks without an object) or are not characters at all become U+FFFD or are dropped.
-void appendSanitized(QString& out, const QString& text) {
+bool needsSanitizing(char16_t c) {
+    if (c >= 0x20 && c < 0x2029) // nearly all text: one test
+        return false;
+    return c < 0x20 || (c >= 0xD800 && c <= 0xDFFF) || c == 0x2029 || c == 0xFFFC || c >= 0xFFFE ||
+           (c >= 0xFDD0 && c <= 0xFDEF);
+}
+
+QString sanitized(QString text) {
+    const char16_t* begin = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
+    qsizetype first = 0;
+    while (first < n && (!needsSanitizing(begin[first]) || begin[first] == u'\t'))
+        ++first;
+    if (first == n) // nearly every run: the text goes in as it is, without a copy
+        return text;
+    QString out;
+    out.reserve(n);
+    out.append(QStringView(begin, first));
+    for (qsizetype i = first; i < n; ++i) {
+        const char16_t c = begin[i];
         if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < n && QChar::isLowSurrogate(text[i + 1].unicode())) {
-                out.append(text[i]);
-                out.append(text[++i]);
+            if (i + 1 < n && QChar::isLowSurrogate(begin[i + 1])) {
+                out.append(QChar(c));
+                out.append(QChar(begin[++i]));
             } else {
                 out.append(QChar::ReplacementCharacter);
             }
@@ -44,6 +60,7 @@ void appendSanitized(QString& out, const QString& text) {
             out.append(QChar(c));
         }
     }
+    return out;
 }
 
 } // namespace
@@ -101,9 +118,7 @@ bool RtfDocumentBuilder::countCharacters(qint64 count) {
 void RtfDocumentBuilder::flushRun() {
     if (run_.isEmpty())
         return;
-    QString text;
-    appendSanitized(text, run_);
-    run_.clear();
+    const QString text = sanitized(std::exchange(run_, QString()));
     if (countCharacters(text.size()))
         cursor_.insertText(text, tables_.charFormat(runState_));
 }
@@ -158,17 +173,8 @@ void RtfDocumentBuilder::finish(const RtfParaState& para, const RtfCharState& ch
 
 void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharState& chr) {
     const ListChoice list = chooseList(para);
-    QTextBlockFormat format;
-    format.setAlignment(para.alignment);
-    format.setLeftMargin(std::max(0, para.left) / double(kTwipsPerPixel));
-    // A list item hangs by leftMargin.
-    format.setTextIndent(list.style != 0 ? 0 : para.first / double(kTwipsPerPixel));
-    format.setRightMargin(std::max(0, para.right) / double(kTwipsPerPixel));
-    applySpacing(format, para);
-    applyTabs(format, para);
-    if (const QColor shading = tables_.colour(para.background);
-        para.background > 0 && shading.isValid())
-        format.setBackground(shading);
+    const bool pageBreak = para.pageBreakBefore || std::exchange(pageBreakNext_, false);
+    const QTextBlockFormat& format = paragraphFormat(para, list.style != 0, pageBreak);
     // New blocks start with the last paragraph's format, so a run of alike paragraphs costs no
     // format change (each one splits the document's fragment map).
     if (cursor_.block().blockFormat() != format)
@@ -178,6 +184,33 @@ void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharS
     if (cursor_.block().length() <= 1)
         cursor_.setBlockCharFormat(tables_.charFormat(chr));
     applyList(list, para.left > 0);
+}
+
+// A document repeats a few paragraph formats; building one took as long as inserting the
+// paragraph's text, so the last few are kept.
+const QTextBlockFormat& RtfDocumentBuilder::paragraphFormat(const RtfParaState& para, bool listItem,
+                                                            bool pageBreak) {
+    const QColor shading = para.background > 0 ? tables_.colour(para.background) : QColor();
+    for (const auto& [key, format] : paragraphFormats_)
+        if (key.listItem == listItem && key.pageBreak == pageBreak && key.shading == shading &&
+            key.para == para)
+            return format;
+    QTextBlockFormat format;
+    format.setAlignment(para.alignment);
+    format.setLeftMargin(std::max(0, para.left) / double(kTwipsPerPixel));
+    // A list item hangs by leftMargin.
+    format.setTextIndent(listItem ? 0 : para.first / double(kTwipsPerPixel));
+    format.setRightMargin(std::max(0, para.right) / double(kTwipsPerPixel));
+    applySpacing(format, para);
+    if (pageBreak)
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    applyTabs(format, para);
+    if (shading.isValid())
+        format.setBackground(shading);
+    if (paragraphFormats_.size() >= kParagraphFormats)
+        paragraphFormats_.erase(paragraphFormats_.begin());
+    paragraphFormats_.push_back({{para, listItem, pageBreak, shading}, format});
+    return paragraphFormats_.back().second;
 }
 
 void RtfDocumentBuilder::applySpacing(QTextBlockFormat& format, const RtfParaState& para) {
@@ -192,8 +225,6 @@ void RtfDocumentBuilder::applySpacing(QTextBlockFormat& format, const RtfParaSta
         format.setLineHeight(std::abs(para.lineSpacing) / double(kTwipsPerPixel),
                              para.lineSpacing > 0 ? QTextBlockFormat::MinimumHeight
                                                   : QTextBlockFormat::FixedHeight);
-    if (para.pageBreakBefore || std::exchange(pageBreakNext_, false))
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
 }
 
 RtfDocumentBuilder::ListChoice RtfDocumentBuilder::chooseList(const RtfParaState& para) const {

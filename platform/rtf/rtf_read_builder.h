@@ -6,11 +6,13 @@
 #include "platform/rtf/rtf_read_grid.h"
 #include "platform/rtf/rtf_read_state.h"
 
+#include <QColor>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 class QTextList;
@@ -89,7 +91,9 @@ private:
     };
     ListChoice chooseList(const RtfParaState& para) const;
     void applyList(const ListChoice& choice, bool indented);
-    void applySpacing(QTextBlockFormat& format, const RtfParaState& para);
+    const QTextBlockFormat& paragraphFormat(const RtfParaState& para, bool listItem,
+                                            bool pageBreak);
+    static void applySpacing(QTextBlockFormat& format, const RtfParaState& para);
     static void applyTabs(QTextBlockFormat& format, const RtfParaState& para);
 
     QTextCursor cursor_;
@@ -111,6 +115,14 @@ private:
     std::vector<OpenTable> open_; // outermost first
     int wanted_ = 0;              // the depth of the paragraph being read
     int marked_ = 0; // the deepest since the last cell ended: a cell's \pard does not leave it
+
+    struct ParagraphKey {
+        RtfParaState para;
+        bool listItem = false, pageBreak = false;
+        QColor shading;
+    };
+    static constexpr size_t kParagraphFormats = 32;
+    std::vector<std::pair<ParagraphKey, QTextBlockFormat>> paragraphFormats_; // oldest first
 };
 
 } // namespace kova::platform

@@ -92,16 +92,49 @@ int codePageForCharset(int charset, int documentCodePage) {
     }
 }
 
+namespace {
+
+// The decoder's own result for each byte, when each byte alone is one UTF-16 unit and a run of
+// all of them reads as those units in a row (so bytes never combine).
+std::optional<std::array<char16_t, 256>> byteTable(QStringDecoder& decoder) {
+    std::array<char16_t, 256> table{};
+    QByteArray all(256, Qt::Uninitialized);
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = char(byte);
+        decoder.resetState();
+        const QString one = decoder.decode(QByteArrayView(&c, 1));
+        if (one.size() != 1)
+            return std::nullopt;
+        table[byte] = one.front().unicode();
+        all[byte] = c;
+    }
+    decoder.resetState();
+    const QString together = decoder.decode(all);
+    if (QStringView(together) != QStringView(table.data(), 256))
+        return std::nullopt;
+    return table;
+}
+
+} // namespace
+
 QString RtfCodePages::decode(int codePage, QByteArrayView bytes) {
-    auto it = decoders_.find(codePage);
-    if (it == decoders_.end()) {
+    auto it = pages_.find(codePage);
+    if (it == pages_.end()) {
         QStringDecoder decoder(encodingName(codePage));
         if (!decoder.isValid()) // Qt built without ICU
             decoder = QStringDecoder(QStringDecoder::Latin1);
-        it = decoders_.emplace(codePage, std::move(decoder)).first;
+        auto table = byteTable(decoder);
+        it = pages_.emplace(codePage, CodePage{std::move(decoder), table}).first;
     }
-    it->second.resetState(); // a lead byte left over from the last run must not leak
-    return it->second.decode(bytes);
+    if (const auto& table = it->second.table; table && !bytes.isEmpty()) {
+        QString text(bytes.size(), Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(text.data());
+        for (const char byte : bytes)
+            *out++ = (*table)[static_cast<unsigned char>(byte)];
+        return text;
+    }
+    it->second.decoder.resetState(); // a lead byte left over from the last run must not leak
+    return it->second.decoder.decode(bytes);
 }
 
 } // namespace kova::platform

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <array>
 #include <map>
+#include <optional>
 
 namespace kova::platform {
 
@@ -13,13 +15,20 @@ namespace kova::platform {
 // document's own code page (\ansicpg).
 int codePageForCharset(int charset, int documentCodePage);
 
-// Decoders by code page, made once per document (opening one is not cheap).
+// Decoders by code page, made once per document (opening one is not cheap). A code page whose
+// bytes each stand for one character on their own is decoded through a table of what its decoder
+// gives for each byte: a run of text then costs a table look-up a byte instead of a call into
+// the converter library (a quarter of the time of reading a long report went there).
 class RtfCodePages {
 public:
     QString decode(int codePage, QByteArrayView bytes);
 
 private:
-    std::map<int, QStringDecoder> decoders_;
+    struct CodePage {
+        QStringDecoder decoder;
+        std::optional<std::array<char16_t, 256>> table; // when every byte is one character
+    };
+    std::map<int, CodePage> pages_;
 };
 
 } // namespace kova::platform

@@ -4,6 +4,7 @@
 #include "platform/rtf/rtf_read_picture.h"
 
 #include "platform/document/document_limits.h"
+#include "platform/rtf/rtf_tokenizer.h"
 
 #include <QtEndian>
 
@@ -13,16 +14,6 @@
 namespace kova::platform {
 
 namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 void putLe16(QByteArray& out, quint16 v) {
     out.append(char(v & 0xFF));
@@ -55,7 +46,7 @@ bool appendHexBytes(QByteArrayView text, QByteArray& out, int& pendingNibble, qs
     for (const char c : text) {
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
             continue;
-        const int digit = hexDigit(c);
+        const int digit = rtfHexDigit(c);
         if (digit < 0)
             return false;
         if (pendingNibble < 0) {

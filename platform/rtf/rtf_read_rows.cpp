@@ -95,29 +95,20 @@ void RtfRowDefinitions::word(RtfTableWord word, bool hasParam, int param, int de
         borderSide_ = -1;
         break;
     case RtfTableWord::BorderSingle:
-        setBorder([](RtfBorder& b) {
-            b.style = RtfBorder::Single;
-            b.width = b.width > 0 ? b.width : 15;
-        });
-        break;
     case RtfTableWord::BorderDouble:
-        setBorder([](RtfBorder& b) {
-            b.style = RtfBorder::Double;
-            b.width = b.width > 0 ? b.width : 15;
-        });
-        break;
     case RtfTableWord::BorderDotted:
-        setBorder([](RtfBorder& b) {
-            b.style = RtfBorder::Dotted;
+    case RtfTableWord::BorderDashed: {
+        static_assert(int(RtfTableWord::BorderDashed) - int(RtfTableWord::BorderSingle) ==
+                          RtfBorder::Dashed - RtfBorder::Single,
+                      "the line-kind words are listed in the order of RtfBorder's styles");
+        const auto style =
+            RtfBorder::Style(int(word) - int(RtfTableWord::BorderSingle) + RtfBorder::Single);
+        setBorder([style](RtfBorder& b) {
+            b.style = style;
             b.width = b.width > 0 ? b.width : 15;
         });
         break;
-    case RtfTableWord::BorderDashed:
-        setBorder([](RtfBorder& b) {
-            b.style = RtfBorder::Dashed;
-            b.width = b.width > 0 ? b.width : 15;
-        });
-        break;
+    }
     case RtfTableWord::BorderNone:
         setBorder([](RtfBorder& b) { b.width = -1; }); // stays none whatever width follows
         break;

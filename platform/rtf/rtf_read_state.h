@@ -35,6 +35,7 @@ struct RtfParaState {
         int position = 0; // twips from the text's left edge (\txN)
         Kind kind = Kind::Left;
         char16_t leader = u' '; // what fills the gap before the stop (rtf_tabs.h)
+        bool operator==(const Tab&) const = default;
     };
     std::vector<Tab> tabs; // at most kMaxTabs, in the order given
     Tab nextTab;           // kind and leader read before the \tx that places the stop
@@ -47,6 +48,7 @@ struct RtfParaState {
     int listLevel = 0;    // \ilvl
     bool inTable = false;
     int nesting = 0; // \itap: the depth of the table the paragraph is in
+    bool operator==(const RtfParaState&) const = default;
 };
 
 } // namespace kova::platform

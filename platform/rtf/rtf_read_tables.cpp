@@ -187,16 +187,19 @@ int RtfReadTables::codePage(const RtfCharState& chr) const {
     return codePageForCharset(font->charset, ansiCodePage_);
 }
 
-QTextCharFormat RtfReadTables::charFormat(const RtfCharState& chr) const {
-    // Documents use few distinct formats; building one is costly next to inserting a word.
-    for (const auto& [state, format] : formatCache_)
-        if (state == chr)
-            return format;
-    QTextCharFormat format = makeCharFormat(chr);
-    if (formatCache_.size() >= kFormatCacheSize)
-        formatCache_.erase(formatCache_.begin());
-    formatCache_.emplace_back(chr, format);
-    return format;
+size_t RtfReadTables::StateHash::operator()(const RtfCharState& c) const {
+    return qHashMulti(0, c.font, c.halfPoints, c.bold, c.italic, c.underline, c.strike, c.hidden,
+                      c.colour, c.background, c.link, int(c.script), c.raise, int(c.caps));
+}
+
+const QTextCharFormat& RtfReadTables::charFormat(const RtfCharState& chr) const {
+    // Documents use few distinct formats; building one is costly next to inserting a word, and
+    // the document compares a format it already holds by its shared data, not by its properties.
+    if (const auto known = formatCache_.find(chr); known != formatCache_.end())
+        return known->second;
+    if (formatCache_.size() >= size_t(kFormatCacheSize))
+        formatCache_.clear();
+    return formatCache_.emplace(chr, makeCharFormat(chr)).first->second;
 }
 
 QTextCharFormat RtfReadTables::makeCharFormat(const RtfCharState& chr) const {

@@ -13,6 +13,7 @@
 #include <QTextListFormat>
 
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -68,7 +69,8 @@ public:
         return codePages_.decode(codePage, bytes);
     }
     int codePage(const RtfCharState& chr) const; // of the text in that state
-    QTextCharFormat charFormat(const RtfCharState& chr) const;
+    // Valid until the tables change or the next call.
+    const QTextCharFormat& charFormat(const RtfCharState& chr) const;
     // A colour-table entry that is a colour; invalid for 0 (automatic or none) and bad entries.
     QColor colour(int entry) const;
 
@@ -96,7 +98,10 @@ private:
     int overrideList_ = 0;
     QStringList links_;
     RtfCodePages codePages_;
-    mutable std::vector<std::pair<RtfCharState, QTextCharFormat>> formatCache_;
+    struct StateHash {
+        size_t operator()(const RtfCharState& c) const;
+    };
+    mutable std::unordered_map<RtfCharState, QTextCharFormat, StateHash> formatCache_;
 };
 
 } // namespace kova::platform

@@ -142,20 +142,20 @@ Table makeTable() {
     put("pca", RtfWord::Pca);
     put("deff", RtfWord::DefaultFont);
     // A section's page words count as the document's: the page is kept for the whole document.
-    for (std::string_view name : {"paperw", "pgwsxn"})
-        put(name, RtfWord::PaperWidth);
-    for (std::string_view name : {"paperh", "pghsxn"})
-        put(name, RtfWord::PaperHeight);
-    for (std::string_view name : {"margl", "marglsxn"})
-        put(name, RtfWord::MarginLeft);
-    for (std::string_view name : {"margr", "margrsxn"})
-        put(name, RtfWord::MarginRight);
-    for (std::string_view name : {"margt", "margtsxn"})
-        put(name, RtfWord::MarginTop);
-    for (std::string_view name : {"margb", "margbsxn"})
-        put(name, RtfWord::MarginBottom);
-    for (std::string_view name : {"landscape", "lndscpsxn"})
-        put(name, RtfWord::Landscape);
+    struct PageWord {
+        std::string_view document, section;
+        RtfWord word;
+    };
+    for (const PageWord& page : {PageWord{"paperw", "pgwsxn", RtfWord::PaperWidth},
+                                 PageWord{"paperh", "pghsxn", RtfWord::PaperHeight},
+                                 PageWord{"margl", "marglsxn", RtfWord::MarginLeft},
+                                 PageWord{"margr", "margrsxn", RtfWord::MarginRight},
+                                 PageWord{"margt", "margtsxn", RtfWord::MarginTop},
+                                 PageWord{"margb", "margbsxn", RtfWord::MarginBottom},
+                                 PageWord{"landscape", "lndscpsxn", RtfWord::Landscape}}) {
+        put(page.document, page.word);
+        put(page.section, page.word);
+    }
     put("fcharset", RtfWord::FontCharset);
     put("cpg", RtfWord::FontCodePage);
     put("red", RtfWord::Red);

@@ -666,15 +666,16 @@ bool RtfReader::binary(QByteArrayView bytes) {
 
 void RtfReader::addBytes(QByteArrayView bytes) {
     if (!bytes.isEmpty())
-        pendingBytes_.append(bytes);
+        pendingBytes_.append(bytes.data(), size_t(bytes.size()));
 }
 
 void RtfReader::flushBytes() {
-    if (pendingBytes_.isEmpty() || stack_.empty())
+    if (pendingBytes_.empty() || stack_.empty())
         return;
     const int page =
         top().dest == Dest::Normal ? tables_.codePage(top().chr) : tables_.ansiCodePage();
-    const QString decoded = tables_.decode(page, pendingBytes_);
+    const QString decoded =
+        tables_.decode(page, QByteArrayView(pendingBytes_.data(), qsizetype(pendingBytes_.size())));
     pendingBytes_.clear();
     addText(decoded);
 }

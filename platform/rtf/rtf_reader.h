@@ -17,6 +17,7 @@
 
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace kova::platform {
@@ -127,6 +128,8 @@ private:
     // Destinations: entering one, and the words and text inside it (rtf_reader_destinations.cpp)
     bool destination(const RtfWordEntry& entry);
     bool enterDestination(Group& g, RtfWord word);
+    static bool enterFrom(Group& g, Dest from, Dest to);
+    static bool collectFrom(Group& g, Dest from, QString* text);
     bool enterPicture(Group& g);
     bool enterObject(Group& g);
     bool enterObjectPart(Group& g, RtfWord word);
@@ -169,7 +172,7 @@ private:
     RtfReadTables tables_;
     RtfRowDefinitions rows_;
     RtfDocumentBuilder builder_;
-    QByteArray pendingBytes_;
+    std::string pendingBytes_; // keeps its capacity from one run of text to the next
 
     qint64 textAdded_ = 0;          // pieces of text handed to the builder, to tell an empty result
     std::deque<FieldState> fields_; // open fields, innermost last; entries never move

@@ -18,20 +18,34 @@ bool RtfReader::destination(const RtfWordEntry& entry) {
     return true;
 }
 
+// A destination that opens only inside `from`: elsewhere the group is skipped.
+bool RtfReader::enterFrom(Group& g, Dest from, Dest to) {
+    if (g.dest != from)
+        return false;
+    g.dest = to;
+    return true;
+}
+
+// Text gathered into `text`, from a group right inside `from`.
+bool RtfReader::collectFrom(Group& g, Dest from, QString* text) {
+    if (!enterFrom(g, from, Dest::Collected))
+        return false;
+    g.text = text;
+    return true;
+}
+
 // False when the group is not one this reader shows: it is then skipped whole.
 bool RtfReader::enterDestination(Group& g, RtfWord word) {
     const Dest dest = g.dest;
     switch (word) {
     case RtfWord::FontTable:
-        if (dest != Dest::Normal)
+        if (!enterFrom(g, Dest::Normal, Dest::FontTable))
             return false;
-        g.dest = Dest::FontTable;
         tables_.startFontTable();
         return true;
     case RtfWord::ColourTable:
-        if (dest != Dest::Normal)
+        if (!enterFrom(g, Dest::Normal, Dest::ColourTable))
             return false;
-        g.dest = Dest::ColourTable;
         tables_.startColourTable();
         return true;
     case RtfWord::Picture:
@@ -46,10 +60,7 @@ bool RtfReader::enterDestination(Group& g, RtfWord word) {
     case RtfWord::KovaData:
         return enterObjectPart(g, word);
     case RtfWord::KovaOriginal:
-        if (dest != Dest::Picture)
-            return false;
-        g.dest = Dest::KovaOriginal;
-        return true;
+        return enterFrom(g, Dest::Picture, Dest::KovaOriginal);
     case RtfWord::ShapePicture:
     case RtfWord::NonShapePicture:
         return enterAlternative(g, word);
@@ -73,14 +84,10 @@ bool RtfReader::enterDestination(Group& g, RtfWord word) {
     case RtfWord::ListOverride:
         return enterListPart(g, word);
     case RtfWord::StyleSheet:
-        if (dest != Dest::Normal)
-            return false;
-        g.dest = Dest::StyleSheet;
-        return true;
+        return enterFrom(g, Dest::Normal, Dest::StyleSheet);
     case RtfWord::DefaultFormat:
-        if (dest != Dest::Normal)
+        if (!enterFrom(g, Dest::Normal, Dest::DefaultFormat))
             return false;
-        g.dest = Dest::DefaultFormat;
         defaultWords_.clear();
         return true;
     case RtfWord::Footnote:
@@ -97,14 +104,10 @@ bool RtfReader::enterDestination(Group& g, RtfWord word) {
         g.text->clear();
         return true;
     case RtfWord::NestedTableProperties:
-        if (dest != Dest::Normal)
-            return false;
-        g.dest = Dest::NestedTableProperties;
-        return true;
+        return enterFrom(g, Dest::Normal, Dest::NestedTableProperties);
     case RtfWord::BulletDefinition:
-        if (dest != Dest::Normal)
+        if (!enterFrom(g, Dest::Normal, Dest::BulletDefinition))
             return false;
-        g.dest = Dest::BulletDefinition;
         g.para.bullet = false;
         g.para.numberStyle = QTextListFormat::ListDisc;
         g.para.numberStart = 1;
@@ -136,11 +139,7 @@ bool RtfReader::enterObjectPart(Group& g, RtfWord word) {
     const Dest dest = g.dest;
     switch (word) {
     case RtfWord::ObjectClass:
-        if (dest != Dest::Object)
-            return false;
-        g.dest = Dest::Collected;
-        g.text = &object_.object.typeName;
-        return true;
+        return collectFrom(g, Dest::Object, &object_.object.typeName);
     case RtfWord::ObjectResult:
         // Our own object draws itself; another program's is shown by its result.
         if (dest == Dest::Object && !object_.ours) {
@@ -149,23 +148,16 @@ bool RtfReader::enterObjectPart(Group& g, RtfWord word) {
         }
         return dest == Dest::Normal;
     case RtfWord::KovaObject:
-        if (dest != Dest::Object)
+        if (!enterFrom(g, Dest::Object, Dest::KovaObject))
             return false;
-        g.dest = Dest::KovaObject;
         object_.ours = true;
         return true;
     case RtfWord::KovaFile:
+        return collectFrom(g, Dest::KovaObject, &object_.object.fileName);
     case RtfWord::KovaLink:
-        if (dest != Dest::KovaObject)
-            return false;
-        g.dest = Dest::Collected;
-        g.text = word == RtfWord::KovaFile ? &object_.object.fileName : &object_.object.linkPath;
-        return true;
+        return collectFrom(g, Dest::KovaObject, &object_.object.linkPath);
     case RtfWord::KovaData:
-        if (dest != Dest::KovaObject)
-            return false;
-        g.dest = Dest::KovaData;
-        return true;
+        return enterFrom(g, Dest::KovaObject, Dest::KovaData);
     default:
         return false;
     }
@@ -229,68 +221,56 @@ bool RtfReader::enterShapePart(Group& g, RtfWord word) {
     case RtfWord::ShapeResult:
         return g.dest == Dest::Normal && !g.inShape;
     case RtfWord::ShapeProperty:
-        if (g.dest != Dest::Normal)
+        if (!enterFrom(g, Dest::Normal, Dest::ShapeProperty))
             return false;
-        g.dest = Dest::ShapeProperty;
         shapePropertyName_.clear();
         return true;
     case RtfWord::ShapePropertyName:
-        if (g.dest != Dest::ShapeProperty)
-            return false;
-        g.dest = Dest::Collected;
-        g.text = &shapePropertyName_;
-        return true;
+        return collectFrom(g, Dest::ShapeProperty, &shapePropertyName_);
     case RtfWord::ShapePropertyValue:
         // "pib": the picture of a picture shape; other values are the shape's looks.
-        if (g.dest != Dest::ShapeProperty || shapePropertyName_.trimmed() != QLatin1String("pib"))
-            return false;
-        g.dest = Dest::ShapePicture;
-        return true;
+        return shapePropertyName_.trimmed() == QLatin1String("pib") &&
+               enterFrom(g, Dest::ShapeProperty, Dest::ShapePicture);
     default:
         return false;
     }
 }
 
 bool RtfReader::enterListPart(Group& g, RtfWord word) {
-    const Dest dest = g.dest;
+    // Each part of the list tables opens inside the one above it, and nowhere else.
+    struct Step {
+        RtfWord word;
+        Dest from, to;
+    };
+    static constexpr Step steps[] = {
+        {RtfWord::ListTable, Dest::Normal, Dest::ListTable},
+        {RtfWord::ListDefinition, Dest::ListTable, Dest::ListDefinition},
+        {RtfWord::ListLevel, Dest::ListDefinition, Dest::ListLevelDefinition},
+        {RtfWord::LevelText, Dest::ListLevelDefinition, Dest::Collected},
+        {RtfWord::ListOverrideTable, Dest::Normal, Dest::ListOverrideTable},
+        {RtfWord::ListOverride, Dest::ListOverrideTable, Dest::ListOverride},
+    };
+    const auto step = std::find_if(std::begin(steps), std::end(steps),
+                                   [word](const Step& s) { return s.word == word; });
+    if (step == std::end(steps) || !enterFrom(g, step->from, step->to))
+        return false;
     switch (word) {
-    case RtfWord::ListTable:
-        if (dest != Dest::Normal)
-            return false;
-        g.dest = Dest::ListTable;
-        return true;
     case RtfWord::ListDefinition:
-        if (dest != Dest::ListTable)
-            return false;
-        g.dest = Dest::ListDefinition;
         tables_.startList();
-        return true;
+        break;
     case RtfWord::ListLevel:
-        if (dest != Dest::ListDefinition)
-            return false;
-        g.dest = Dest::ListLevelDefinition;
         tables_.startListLevel();
-        return true;
+        break;
     case RtfWord::LevelText:
-        if (dest != Dest::ListLevelDefinition)
-            return false;
-        g.dest = Dest::Collected;
         g.text = tables_.levelText();
         return g.text != nullptr;
-    case RtfWord::ListOverrideTable:
-        if (dest != Dest::Normal)
-            return false;
-        g.dest = Dest::ListOverrideTable;
-        return true;
     case RtfWord::ListOverride:
-        if (dest != Dest::ListOverrideTable)
-            return false;
-        g.dest = Dest::ListOverride;
         tables_.setOverrideList(0);
-        return true;
+        break;
     default:
-        return false;
+        break;
     }
+    return true;
 }
 
 void RtfReader::listWord(Dest dest, RtfWord word, int value) {

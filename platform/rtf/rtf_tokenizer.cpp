@@ -1,6 +1,7 @@
 // RTF tokenizer: one pass over the bytes, no recursion and no copies.
 #include "platform/rtf/rtf_tokenizer.h"
 
+#include <array>
 #include <limits>
 
 namespace kova::platform {
@@ -20,15 +21,14 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
+// The bytes that end a run of text, by table: the run loop is where reading spends its time
+// outside the document.
+constexpr std::array<bool, 256> kEndsText = [] {
+    std::array<bool, 256> ends{};
+    for (const char c : {'{', '}', '\\', '\r', '\n', '\0'})
+        ends[static_cast<unsigned char>(c)] = true;
+    return ends;
+}();
 
 } // namespace
 
@@ -53,12 +53,8 @@ RtfToken RtfTokenizer::next() {
             continue;
         }
         const qsizetype start = pos_;
-        while (pos_ < size) {
-            const char d = data_[pos_];
-            if (d == '{' || d == '}' || d == '\\' || d == '\r' || d == '\n' || d == '\0')
-                break;
+        while (pos_ < size && !kEndsText[static_cast<unsigned char>(data_[pos_])])
             ++pos_;
-        }
         RtfToken token = tokenOf(RtfToken::Text);
         token.word = data_.sliced(start, pos_ - start);
         return token;
@@ -129,7 +125,7 @@ RtfToken RtfTokenizer::hexByte() {
     // far still counts.
     int value = 0;
     for (int i = 0; i < 2 && pos_ < data_.size(); ++i) {
-        const int digit = hexValue(data_[pos_]);
+        const int digit = rtfHexDigit(data_[pos_]);
         if (digit < 0)
             break;
         value = value * 16 + digit;

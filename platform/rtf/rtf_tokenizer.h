@@ -8,6 +8,17 @@
 
 namespace kova::platform {
 
+// The value of a hex digit of \'hh or of picture and object data; -1 for any other character.
+constexpr int rtfHexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
 struct RtfToken {
     enum Kind {
         End,           // no more data
