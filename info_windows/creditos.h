@@ -5,6 +5,7 @@
 
 #include "info_windows/desktop_link.h"
 #include "info_windows/page_scroll.h"
+#include "platform/widgets/window_instance.h"
 
 #include <QDialog>
 
@@ -77,4 +78,4 @@ private:
     kova::info::ScrollDirection direction_ = kova::info::ScrollDirection::Down;
 };
 
-extern TCreditos* Creditos;
+extern kova::platform::WindowInstance<TCreditos> Creditos;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "info_windows/page_scroll.h"
+#include "platform/widgets/window_instance.h"
 
 #include <QDialog>
 
@@ -57,4 +58,4 @@ private:
     kova::info::ScrollDirection direction_ = kova::info::ScrollDirection::Down;
 };
 
-extern TOBRIN* OBRIN;
+extern kova::platform::WindowInstance<TOBRIN> OBRIN;
