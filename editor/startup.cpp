@@ -11,9 +11,11 @@
 #include "platform/widgets/window_accessibility.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTranslator>
 
 #include <chrono>
@@ -34,8 +36,12 @@ void initApplication(QApplication& app) {
     kova::platform::installWindowAccessibility();
 }
 
-void createWindows() {
-    Form1 = new TForm1;
+namespace {
+
+// The windows after the main window, in their order. Only the main window shows at start, so
+// these are made after its first paint (made before it, they were a quarter of the processor
+// time from launch to the shown main window), or at once when anything reaches for one.
+void createHiddenWindows() {
     Creditos = new TCreditos;
     OKBottomDlg = new TOKBottomDlg;
     OBRIN = new TOBRIN;
@@ -45,6 +51,33 @@ void createWindows() {
     // With the focus in a grid or its cell editor, copy, paste (and in the editor cut and undo)
     // act on the cells.
     Form1->routeShortcutsFrom(Matrices, {Matrices->StringGrid1, Matrices->StringGrid2});
+}
+
+// Runs the put-off windows' making once the window has painted for the first time: queued, so
+// that the painted window reaches the screen first.
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(QWidget* window) : QObject(window) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, &kova::platform::makePutOffWindows);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void createWindows() {
+    Form1 = new TForm1;
+    kova::platform::putOffWindows(&createHiddenWindows);
+    new AfterFirstPaint(Form1);
 
     static bool destroyAtQuit = false;
     if (!destroyAtQuit) {
@@ -54,13 +87,14 @@ void createWindows() {
 }
 
 void destroyWindows() {
-    delete Matrices;
+    kova::platform::dropPutOffWindows();
+    delete Matrices.made();
     Matrices = nullptr;
-    delete OBRIN;
+    delete OBRIN.made();
     OBRIN = nullptr;
-    delete OKBottomDlg;
+    delete OKBottomDlg.made();
     OKBottomDlg = nullptr;
-    delete Creditos;
+    delete Creditos.made();
     Creditos = nullptr;
     delete Form1;
     Form1 = nullptr;

@@ -10,7 +10,8 @@ class QApplication;
 void initApplication(QApplication& app);
 
 // Creates, hidden and in this order, Form1, Creditos, OKBottomDlg, OBRIN and Matrices; each
-// lives until destroyWindows() (called by itself when the event loop ends).
+// lives until destroyWindows() (called by itself when the event loop ends). Form1 is made at
+// once; the other four after Form1's first paint, or as soon as anything reaches for one of them.
 void createWindows();
 void destroyWindows();
 

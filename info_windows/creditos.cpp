@@ -24,7 +24,7 @@ using kova::platform::LinkLabel;
 using kova::platform::ShadowLabel;
 using kova::platform::SvgPicture;
 
-TCreditos* Creditos = nullptr;
+kova::platform::WindowInstance<TCreditos> Creditos;
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "info_windows/desktop_link.h"
 #include "info_windows/scrolling_page_window.h"
+#include "platform/widgets/window_instance.h"
 
 class QCalendarWidget;
 class QFrame;
@@ -54,4 +55,4 @@ private:
     void buildBottomBar();
 };
 
-extern TCreditos* Creditos;
+extern kova::platform::WindowInstance<TCreditos> Creditos;

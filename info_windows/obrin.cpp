@@ -13,7 +13,7 @@ using namespace kova::info;
 using kova::platform::ShadowLabel;
 using kova::platform::SvgPicture;
 
-TOBRIN* OBRIN = nullptr;
+kova::platform::WindowInstance<TOBRIN> OBRIN;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "info_windows/scrolling_page_window.h"
+#include "platform/widgets/window_instance.h"
 
 class QLabel;
 
@@ -29,4 +30,4 @@ private:
     void buildPage();
 };
 
-extern TOBRIN* OBRIN;
+extern kova::platform::WindowInstance<TOBRIN> OBRIN;

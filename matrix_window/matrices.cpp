@@ -28,7 +28,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-TMatrices* Matrices = nullptr;
+kova::platform::WindowInstance<TMatrices> Matrices;
 
 struct TMatrices::LastCommand {
     kova::GridId grid;

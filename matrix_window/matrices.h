@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/widgets/page_control.h"
+#include "platform/widgets/window_instance.h"
 #include "solvers/providers.h"
 #include "solvers/report_modes.h"
 
@@ -93,4 +94,4 @@ private:
     QString lastLatex_;
 };
 
-extern TMatrices* Matrices;
+extern kova::platform::WindowInstance<TMatrices> Matrices;

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-TOKBottomDlg* OKBottomDlg = nullptr;
+kova::platform::WindowInstance<TOKBottomDlg> OKBottomDlg;
 
 TOKBottomDlg::TOKBottomDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

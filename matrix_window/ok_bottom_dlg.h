@@ -1,6 +1,8 @@
 // TOKBottomDlg: the error dialog shown when a solve command fails; fixed text, no logic.
 #pragma once
 
+#include "platform/widgets/window_instance.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -26,4 +28,4 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-extern TOKBottomDlg* OKBottomDlg;
+extern kova::platform::WindowInstance<TOKBottomDlg> OKBottomDlg;

@@ -1,6 +1,8 @@
-// In-process cost of start-up: createWindows() and the first paint of the main window.
+// In-process cost of start-up: createWindows() and the first paint of the main window, and the
+// four windows made after that paint.
 #include "editor/form1.h"
 #include "editor/startup.h"
+#include "platform/widgets/window_instance.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -19,6 +21,17 @@ void CreateWindows(benchmark::State& state) {
     }
 }
 BENCHMARK(CreateWindows)->Unit(benchmark::kMillisecond);
+
+void CreateWindowsAndThePutOffOnes(benchmark::State& state) {
+    for (auto _ : state) {
+        createWindows();
+        kova::platform::makePutOffWindows();
+        state.PauseTiming();
+        destroyWindows();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CreateWindowsAndThePutOffOnes)->Unit(benchmark::kMillisecond);
 
 void CreateShowAndPaintMainWindow(benchmark::State& state) {
     for (auto _ : state) {
