@@ -4,7 +4,7 @@
 
 #include "editor/document_print_dialog.h"
 #include "editor/error_report.h"
-#include "platform/files/document_print.h"
+#include "platform/printing/document_print.h"
 #include "platform/recovery/recovery_keeper.h"
 #include "platform/richedit/rich_edit.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/files/document_append.h"
 #include "platform/files/document_file.h"
-#include "platform/files/document_print.h"
+#include "platform/printing/document_print.h"
 #include "platform/richedit/embedded_object_opener.h"
 #include "platform/richedit/inline_object_resize.h"
 #include "platform/richedit/rich_edit_clipboard.h"

@@ -2,15 +2,14 @@
 // byte for byte, its standard error and its exit code.
 #include "support/case_name.h"
 #include "support/worked_examples.h"
+#include "tools/tool_run.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <ostream>
@@ -21,59 +20,28 @@ namespace {
 
 const std::string kData = std::string(KOVA_TEST_DATA) + "/solve/";
 
-struct ProcessResult {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
+using kova::test::ToolRun;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Runs `program` with `arguments`, standard input from `stdinPath` (or /dev/null).
-ProcessResult runProgram(const char* program, const std::vector<std::string>& arguments,
-                         const std::string& stdinPath, const std::string& stdoutPath = "") {
-    // Per test process: CTest may run the cases in parallel.
-    const std::string stem = testing::TempDir() + "kova_solve_" + std::to_string(getpid());
-    const std::string outPath = stem + ".out";
-    const std::string errPath = stem + ".err";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int in = open(stdinPath.empty() ? "/dev/null" : stdinPath.c_str(), O_RDONLY);
-        const int out = open(stdoutPath.empty() ? outPath.c_str() : stdoutPath.c_str(),
-                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || err < 0) {
-            _exit(127);
-        }
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        std::vector<char*> argv;
-        argv.push_back(const_cast<char*>(program));
-        for (const std::string& argument : arguments) {
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        }
-        argv.push_back(nullptr);
-        execv(program, argv.data());
-        _exit(127);
+// Runs `program` with `arguments`, standard input from `stdinPath` (or nothing), standard output
+// into `stdoutPath` when one is given.
+ToolRun runProgram(const char* program, const std::vector<std::string>& arguments,
+                   const std::string& stdinPath, const std::string& stdoutPath = "") {
+    QStringList qtArguments;
+    for (const std::string& argument : arguments) {
+        qtArguments << QString::fromStdString(argument);
     }
-    ProcessResult result;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid) {
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    result.out = readFile(outPath);
-    result.err = readFile(errPath);
-    std::remove(outPath.c_str());
-    std::remove(errPath.c_str());
-    return result;
+    return kova::test::runTool(
+        QString::fromUtf8(program), qtArguments,
+        {.input = QString::fromStdString(stdinPath), .output = QString::fromStdString(stdoutPath)});
 }
 
-ProcessResult runKovaSolve(const std::vector<std::string>& arguments, const std::string& stdinPath,
-                           const std::string& stdoutPath = "") {
+ToolRun runKovaSolve(const std::vector<std::string>& arguments, const std::string& stdinPath,
+                     const std::string& stdoutPath = "") {
     return runProgram(KOVA_SOLVE_BINARY, arguments, stdinPath, stdoutPath);
 }
 
@@ -111,7 +79,7 @@ TEST_P(KovaSolveRun, WritesLinesAndExits) {
         const bool fixture = argument.size() > 4 && argument.substr(argument.size() - 4) == ".tsv";
         arguments.push_back(fixture ? kData + argument : argument);
     }
-    const ProcessResult result =
+    const ToolRun result =
         runKovaSolve(arguments, c.stdinFixture.empty() ? "" : kData + c.stdinFixture);
     EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_EQ(result.out, c.out);
@@ -411,7 +379,7 @@ TEST_P(KovaSolveLatex, PandocReadsEveryRow) {
     arguments.back() = kData + arguments.back();
     arguments.emplace_back("--latex");
     const std::string latexPath = testing::TempDir() + "kova_latex_" + std::to_string(getpid());
-    const ProcessResult solved = runKovaSolve(arguments, "", latexPath);
+    const ToolRun solved = runKovaSolve(arguments, "", latexPath);
     const std::string latex = readFile(latexPath);
     std::remove(latexPath.c_str());
     ASSERT_EQ(solved.exitCode, 0) << solved.err;
@@ -423,7 +391,7 @@ TEST_P(KovaSolveLatex, PandocReadsEveryRow) {
     }
     const std::string input = testing::TempDir() + "kova_latex_in_" + std::to_string(getpid());
     std::ofstream(input, std::ios::binary) << latex;
-    const ProcessResult read =
+    const ToolRun read =
         runProgram("/usr/bin/pandoc", {"-f", "latex", "-t", "html", "--mathml"}, input);
     std::remove(input.c_str());
     ASSERT_EQ(read.exitCode, 0) << read.err;
@@ -465,15 +433,14 @@ INSTANTIATE_TEST_SUITE_P(
     kova::test::CaseName());
 
 TEST(KovaSolveLatexFailure, AFailedCommandCopiesNothing) {
-    const ProcessResult result =
-        runKovaSolve({"det", "--latex", kData + "det_empty_centre.tsv"}, "");
+    const ToolRun result = runKovaSolve({"det", "--latex", kData + "det_empty_centre.tsv"}, "");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, kErrorText);
 }
 
 TEST(KovaSolveHelp, HelpGoesToStandardOutput) {
-    const ProcessResult result = runKovaSolve({"--help"}, "");
+    const ToolRun result = runKovaSolve({"--help"}, "");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out.rfind("Uso: kova-solve det|gauss [--exact] [--decimal-comma] "
                                "[--fractions] [--steps]\n"
@@ -488,7 +455,7 @@ TEST(KovaSolveHelp, HelpGoesToStandardOutput) {
 }
 
 TEST(KovaSolveHelp, VersionGoesToStandardOutput) {
-    const ProcessResult result = runKovaSolve({"--version"}, "");
+    const ToolRun result = runKovaSolve({"--version"}, "");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out, "kova-solve " KOVA_VERSION "\n");
     EXPECT_EQ(result.err, "");
@@ -496,7 +463,7 @@ TEST(KovaSolveHelp, VersionGoesToStandardOutput) {
 
 // The note for a shape that starts nothing is one line.
 TEST(KovaSolveShapeNote, IsOneSpanishLine) {
-    const ProcessResult result = runKovaSolve({"det", kData + "det_shape_none.tsv"}, "");
+    const ToolRun result = runKovaSolve({"det", kData + "det_shape_none.tsv"}, "");
     EXPECT_EQ(result.exitCode, 3);
     ASSERT_FALSE(result.err.empty());
     EXPECT_EQ(result.err.find('\n'), result.err.size() - 1);
@@ -504,7 +471,7 @@ TEST(KovaSolveShapeNote, IsOneSpanishLine) {
 
 // A full disk must not pass for a success.
 TEST(KovaSolveOutput, UnwritableOutputExitsWithError) {
-    const ProcessResult result = runKovaSolve({"det", kData + "det_order2.tsv"}, "", "/dev/full");
+    const ToolRun result = runKovaSolve({"det", kData + "det_order2.tsv"}, "", "/dev/full");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("no se puede escribir"), std::string::npos) << result.err;
 }

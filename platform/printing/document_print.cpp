@@ -1,5 +1,5 @@
 // Printing: the document is laid out again on pages of the printable area's size.
-#include "platform/files/document_print.h"
+#include "platform/printing/document_print.h"
 
 #include "platform/document/document_error.h"
 #include "platform/document/document_model.h"

@@ -1,33 +1,27 @@
 // kova-convert: the editor's reader and writer from the command line, speaking only for itself.
+#include "platform/picture_fixtures.h"
+#include "tools/tool_run.h"
+
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/picture_fixtures.h"
-#include "platform/rich_edit_test_support.h"
+#include <string>
 
 namespace {
 
-struct ConvertRun {
-    int exitCode = -1;
-    QString output;
-    QString errors; // the whole of standard error
-};
+using kova::test::ToolRun;
 
 // Runs the tool as a desktop session without a runtime directory would, where Qt itself would
 // warn about the environment.
-ConvertRun convert(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KOVA_BUILD_DIR "/tools/kova-convert/kova-convert"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
+ToolRun convert(const QStringList& arguments) {
+    return kova::test::runTool(QStringLiteral(KOVA_CONVERT_BINARY), arguments,
+                               {.withheld = {QStringLiteral("XDG_RUNTIME_DIR")}});
+}
+
+// A message as the tool prints it: in the terminal's encoding.
+std::string local(const QString& text) {
+    return text.toLocal8Bit().toStdString();
 }
 
 QByteArray readAll(const QString& path) {
@@ -44,22 +38,23 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 TEST(KovaConvert, PlainTextToKovaAndBack) {
     QTemporaryDir dir;
     writeFile(dir.filePath("in.txt"), "Det A = \r\n18\nfinal");
-    const ConvertRun toRtf = convert({dir.filePath("in.txt"), dir.filePath("out.KOVA")});
-    ASSERT_EQ(toRtf.exitCode, 0) << toRtf.errors.toStdString();
+    const ToolRun toRtf = convert({dir.filePath("in.txt"), dir.filePath("out.KOVA")});
+    ASSERT_EQ(toRtf.exitCode, 0) << toRtf.err;
     EXPECT_TRUE(readAll(dir.filePath("out.KOVA")).startsWith("{\\rtf"));
-    const ConvertRun toText = convert({dir.filePath("out.KOVA"), dir.filePath("back.txt")});
-    ASSERT_EQ(toText.exitCode, 0) << toText.errors.toStdString();
+    const ToolRun toText = convert({dir.filePath("out.KOVA"), dir.filePath("back.txt")});
+    ASSERT_EQ(toText.exitCode, 0) << toText.err;
     EXPECT_EQ(readAll(dir.filePath("back.txt")), QByteArray("Det A = \r\n18\r\nfinal"));
-    EXPECT_EQ(toRtf.errors + toText.errors, "");
+    EXPECT_EQ(toRtf.err + toText.err, "");
 }
 
 // The HTML form is for comparing the tables read with other programs' HTML of the same file.
 TEST(KovaConvert, HtmlOutputShowsTheTablesRead) {
     QTemporaryDir dir;
-    writeFile(dir.filePath("in.rtf"), R"({\rtf1\trowd\cellx2000\cellx4000\pard\intbl a\cell b\cell)"
-                                      R"(\row\trowd\cellx4000\pard\intbl ancha\cell\row\pard fin})");
-    const ConvertRun run = convert({dir.filePath("in.rtf"), dir.filePath("out.html")});
-    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    writeFile(dir.filePath("in.rtf"),
+              R"({\rtf1\trowd\cellx2000\cellx4000\pard\intbl a\cell b\cell)"
+              R"(\row\trowd\cellx4000\pard\intbl ancha\cell\row\pard fin})");
+    const ToolRun run = convert({dir.filePath("in.rtf"), dir.filePath("out.html")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
     const QString html = QString::fromUtf8(readAll(dir.filePath("out.html")));
     EXPECT_EQ(html.count(QStringLiteral("<tr")), 2);
     EXPECT_EQ(html.count(QStringLiteral("<td")), 3);
@@ -69,15 +64,15 @@ TEST(KovaConvert, HtmlOutputShowsTheTablesRead) {
 TEST(KovaConvert, FailuresPrintTheEditorsMessage) {
     QTemporaryDir dir;
     const QString missing = dir.filePath("falta.KOVA");
-    const ConvertRun run = convert({missing, dir.filePath("x.txt")});
+    const ToolRun run = convert({missing, dir.filePath("x.txt")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.errors, "Cannot open file " + missing + "\n");
+    EXPECT_EQ(run.err, local("Cannot open file " + missing + "\n"));
     EXPECT_FALSE(QFile::exists(dir.filePath("x.txt")));
 
     writeFile(dir.filePath("b.KOVA"), QByteArray("\0\0", 2));
-    const ConvertRun bad = convert({dir.filePath("b.KOVA"), dir.filePath("y.txt")});
+    const ToolRun bad = convert({dir.filePath("b.KOVA"), dir.filePath("y.txt")});
     EXPECT_EQ(bad.exitCode, 1);
-    EXPECT_EQ(bad.errors, "Failed to Load Stream\n");
+    EXPECT_EQ(bad.err, "Failed to Load Stream\n");
     EXPECT_FALSE(QFile::exists(dir.filePath("y.txt")));
 }
 
@@ -85,9 +80,9 @@ TEST(KovaConvert, FailedSaveLeavesNoOutputFile) {
     QTemporaryDir dir;
     writeFile(dir.filePath("in.txt"), "texto");
     const QString target = dir.filePath("no_hay_carpeta/salida.KOVA");
-    const ConvertRun run = convert({dir.filePath("in.txt"), target});
+    const ToolRun run = convert({dir.filePath("in.txt"), target});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.errors, "Cannot create file " + target + "\n");
+    EXPECT_EQ(run.err, local("Cannot create file " + target + "\n"));
     EXPECT_FALSE(QFile::exists(target));
 }
 
@@ -102,29 +97,27 @@ TEST(KovaConvert, DamagedPictureConvertsWithoutNoise) {
     QTemporaryDir dir;
     writeFile(dir.filePath("roto.KOVA"),
               "{\\rtf1\\ansi antes {\\pict\\pngblip " + png.toHex() + "} despues\\par}");
-    const ConvertRun run = convert({dir.filePath("roto.KOVA"), dir.filePath("roto.txt")});
+    const ToolRun run = convert({dir.filePath("roto.KOVA"), dir.filePath("roto.txt")});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.err, "");
     EXPECT_TRUE(readAll(dir.filePath("roto.txt")).contains("despues"));
 }
 
 TEST(KovaConvert, HelpVersionAndWrongArguments) {
-    const ConvertRun help = convert({"--help"});
+    const ToolRun help = convert({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.output.startsWith("Uso: kova-convert ENTRADA SALIDA"))
-        << help.output.toStdString();
-    EXPECT_EQ(help.errors, "");
+    EXPECT_TRUE(help.out.starts_with("Uso: kova-convert ENTRADA SALIDA")) << help.out;
+    EXPECT_EQ(help.err, "");
 
-    const ConvertRun version = convert({"--version"});
+    const ToolRun version = convert({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.output, "kova-convert " KOVA_VERSION "\n");
+    EXPECT_EQ(version.out, "kova-convert " KOVA_VERSION "\n");
 
     for (const QStringList& arguments : {QStringList{"solo-uno"}, QStringList{}}) {
-        const ConvertRun run = convert(arguments);
+        const ToolRun run = convert(arguments);
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.errors.startsWith("Uso: kova-convert ENTRADA SALIDA"))
-            << run.errors.toStdString();
-        EXPECT_EQ(run.output, "");
+        EXPECT_TRUE(run.err.starts_with("Uso: kova-convert ENTRADA SALIDA")) << run.err;
+        EXPECT_EQ(run.out, "");
     }
 }
 
