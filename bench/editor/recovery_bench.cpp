@@ -43,11 +43,7 @@ QByteArray pngPicture(int seed) {
     QPainter painter(&image);
     painter.drawEllipse(20 + seed % 100, 30, 120, 80);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return kova::platform::pngBytes(image);
 }
 
 // About 2 MB of characters: report lines and formatted sentences, with a few pictures.

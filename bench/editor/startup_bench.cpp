@@ -4,55 +4,37 @@
 #include "editor/startup.h"
 #include "platform/widgets/window_instance.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
-void CreateWindows(benchmark::State& state) {
+// Times createWindows() and what `then` does after it; the windows go away untimed.
+template <typename Then> void timeStart(benchmark::State& state, Then then) {
     for (auto _ : state) {
         createWindows();
-        benchmark::DoNotOptimize(Form1);
+        then();
         state.PauseTiming();
         destroyWindows();
         state.ResumeTiming();
     }
+}
+
+void CreateWindows(benchmark::State& state) {
+    timeStart(state, [] { benchmark::DoNotOptimize(Form1); });
 }
 BENCHMARK(CreateWindows)->Unit(benchmark::kMillisecond);
 
 void CreateWindowsAndThePutOffOnes(benchmark::State& state) {
-    for (auto _ : state) {
-        createWindows();
-        kova::platform::makePutOffWindows();
-        state.PauseTiming();
-        destroyWindows();
-        state.ResumeTiming();
-    }
+    timeStart(state, [] { kova::platform::makePutOffWindows(); });
 }
 BENCHMARK(CreateWindowsAndThePutOffOnes)->Unit(benchmark::kMillisecond);
 
 void CreateShowAndPaintMainWindow(benchmark::State& state) {
-    for (auto _ : state) {
-        createWindows();
+    timeStart(state, [] {
         Form1->show();
         Form1->grab(); // paints every control once
-        state.PauseTiming();
-        destroyWindows();
-        state.ResumeTiming();
-    }
+    });
 }
 BENCHMARK(CreateShowAndPaintMainWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    initApplication(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -126,6 +126,7 @@ QString romanNumber(int number, bool upper); // 1 to 4999
 QString pictureResourceName(const QByteArray& bytes);
 QImage decodePicture(const QByteArray& bytes, PictureKind kind); // null image if undecodable
 QSizeF naturalPictureSize(const QImage& image);                  // document pixels
+QByteArray pngBytes(const QImage& image); // how a picture without file bytes of its own is kept
 // Registers the decoded image on the cursor's document and inserts it. False if undecodable.
 bool insertPicture(QTextCursor& cursor, const Picture& picture);
 std::optional<Picture> pictureFromFormat(const QTextFormat& format);

@@ -155,6 +155,14 @@ bool isPictureTooLarge(const QByteArray& bytes, PictureKind kind) {
     return size.isValid() && tooLarge(size);
 }
 
+QByteArray pngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
 QSizeF naturalPictureSize(const QImage& image) {
     if (image.isNull())
         return {};

@@ -1,7 +1,8 @@
 // The types a new embedded object can be made of, with the empty content of each.
 #include "platform/richedit/new_object_types.h"
 
-#include <QBuffer>
+#include "platform/document/document_model.h"
+
 #include <QImage>
 
 namespace kova::platform {
@@ -14,11 +15,7 @@ constexpr int kNewPictureHeight = 480;
 QByteArray blankPng() {
     QImage image(kNewPictureWidth, kNewPictureHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngBytes(image);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/document/document_error.h"
 #include "platform/document/document_limits.h"
+#include "platform/document/document_model.h"
 #include "platform/files/plain_text.h"
 #include "platform/rtf/rtf_codec.h"
 
@@ -80,14 +81,6 @@ std::unique_ptr<QTextDocument> selectionDocument(const QTextCursor& selection) {
     QTextCursor(copy.get()).insertFragment(selection.selection());
     copyPictureResources(*selection.document(), *copy);
     return copy;
-}
-
-QByteArray pngBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 // Other programs cannot reach our resources: each picture goes inline as a data URL.

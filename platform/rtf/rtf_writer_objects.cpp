@@ -3,6 +3,7 @@
 #include "platform/rtf/rtf_writer_objects.h"
 
 #include "platform/document/document_limits.h"
+#include "platform/document/document_model.h"
 
 #include "platform/rtf/rtf_writer_output.h"
 
@@ -18,14 +19,6 @@ constexpr double kHimetricPerPixel = 2540.0 / 96.0;
 
 qint64 twips(double pixels) {
     return qRound64(pixels * kTwipsPerPixel);
-}
-
-QByteArray pngBytes(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "png");
-    return bytes;
 }
 
 QSize rasterPixels(const QByteArray& bytes, const char* format) {
