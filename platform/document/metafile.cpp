@@ -126,8 +126,9 @@ QImage renderEmf(const QByteArray& bytes) {
         return {};
     // The frame is in hundredths of a millimetre; the bounds in device pixels serve when the
     // frame is missing.
-    const qint32 frameW = i32(bytes, 32) - i32(bytes, 24);
-    const qint32 frameH = i32(bytes, 36) - i32(bytes, 28);
+    // Differences in double: a damaged header's corners may lie further apart than an int holds.
+    const double frameW = double(i32(bytes, 32)) - i32(bytes, 24);
+    const double frameH = double(i32(bytes, 36)) - i32(bytes, 28);
     double width = frameW * 96.0 / 2540.0;
     double height = frameH * 96.0 / 2540.0;
     if (!sideOk(width) || !sideOk(height)) {
