@@ -25,7 +25,16 @@ LIBRARIES = {
     "libemf2svg": (r"^emf2svg\.h$", r"^\$\{EMF2SVG_LIBRARY\}$"),
     "nlohmann/json": (r"^nlohmann/", r"^nlohmann_json::"),
 }
+INCLUDE, LINK = 0, 1
 LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE"}
+
+
+def library_named(spelling, kind):
+    """The library an include or a link item (kind INCLUDE or LINK) names, if any."""
+    for lib, patterns in LIBRARIES.items():
+        if re.search(patterns[kind], spelling):
+            return lib
+    return None
 
 
 def parse_table(readme):
@@ -117,10 +126,7 @@ def include_use(header, system, folders, qt_headers):
     if header.startswith("Q"):
         module = qt_module(header, qt_headers)
         return f"Qt6::{module}" if module else None
-    for lib, (include_pattern, _) in LIBRARIES.items():
-        if re.search(include_pattern, header):
-            return lib
-    return None
+    return library_named(header, INCLUDE)
 
 
 def link_use(item, targets):
@@ -128,10 +134,7 @@ def link_use(item, targets):
         return targets[item]
     if item.startswith("Qt6::"):
         return item
-    for lib, (_, link_pattern) in LIBRARIES.items():
-        if re.search(link_pattern, item):
-            return lib
-    return None
+    return library_named(item, LINK)
 
 
 def cmake_files(root, folders):
