@@ -9,7 +9,6 @@
 #include "platform/richedit/rich_edit_clipboard.h"
 #include "platform/rtf/rtf_codec.h"
 
-#include <QBuffer>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -83,14 +82,6 @@ TEST(ClipboardCopy, EmptySelectionOffersNothing) {
     QTextDocument document;
     buildReport(document);
     EXPECT_FALSE(mimeDataFromSelection(selection(document, 3, 3)));
-}
-
-QByteArray pngOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 QImage square(Qt::GlobalColor colour) {
@@ -191,7 +182,7 @@ TEST(ClipboardPaste, HtmlPicturesOnlyFromTheHtmlItself) {
     const QString local = dir.filePath(QStringLiteral("secreto.png"));
     ASSERT_TRUE(square(Qt::red).save(local));
     const QString inline_ = QStringLiteral("data:image/png;base64,") +
-                            QString::fromLatin1(pngOf(square(Qt::green)).toBase64());
+                            QString::fromLatin1(pngBytes(square(Qt::green)).toBase64());
     QMimeData data;
     data.setHtml(QStringLiteral("a<img src=\"file://%1\">b<img src=\"%2\">c").arg(local, inline_));
     QTextDocument document;

@@ -7,6 +7,7 @@
 #include "platform/picture_fixtures.h"
 
 #include "support/case_name.h"
+#include "support/made_files.h"
 
 #include <QFile>
 #include <QImage>
@@ -32,11 +33,7 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using kova::test::writeFile;
 
 QString messageOf(const std::function<void()>& action) {
     try {
@@ -244,7 +241,7 @@ class RichEditLoadFallback : public ::testing::TestWithParam<LoadCase> {};
 TEST_P(RichEditLoadFallback, ShowsWhatTheAcceptingReaderMakes) {
     QTemporaryDir dir;
     const QString path = dir.filePath(GetParam().fileName);
-    writeAll(path, GetParam().content);
+    writeFile(path, GetParam().content);
     RichEdit edit;
     edit.Lines.LoadFromFile(path);
     EXPECT_EQ(edit.toPlainText(), GetParam().shown);
@@ -265,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RichEditLoadFailure, NeitherReaderAcceptsItTheDocumentStays) {
     QTemporaryDir dir;
     const QString path = dir.filePath("roto.KOVA");
-    writeAll(path, QByteArray("\0\0\0binario", 10));
+    writeFile(path, QByteArray("\0\0\0binario", 10));
     RichEdit edit;
     edit.Lines.Add("se queda");
     edit.setModified(false);
@@ -279,7 +276,7 @@ TEST(RichEditLoadFailure, NeitherReaderAcceptsItTheDocumentStays) {
 TEST(RichEditLoadFailure, RefusedRtfIsNotShownAsPlainText) {
     QTemporaryDir dir;
     const QString path = dir.filePath("cortado.KOVA");
-    writeAll(path, "{\\rtf1 x{\\pict\\pngblip\\bin100 abc}}");
+    writeFile(path, "{\\rtf1 x{\\pict\\pngblip\\bin100 abc}}");
     RichEdit edit;
     edit.Lines.Add("se queda");
     EXPECT_EQ(messageOf([&] { edit.Lines.LoadFromFile(path); }), "Failed to Load Stream");
@@ -300,7 +297,7 @@ TEST(RichEditLoadFailure, MissingFileOrFolderCannotBeOpened) {
 TEST(RichEditLoadModified, LoadLeavesTheModifiedStateAsItWas) {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.txt");
-    writeAll(path, "cargado");
+    writeFile(path, "cargado");
     for (const bool modified : {false, true}) {
         RichEdit edit;
         edit.Lines.Add("antes");
@@ -318,7 +315,7 @@ TEST(RichEditLoadModified, LoadLeavesTheModifiedStateAsItWas) {
 
 TEST(RichEditSaveFailure, ParentIsAFileCannotCreate) {
     QTemporaryDir dir;
-    writeAll(dir.filePath("archivo"), "x");
+    writeFile(dir.filePath("archivo"), "x");
     const QString path = dir.filePath("archivo/informe.KOVA");
     RichEdit edit;
     edit.Lines.Add("uno");
@@ -333,7 +330,7 @@ TEST(RichEditSaveFailure, FailingMidwayLeavesTheExistingFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath("informe.KOVA");
     const QByteArray old = "{\\rtf1 antiguo}";
-    writeAll(path, old);
+    writeFile(path, old);
     RichEdit edit;
     for (int i = 0; i < 2000; ++i)
         edit.Lines.Add(QStringLiteral("línea %1 con bastante texto para crecer").arg(i));
