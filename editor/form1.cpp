@@ -45,7 +45,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     kova::ui::initResources();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("KOVA"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kovaline.svg")));
+    // Drawn at build time at the sizes the window system was given for the scalable icon.
+    QIcon programIcon;
+    for (const int side : {16, 32, 64, 128})
+        programIcon.addFile(QStringLiteral(":/icons/%1x%1/kovaline.png").arg(side));
+    setWindowIcon(programIcon);
     setFont(kova::ui::sansSerifFont(11));
     kova::platform::setHelpContext(this, kMainWindowHelpContext);
 
@@ -95,7 +99,7 @@ void TForm1::buildHeader() {
     Image1 = new QLabel(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(2, 2, 139, 59);
-    Image1->setPixmap(QIcon(QStringLiteral(":/icons/logo.svg")).pixmap(139, 59));
+    Image1->setPixmap(kova::ui::drawnPicture(QStringLiteral("logo")).pixmap(139, 59));
     Image1->setScaledContents(true);
     Image1->setToolTip(QStringLiteral("ITSR\nInstituto Técnico\nSuperior Regional"));
     Image1->setAccessibleName(QStringLiteral("Logotipo del ITSR, Instituto Técnico Superior "
@@ -121,7 +125,7 @@ void TForm1::buildHeader() {
     SpeedButton21->setObjectName(QStringLiteral("SpeedButton21"));
     SpeedButton21->setText(QStringLiteral("KOVA"));
     SpeedButton21->setFont(kova::ui::sansSerifFont(8));
-    SpeedButton21->setIcon(QIcon(QStringLiteral(":/icons/kova.svg")));
+    SpeedButton21->setIcon(kova::ui::drawnPicture(QStringLiteral("kova")));
     SpeedButton21->setIconSize(QSize(24, 24));
     SpeedButton21->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     SpeedButton21->setAutoRaise(true);

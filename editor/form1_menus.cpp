@@ -8,6 +8,7 @@
 #include "editor/shortcut_router.h"
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/help_viewer.h"
+#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/window_accessibility.h"
 
 #include <QAction>
@@ -18,7 +19,7 @@
 namespace {
 
 QIcon icon(const char* name) {
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+    return kova::ui::drawnPicture(QLatin1String(name));
 }
 
 QAction* makeAction(QObject* list, const char* name, const QString& caption = {},

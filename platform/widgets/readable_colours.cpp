@@ -67,7 +67,13 @@ void useBrandedPalette(QWidget* area) {
     area->setAutoFillBackground(true);
 }
 
+QIcon drawnPicture(const QString& name) {
+    return QIcon(QStringLiteral(":/icons/%1.png").arg(name));
+}
+
 QIcon toolPicture(const QString& name, const QPalette& palette) {
+    if (!isDarkPalette(palette))
+        return drawnPicture(name);
     return readablePicture(QStringLiteral(":/icons/%1.svg").arg(name), palette);
 }
 

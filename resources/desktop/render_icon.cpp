@@ -1,5 +1,7 @@
-// Renders the program's SVG icon as a square PNG of the given side, for the icon theme's fixed
-// sizes: desktops that draw small icons prefer a bitmap made for that size.
+// Renders an SVG picture as a PNG of the given size: the icon theme's fixed sizes of the program's
+// icon, and the pictures the main window shows at start, drawn at build time so that the program
+// does not parse and draw SVGs before its window appears. Desktops that draw small icons also
+// prefer a bitmap made for that size.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -8,21 +10,38 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+int length(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= 1 && value <= 1024 ? value : 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A build step has no desktop session: Qt's note that it lacks one would be printed once for
+    // every picture drawn, and says nothing about the picture.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (!message.startsWith(QLatin1String("QStandardPaths:")))
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
     QGuiApplication app(argc, argv);
     const QStringList arguments = QGuiApplication::arguments();
-    bool sizeOk = false;
-    const int side = arguments.size() == 4 ? arguments.at(3).toInt(&sizeOk) : 0;
-    if (!sizeOk || side < 1 || side > 1024) {
-        std::fputs("uso: render_icon ICONO.svg SALIDA.png LADO\n", stderr);
+    // A square of the given side, or the given width and height.
+    const int width = arguments.size() == 4 || arguments.size() == 5 ? length(arguments.at(3)) : 0;
+    const int height = arguments.size() == 5 ? length(arguments.at(4)) : width;
+    if (width == 0 || height == 0) {
+        std::fputs("uso: render_icon IMAGEN.svg SALIDA.png ANCHO [ALTO]\n", stderr);
         return 2;
     }
     QSvgRenderer renderer(arguments.at(1));
     if (!renderer.isValid())
         return 1;
-    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter);
