@@ -57,19 +57,34 @@ QStringList screenFontFamilies() {
 
 FontNameBox::FontNameBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
-    const QIcon scalable = scalableMark();
-    const QIcon none;
     for (const QString& family : screenFontFamilies()) {
-        const bool marked = QFontDatabase::isSmoothlyScalable(family);
-        addItem(marked ? scalable : none, family);
-        if (marked)
+        addItem(family);
+        if (QFontDatabase::isSmoothlyScalable(family))
             setItemData(count() - 1, QStringLiteral("Fuente escalable"), Qt::ToolTipRole);
     }
     setCurrentIndex(-1);
     connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        showMarks();
         if (!settingName_)
             emit fontNameChanged();
     });
+}
+
+void FontNameBox::showPopup() {
+    showMarks();
+    QComboBox::showPopup();
+}
+
+// The marks are drawn when the box first shows an entry: drawing one loads a font of its own,
+// which took a tenth of the processor time of the program's start while the list was closed.
+void FontNameBox::showMarks() {
+    if (marksShown_)
+        return;
+    marksShown_ = true;
+    const QIcon scalable = scalableMark();
+    for (int i = 0; i < count(); ++i)
+        if (itemData(i, Qt::ToolTipRole).isValid())
+            setItemIcon(i, scalable);
 }
 
 QString FontNameBox::fontName() const {

@@ -17,12 +17,17 @@ public:
     // compared without regard to case (or shows no name if it has none) and signals a change.
     void setFontName(const QString& name);
 
+    void showPopup() override;
+
 signals:
     // A choice in the list, or setFontName with another name.
     void fontNameChanged();
 
 private:
+    void showMarks();
+
     bool settingName_ = false;
+    bool marksShown_ = false;
 };
 
 // The families a FontNameBox lists: foundry marks ("C059 [urw]") dropped, each family once,

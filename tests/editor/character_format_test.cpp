@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QListView>
@@ -382,6 +383,30 @@ TEST_F(CharacterFormat, FontBoxListsEachFamilyOnceByNameSortedWithoutRegardToCas
     EXPECT_EQ(names.count("C059"), 1) << "a family of two foundries is named once";
     EXPECT_FALSE(box->isEditable());
     EXPECT_EQ(box->currentIndex(), -1);
+}
+
+// The mark of a font that scales to any size is there whenever an entry can be seen: in the
+// opened list, and beside the chosen name in the closed box.
+TEST_F(CharacterFormat, FontBoxMarksTheScalableFontsWhereverAnEntryIsSeen) {
+    const std::vector<std::pair<const char*, std::function<void(kova::platform::FontNameBox&)>>>
+        ways = {
+            {"list opened", [](auto& box) { box.showPopup(); }},
+            {"name chosen", [](auto& box) { box.setFontName(box.itemText(box.count() - 1)); }},
+        };
+    for (const auto& [way, show] : ways) {
+        kova::platform::FontNameBox box;
+        box.show();
+        show(box);
+        ASSERT_GT(box.count(), 1) << way;
+        for (int i = 0; i < box.count(); ++i) {
+            const bool scalable = QFontDatabase::isSmoothlyScalable(box.itemText(i));
+            EXPECT_EQ(!box.itemIcon(i).isNull(), scalable) << way << ": " << i;
+            EXPECT_EQ(box.itemData(i, Qt::ToolTipRole).toString(),
+                      scalable ? QStringLiteral("Fuente escalable") : QString())
+                << way << ": " << i;
+        }
+        box.hidePopup();
+    }
 }
 
 } // namespace
