@@ -7,6 +7,7 @@
 #include "matrix_window/main_window_link.h"
 #include "platform/widgets/insert_object_dialog.h"
 #include "platform/widgets/object_properties_dialog.h"
+#include "platform/widgets/window_instance.h"
 
 #include <QColor>
 #include <QFont>
@@ -220,8 +221,9 @@ public:
     // The font dialog's own font (FontDialog1.Font): its first choice each time it opens; its
     // colour stays automatic (nullopt) until a colour is picked in the dialog.
     QFont FontDialog1Font;
-    // The calculator; its value and memory last for the run, shared with the matrix window.
-    kova::platform::CalculatorDialog* RxCalculator1;
+    // The calculator; its value and memory last for the run, shared with the matrix window. It is
+    // not seen at start, so it is made with the windows put off until after the first paint.
+    kova::platform::WindowInstance<kova::platform::CalculatorDialog> RxCalculator1;
     std::optional<QColor> FontDialog1Color;
     // The colour dialog's colour (ColorDialog1.Color): its first choice each time it opens.
     QColor ColorDialog1Color{Qt::black};

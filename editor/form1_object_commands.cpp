@@ -62,7 +62,6 @@ private:
 } // namespace
 
 void TForm1::setupObjectCommands() {
-    RxCalculator1 = new CalculatorDialog(this);
     setDefaultObjectDialogs();
     new RightClickSelectsObject(RichEdit2);
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::addObjectMenuEntries);

@@ -7,6 +7,7 @@
 #include "matrix_window/cell_grid.h"
 #include "matrix_window/matrices.h"
 #include "matrix_window/ok_bottom_dlg.h"
+#include "platform/widgets/calculator_dialog.h"
 #include "platform/widgets/help_viewer.h"
 #include "platform/widgets/window_accessibility.h"
 
@@ -38,10 +39,12 @@ void initApplication(QApplication& app) {
 
 namespace {
 
-// The windows after the main window, in their order. Only the main window shows at start, so
-// these are made after its first paint (made before it, they were a quarter of the processor
-// time from launch to the shown main window), or at once when anything reaches for one.
+// The main window's calculator and the windows after the main window, in their order. Only the
+// main window shows at start, so these are made after its first paint (made before it, they were
+// a quarter of the processor time from launch to the shown main window), or at once when
+// anything reaches for one.
 void createHiddenWindows() {
+    Form1->RxCalculator1 = new kova::platform::CalculatorDialog(Form1);
     Creditos = new TCreditos;
     OKBottomDlg = new TOKBottomDlg;
     OBRIN = new TOBRIN;
