@@ -76,6 +76,11 @@ int main(int argc, char** argv) {
             return 0;
         }
         kova::platform::saveDocumentFile(*document, arguments.at(2));
+        // The output is written and closed. Ending here skips taking apart the document and the
+        // font configuration Qt loads on the way out: a sixth of the processor time of
+        // converting a large document, with nothing left to save.
+        std::fflush(nullptr);
+        std::_Exit(0);
     } catch (const kova::platform::DocumentError& error) {
         std::fprintf(errors, "%s\n", error.message().toLocal8Bit().constData());
         return 1;
