@@ -76,9 +76,8 @@ int main(int argc, char** argv) {
             return 0;
         }
         kova::platform::saveDocumentFile(*document, arguments.at(2));
-        // The output is written and closed. Ending here skips taking apart the document and the
-        // font configuration Qt loads on the way out: a sixth of the processor time of
-        // converting a large document, with nothing left to save.
+        // The output is written and closed. Ending here skips taking apart the document and
+        // what Qt loaded, work nobody waits for (4 % of converting a large document).
         std::fflush(nullptr);
         std::_Exit(0);
     } catch (const kova::platform::DocumentError& error) {
