@@ -76,7 +76,7 @@ void FontNameBox::showPopup() {
 }
 
 // The marks are drawn when the box first shows an entry: drawing one loads a font of its own,
-// which took a tenth of the processor time of the program's start while the list was closed.
+// a twentieth of the work of the program's start, while the list was closed.
 void FontNameBox::showMarks() {
     if (marksShown_)
         return;
