@@ -13,7 +13,7 @@
 #include "platform/widgets/busy_animation.h"
 #include "platform/widgets/cool_bar_rows.h"
 #include "platform/widgets/font_name_box.h"
-#include "platform/widgets/help_viewer.h"
+#include "platform/widgets/help_context.h"
 #include "platform/widgets/readable_colours.h"
 #include "platform/widgets/window_kit.h"
 #include "resources/resources.h"

@@ -7,7 +7,7 @@
 
 #include "editor/shortcut_router.h"
 #include "platform/richedit/rich_edit.h"
-#include "platform/widgets/help_viewer.h"
+#include "platform/widgets/help_context.h"
 #include "platform/widgets/readable_colours.h"
 #include "platform/widgets/window_accessibility.h"
 

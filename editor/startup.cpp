@@ -8,7 +8,8 @@
 #include "matrix_window/matrices.h"
 #include "matrix_window/ok_bottom_dlg.h"
 #include "platform/widgets/calculator_dialog.h"
-#include "platform/widgets/help_viewer.h"
+#include "platform/widgets/help_context.h"
+#include "platform/widgets/help_file.h"
 #include "platform/widgets/window_accessibility.h"
 
 #include <QApplication>
