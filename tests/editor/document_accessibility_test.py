@@ -13,8 +13,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from atspi_kit import (TEXTS, WINDOWS, Atspi, click, fail, find, find_shown,  # noqa: E402
-                       named, press_keys, run, text_of, type_text, wait_for)
+from atspi_kit import (TEXTS, Atspi, click, fail, find, find_shown,  # noqa: E402
+                       press_keys, run, text_of, type_text, wait_for)
 
 PROGRAM, PICTURE = sys.argv[1], os.path.abspath(sys.argv[2])
 BUTTON = (Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON, Atspi.Role.CHECK_BOX)
