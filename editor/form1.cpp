@@ -12,6 +12,7 @@
 #include "platform/richedit/rich_edit.h"
 #include "platform/widgets/busy_animation.h"
 #include "platform/widgets/cool_bar_rows.h"
+#include "platform/widgets/drawn_pictures.h"
 #include "platform/widgets/font_name_box.h"
 #include "platform/widgets/help_context.h"
 #include "platform/widgets/readable_colours.h"
@@ -48,7 +49,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     // Drawn at build time at the sizes the window system was given for the scalable icon.
     QIcon programIcon;
     for (const int side : {16, 32, 64, 128})
-        programIcon.addFile(QStringLiteral(":/icons/%1x%1/kovaline.png").arg(side));
+        programIcon.addPixmap(kova::ui::drawnPixmap(QStringLiteral("kovaline"), QSize(side, side)));
     setWindowIcon(programIcon);
     setFont(kova::ui::sansSerifFont(11));
     kova::platform::setHelpContext(this, kMainWindowHelpContext);
@@ -99,7 +100,8 @@ void TForm1::buildHeader() {
     Image1 = new QLabel(Panel2);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(2, 2, 139, 59);
-    Image1->setPixmap(kova::ui::drawnPicture(QStringLiteral("logo")).pixmap(139, 59));
+    Image1->setPixmap(
+        kova::ui::drawnPicture(QStringLiteral("logo"), QSize(139, 59)).pixmap(139, 59));
     Image1->setScaledContents(true);
     Image1->setToolTip(QStringLiteral("ITSR\nInstituto Técnico\nSuperior Regional"));
     Image1->setAccessibleName(QStringLiteral("Logotipo del ITSR, Instituto Técnico Superior "
@@ -125,7 +127,7 @@ void TForm1::buildHeader() {
     SpeedButton21->setObjectName(QStringLiteral("SpeedButton21"));
     SpeedButton21->setText(QStringLiteral("KOVA"));
     SpeedButton21->setFont(kova::ui::sansSerifFont(8));
-    SpeedButton21->setIcon(kova::ui::drawnPicture(QStringLiteral("kova")));
+    SpeedButton21->setIcon(kova::ui::drawnPicture(QStringLiteral("kova"), QSize(24, 24)));
     SpeedButton21->setIconSize(QSize(24, 24));
     SpeedButton21->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     SpeedButton21->setAutoRaise(true);

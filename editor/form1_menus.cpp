@@ -7,8 +7,8 @@
 
 #include "editor/shortcut_router.h"
 #include "platform/richedit/rich_edit.h"
+#include "platform/widgets/drawn_pictures.h"
 #include "platform/widgets/help_context.h"
-#include "platform/widgets/readable_colours.h"
 #include "platform/widgets/window_accessibility.h"
 
 #include <QAction>
@@ -19,7 +19,7 @@
 namespace {
 
 QIcon icon(const char* name) {
-    return kova::ui::drawnPicture(QLatin1String(name));
+    return kova::ui::drawnPicture(QLatin1String(name), QSize(16, 16));
 }
 
 QAction* makeAction(QObject* list, const char* name, const QString& caption = {},

@@ -1,6 +1,8 @@
 // Readable colours: contrast, adjusted brand colours, the branded palette and tinted pictures.
 #include "platform/widgets/readable_colours.h"
 
+#include "platform/widgets/drawn_pictures.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QPixmap>
@@ -67,13 +69,9 @@ void useBrandedPalette(QWidget* area) {
     area->setAutoFillBackground(true);
 }
 
-QIcon drawnPicture(const QString& name) {
-    return QIcon(QStringLiteral(":/icons/%1.png").arg(name));
-}
-
 QIcon toolPicture(const QString& name, const QPalette& palette) {
     if (!isDarkPalette(palette))
-        return drawnPicture(name);
+        return drawnPicture(name, QSize(16, 16));
     return readablePicture(QStringLiteral(":/icons/%1.svg").arg(name), palette);
 }
 

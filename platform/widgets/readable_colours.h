@@ -30,11 +30,8 @@ void useBrandedPalette(QWidget* area);
 // An SVG picture of a button (its resource path); on a dark desktop its colours too dark for the
 // buttons are made lighter and its default black is the buttons' text colour.
 QIcon readablePicture(const QString& path, const QPalette& palette);
-// The main window's picture NAME as drawn at build time at the size it is shown
-// (":/icons/NAME.png", with NAME@2x.png for screens of double density).
-QIcon drawnPicture(const QString& name);
-// The main window's tool picture NAME: drawnPicture(), or on a dark desktop ":/icons/NAME.svg"
-// as readablePicture() makes it.
+// The main window's tool picture NAME, 16 x 16: as drawn at build time (drawnPicture()), or on a
+// dark desktop ":/icons/NAME.svg" as readablePicture() makes it.
 QIcon toolPicture(const QString& name, const QPalette& palette);
 
 } // namespace kova::ui

@@ -1,7 +1,8 @@
-// Renders an SVG picture as a PNG of the given size: the icon theme's fixed sizes of the program's
-// icon, and the pictures the main window shows at start, drawn at build time so that the program
-// does not parse and draw SVGs before its window appears. Desktops that draw small icons also
-// prefer a bitmap made for that size.
+// Renders an SVG picture at the given size: as a PNG, the icon theme's fixed sizes of the
+// program's icon (desktops that draw small icons prefer a bitmap made for that size); as bare
+// pixels (OUT.argb32), the pictures the main window shows at start, so that the program neither
+// parses and draws SVGs nor decodes images before its window appears.
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
     const int width = arguments.size() == 4 || arguments.size() == 5 ? length(arguments.at(3)) : 0;
     const int height = arguments.size() == 5 ? length(arguments.at(4)) : width;
     if (width == 0 || height == 0) {
-        std::fputs("uso: render_icon IMAGEN.svg SALIDA.png ANCHO [ALTO]\n", stderr);
+        std::fputs("uso: render_icon IMAGEN.svg SALIDA.png|SALIDA.argb32 ANCHO [ALTO]\n", stderr);
         return 2;
     }
     QSvgRenderer renderer(arguments.at(1));
@@ -46,5 +47,14 @@ int main(int argc, char** argv) {
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
+    // ".argb32": the bare pixels, which the program takes as they are (drawnPixmap()).
+    if (arguments.at(2).endsWith(QLatin1String(".argb32"))) {
+        QFile raw(arguments.at(2));
+        const auto size = qint64(image.sizeInBytes());
+        return raw.open(QIODevice::WriteOnly) &&
+                       raw.write(reinterpret_cast<const char*>(image.constBits()), size) == size
+                   ? 0
+                   : 1;
+    }
     return image.save(arguments.at(2), "PNG") ? 0 : 1;
 }

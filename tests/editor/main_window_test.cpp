@@ -373,6 +373,33 @@ TEST_F(MainWindowStart, ToolRowsFollowTheCheckMarkTwiceOverBackToStart) {
 
 // The menu bar on top, the document area right below it, the status bar at the bottom, and the
 // whole window on the smallest screen the program is made for, where it opens.
+// The pictures of the main window are drawn, at the size shown and sharp at double scaling; the
+// window system gets the program's icon in the sizes it was given for the scalable one.
+TEST_F(MainWindowStart, PicturesAreDrawnAndSharpAtDoubleScaling) {
+    const auto drawn = [](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    return true;
+        return false;
+    };
+    const QPixmap logo = Form1->Image1->pixmap();
+    EXPECT_EQ(logo.size(), QSize(139, 59));
+    EXPECT_TRUE(drawn(logo.toImage()));
+    const std::pair<QAbstractButton*, QSize> buttons[] = {
+        {Form1->SpeedButton21, {24, 24}}, {Form1->SpeedButton33, {16, 16}},
+        {Form1->SpeedButton4, {16, 16}}, {Form1->SpeedButton25, {16, 16}}};
+    for (const auto& [button, shown] : buttons) {
+        for (const double scale : {1.0, 2.0}) {
+            const QPixmap picture = button->icon().pixmap(shown, scale);
+            EXPECT_EQ(picture.size(), shown * scale) << button->objectName().toStdString();
+            EXPECT_TRUE(drawn(picture.toImage())) << button->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(Form1->windowIcon().availableSizes(),
+              (QList<QSize>{{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+}
+
 TEST_F(MainWindowStart, ClientAreaBelowTheMenuBarIs432By466AndFitsTheScreen) {
     showMainWindow();
     const QRect menu = Form1->menuBar()->geometry();
