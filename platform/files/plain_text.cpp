@@ -10,11 +10,15 @@
 #include "platform/rtf/windows1252.h"
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+
+#include <algorithm>
+#include <vector>
 
 namespace kova::platform {
 namespace {
@@ -55,10 +59,49 @@ QString listMark(const QTextBlock& block) {
     }
 }
 
+// The innermost table around each paragraph, for paragraphs taken in document order. Asking a
+// cursor at every paragraph looked its frame up from the root each time, a quarter of the
+// writing time of a long document with tables.
+class TablesInOrder {
+public:
+    explicit TablesInOrder(const QTextFrame* root) { collect(root); }
+
+    const QTextTable* at(int position) {
+        for (; next_ < tables_.size() && tables_[next_].first <= position; ++next_) {
+            closeBefore(tables_[next_].first);
+            open_.push_back(tables_[next_]);
+        }
+        closeBefore(position);
+        return open_.empty() ? nullptr : open_.back().table;
+    }
+
+private:
+    struct Span {
+        const QTextTable* table;
+        int first, last;
+    };
+    // Child frames come in document order, so a walk before the children lists the tables by
+    // their first position.
+    void collect(const QTextFrame* frame) {
+        for (const QTextFrame* child : frame->childFrames()) {
+            if (const auto* table = qobject_cast<const QTextTable*>(child))
+                tables_.push_back({table, table->firstPosition(), table->lastPosition()});
+            collect(child);
+        }
+    }
+    void closeBefore(int position) {
+        while (!open_.empty() && open_.back().last < position)
+            open_.pop_back();
+    }
+
+    std::vector<Span> tables_;
+    size_t next_ = 0;
+    std::vector<Span> open_; // outermost first
+};
+
 // What comes before a paragraph: a line end, or between the cells of a table row a tab (a tab for
 // each cell that a cell above covers at the start of its row).
-QString separatorBefore(const QTextBlock& block) {
-    const QTextTable* table = QTextCursor(block).currentTable();
+QString separatorBefore(const QTextBlock& block, const QTextTable* table) {
     if (!table)
         return QStringLiteral("\r\n");
     const QTextTableCell cell = table->cellAt(block.position());
@@ -95,6 +138,48 @@ QString shownText(const QTextFragment& fragment) {
     return scriptCharacters(fragment.text(), up).value_or(fragment.text());
 }
 
+// A paragraph's text as it reads: pictures and objects leave nothing, line breaks end lines.
+void appendShown(QString& line, const QTextBlock& block) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QString shown = shownText(it.fragment());
+        // Nearly every fragment has neither mark; Qt's search for one is vectorised.
+        if (!shown.contains(QChar::ObjectReplacementCharacter) &&
+            !shown.contains(QChar::LineSeparator)) {
+            line += shown;
+            continue;
+        }
+        for (const QChar c : shown) {
+            if (c == QChar::LineSeparator)
+                line += QLatin1String("\r\n");
+            else if (c != QChar::ObjectReplacementCharacter)
+                line += c;
+        }
+    }
+}
+
+// UTF-8 written straight into one buffer, a paragraph at a time: the whole text as UTF-16 first,
+// then converted, took twice the memory, and first touching it cost more than the writing.
+class Utf8Buffer {
+public:
+    explicit Utf8Buffer(qsizetype expected) { bytes_.resize(expected); }
+    void append(QStringView text) {
+        const qsizetype needed = used_ + encoder_.requiredSpace(text.size());
+        if (needed > bytes_.size())
+            bytes_.resize(std::max(needed, 2 * bytes_.size()));
+        used_ = encoder_.appendToBuffer(bytes_.data() + used_, text) - bytes_.constData();
+    }
+    QByteArray take() {
+        bytes_.truncate(used_);
+        return std::move(bytes_);
+    }
+
+private:
+    // Stateless: a paragraph never splits a surrogate pair, and a lone one is replaced at once.
+    QStringEncoder encoder_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    QByteArray bytes_;
+    qsizetype used_ = 0;
+};
+
 } // namespace
 
 bool readPlainText(const QByteArray& data, QTextDocument& document) {
@@ -109,34 +194,24 @@ bool readPlainText(const QByteArray& data, QTextDocument& document) {
 }
 
 QByteArray writePlainText(const QTextDocument& document) {
-    QString text;
+    Utf8Buffer out(document.characterCount() + document.characterCount() / 8);
     // Documents without tables, nearly all of them, skip looking for cells.
     const bool tables = !document.rootFrame()->childFrames().isEmpty();
+    TablesInOrder tablesInOrder(document.rootFrame());
     QTextBlock block = document.begin();
     if (tables && onlyBeforeTable(block))
         block = block.next();
+    QString line; // one buffer for every paragraph: clearing it keeps its room
     for (const QTextBlock first = block; block.isValid(); block = block.next()) {
+        line.resize(0);
         if (block != first)
-            text += tables ? separatorBefore(block) : QStringLiteral("\r\n");
-        text += listMark(block);
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            // Whole stretches between marks are copied at once: a character at a time made
-            // writing a long document cost as much as reading it.
-            const QString shown = shownText(it.fragment());
-            qsizetype from = 0;
-            for (qsizetype i = 0; i < shown.size(); ++i) {
-                const QChar c = shown[i];
-                if (c != QChar::ObjectReplacementCharacter && c != QChar::LineSeparator)
-                    continue;
-                text += QStringView(shown).sliced(from, i - from);
-                if (c == QChar::LineSeparator)
-                    text += QLatin1String("\r\n");
-                from = i + 1;
-            }
-            text += QStringView(shown).sliced(from);
-        }
+            line += tables ? separatorBefore(block, tablesInOrder.at(block.position()))
+                           : QStringLiteral("\r\n");
+        line += listMark(block);
+        appendShown(line, block);
+        out.append(line);
     }
-    return text.toUtf8();
+    return out.take();
 }
 
 } // namespace kova::platform

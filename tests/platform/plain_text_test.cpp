@@ -237,5 +237,23 @@ TEST(PlainTextWrite, TableRowsAreTabSeparatedLines) {
               "a\tb\tc\r\nalta\tancha\r\n\t\tf\r\ng\r\nfin");
 }
 
+// A table inside a cell is lines of its own, and the outer row goes on after it: the cell after
+// the inner table is still the outer row's next cell.
+TEST(PlainTextWrite, TableInsideACellKeepsBothRows) {
+    QTextDocument document;
+    QTextCursor cursor(&document);
+    QTextTable* outer = cursor.insertTable(1, 2);
+    QTextCursor inCell = outer->cellAt(0, 0).firstCursorPosition();
+    inCell.insertText(QStringLiteral("a"));
+    QTextTable* inner = inCell.insertTable(1, 2);
+    inner->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("x"));
+    inner->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("y"));
+    outer->cellAt(0, 1).firstCursorPosition().insertText(QStringLiteral("b"));
+    QTextCursor after(&document);
+    after.movePosition(QTextCursor::End);
+    after.insertText(QStringLiteral("fin"));
+    EXPECT_EQ(writePlainText(document).toStdString(), "a\r\nx\ty\r\n\tb\r\nfin");
+}
+
 } // namespace
 } // namespace kova::platform
