@@ -75,8 +75,9 @@ bool RtfDocumentBuilder::fail(const QString& message) {
     return false;
 }
 
-void RtfDocumentBuilder::addText(const QString& text, const RtfCharState& chr) {
-    openContent(chr);
+void RtfDocumentBuilder::addText(const QString& text, const RtfParaState& para,
+                                 const RtfCharState& chr) {
+    openContent(para, chr);
     if (!run_.isEmpty() && !(runState_ == chr))
         flushRun();
     runState_ = chr;
@@ -89,23 +90,35 @@ void RtfDocumentBuilder::addText(const QString& text, const RtfCharState& chr) {
         flushRun();
 }
 
-void RtfDocumentBuilder::openContent(const RtfCharState& chr) {
+void RtfDocumentBuilder::openContent(const RtfParaState& para, const RtfCharState& chr) {
     if (inTables())
         placeInTable(std::max(wanted_, marked_));
     if (needBlock_) {
         flushRun();
         if (!countCharacters(1))
             return;
-        cursor_.insertBlock(blockFormat_, tables_.charFormat(chr));
+        // A paragraph's properties nearly always come before its text: opened with them, it
+        // seldom needs its format set again at its end (which splits the document's fragments).
+        const bool pageBreak = para.pageBreakBefore || pageBreakNext_;
+        openedWith_ = paragraphFormat(para, chooseList(para).style != 0, pageBreak);
+        cursor_.insertBlock(*openedWith_, tables_.charFormat(chr));
         needBlock_ = false;
     }
     paragraphHasContent_ = true;
 }
 
+// The cursor leaves a paragraph that did not end (into or out of a table): it takes the format of
+// the last paragraph that ended, as its own properties never closed.
+void RtfDocumentBuilder::leaveParagraph() {
+    if (openedWith_ && *openedWith_ != blockFormat_)
+        cursor_.setBlockFormat(blockFormat_);
+    openedWith_.reset();
+}
+
 // The tab that separates a picture or object from what came before it in a cell outside a table.
-void RtfDocumentBuilder::separateFromCell(const RtfCharState& chr) {
+void RtfDocumentBuilder::separateFromCell(const RtfParaState& para, const RtfCharState& chr) {
     if (cellPending_ && !chr.hidden)
-        addText(QString(), chr);
+        addText(QString(), para, chr);
 }
 
 bool RtfDocumentBuilder::countCharacters(qint64 count) {
@@ -123,17 +136,19 @@ void RtfDocumentBuilder::flushRun() {
         cursor_.insertText(text, tables_.charFormat(runState_));
 }
 
-void RtfDocumentBuilder::addPicture(const Picture& picture, const RtfCharState& chr) {
-    openContent(chr);
-    separateFromCell(chr);
+void RtfDocumentBuilder::addPicture(const Picture& picture, const RtfParaState& para,
+                                    const RtfCharState& chr) {
+    openContent(para, chr);
+    separateFromCell(para, chr);
     flushRun();
     if (countCharacters(1))
         insertPicture(cursor_, picture);
 }
 
-void RtfDocumentBuilder::addObject(const EmbeddedObject& object, const RtfCharState& chr) {
-    openContent(chr);
-    separateFromCell(chr);
+void RtfDocumentBuilder::addObject(const EmbeddedObject& object, const RtfParaState& para,
+                                   const RtfCharState& chr) {
+    openContent(para, chr);
+    separateFromCell(para, chr);
     flushRun();
     if (countCharacters(1))
         insertEmbeddedObject(cursor_, object);
@@ -143,7 +158,7 @@ void RtfDocumentBuilder::endParagraph(const RtfParaState& para, const RtfCharSta
     if (inTables())
         placeInTable(std::max(wanted_, marked_));
     if (needBlock_)
-        openContent(chr); // an empty paragraph
+        openContent(para, chr); // an empty paragraph
     cellPending_ = false;
     flushRun();
     applyParagraph(para, chr);
@@ -166,7 +181,7 @@ void RtfDocumentBuilder::finish(const RtfParaState& para, const RtfCharState& ch
     // processors write and read it); only text after it, or a new paragraph opened with \pard
     // (as this program writes an empty last paragraph), makes one more.
     if (needBlock_ && pardAfterPar_)
-        openContent(chr);
+        openContent(para, chr);
     if (!needBlock_)
         applyParagraph(para, chr);
 }
@@ -175,10 +190,11 @@ void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharS
     const ListChoice list = chooseList(para);
     const bool pageBreak = para.pageBreakBefore || std::exchange(pageBreakNext_, false);
     const QTextBlockFormat& format = paragraphFormat(para, list.style != 0, pageBreak);
-    // New blocks start with the last paragraph's format, so a run of alike paragraphs costs no
-    // format change (each one splits the document's fragment map).
-    if (cursor_.block().blockFormat() != format)
+    const bool formatted =
+        openedWith_ ? *openedWith_ == format : cursor_.block().blockFormat() == format;
+    if (!formatted)
         cursor_.setBlockFormat(format);
+    openedWith_.reset();
     blockFormat_ = format;
     // The paragraph mark's format is what an empty paragraph shows and text typed into it takes.
     if (cursor_.block().length() <= 1)
@@ -186,15 +202,25 @@ void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharS
     applyList(list, para.left > 0);
 }
 
+size_t RtfDocumentBuilder::ParagraphKeys::hash(const ParagraphKeyView& key) {
+    const RtfParaState& p = key.para;
+    size_t seed = qHashMulti(0, int(p.alignment), p.left, p.first, p.right, p.spaceBefore,
+                             p.spaceAfter, p.lineSpacing, p.background, p.listOverride,
+                             p.listLevel, key.listItem, key.pageBreak);
+    for (const RtfParaState::Tab& tab : p.tabs)
+        seed = qHashMulti(seed, tab.position, int(tab.kind));
+    return seed;
+}
+
 // A document repeats a few paragraph formats; building one took as long as inserting the
-// paragraph's text, so the last few are kept.
+// paragraph's text, so they are kept.
 const QTextBlockFormat& RtfDocumentBuilder::paragraphFormat(const RtfParaState& para, bool listItem,
                                                             bool pageBreak) {
     const QColor shading = para.background > 0 ? tables_.colour(para.background) : QColor();
-    for (const auto& [key, format] : paragraphFormats_)
-        if (key.listItem == listItem && key.pageBreak == pageBreak && key.shading == shading &&
-            key.para == para)
-            return format;
+    if (const auto known =
+            paragraphFormats_.find(ParagraphKeyView{para, listItem, pageBreak, shading});
+        known != paragraphFormats_.end())
+        return known->second;
     QTextBlockFormat format;
     format.setAlignment(para.alignment);
     format.setLeftMargin(std::max(0, para.left) / double(kTwipsPerPixel));
@@ -207,10 +233,11 @@ const QTextBlockFormat& RtfDocumentBuilder::paragraphFormat(const RtfParaState& 
     applyTabs(format, para);
     if (shading.isValid())
         format.setBackground(shading);
+    hashFormatOnce(format);
     if (paragraphFormats_.size() >= kParagraphFormats)
-        paragraphFormats_.erase(paragraphFormats_.begin());
-    paragraphFormats_.push_back({{para, listItem, pageBreak, shading}, format});
-    return paragraphFormats_.back().second;
+        paragraphFormats_.clear();
+    return paragraphFormats_.emplace(ParagraphKey{para, listItem, pageBreak, shading}, format)
+        .first->second;
 }
 
 void RtfDocumentBuilder::applySpacing(QTextBlockFormat& format, const RtfParaState& para) {

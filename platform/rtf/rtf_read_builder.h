@@ -12,6 +12,8 @@
 #include <QTextCursor>
 
 #include <map>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,9 +39,11 @@ public:
         cursor_.endEditBlock();
     }
 
-    void addText(const QString& text, const RtfCharState& chr);
-    void addPicture(const Picture& picture, const RtfCharState& chr);
-    void addObject(const EmbeddedObject& object, const RtfCharState& chr);
+    // Content comes with the paragraph properties read so far: a paragraph opens with them.
+    void addText(const QString& text, const RtfParaState& para, const RtfCharState& chr);
+    void addPicture(const Picture& picture, const RtfParaState& para, const RtfCharState& chr);
+    void addObject(const EmbeddedObject& object, const RtfParaState& para,
+                   const RtfCharState& chr);
     // Text typed so far goes into the document; the next text starts a new run.
     void flushRun();
 
@@ -64,7 +68,8 @@ public:
 
 private:
     bool fail(const QString& message);
-    void openContent(const RtfCharState& chr);
+    void openContent(const RtfParaState& para, const RtfCharState& chr);
+    void leaveParagraph();
     // Tables (rtf_read_builder_tables.cpp)
     struct OpenTable {
         RtfTableGrid grid;
@@ -79,7 +84,7 @@ private:
     void closeTable();
     void closeTables() { placeInTable(0); }
     void countTableCharacters(qint64 before);
-    void separateFromCell(const RtfCharState& chr);
+    void separateFromCell(const RtfParaState& para, const RtfCharState& chr);
     bool countCharacters(qint64 count);
     void applyParagraph(const RtfParaState& para, const RtfCharState& chr);
     struct ListChoice {
@@ -107,7 +112,9 @@ private:
     bool pardAfterPar_ = false;
     bool paragraphHasContent_ = false;
     bool cellPending_ = false;
-    QTextBlockFormat blockFormat_;            // the last paragraph's, without its list
+    QTextBlockFormat blockFormat_; // the last paragraph's, without its list
+    // The format the paragraph at the cursor was opened with, while it is not yet ended.
+    std::optional<QTextBlockFormat> openedWith_;
     std::map<int, QTextList*> documentLists_; // \ls lists by list and level
     std::map<int, QTextList*> runLists_;      // \pn lists of the current run of items
     bool pageBreakNext_ = false;
@@ -121,8 +128,29 @@ private:
         bool listItem = false, pageBreak = false;
         QColor shading;
     };
-    static constexpr size_t kParagraphFormats = 32;
-    std::vector<std::pair<ParagraphKey, QTextBlockFormat>> paragraphFormats_; // oldest first
+    // What a paragraph's format is looked up by, without copying its properties.
+    struct ParagraphKeyView {
+        const RtfParaState& para;
+        bool listItem, pageBreak;
+        const QColor& shading;
+    };
+    struct ParagraphKeys { // hash and equality over keys and views alike
+        using is_transparent = void;
+        static ParagraphKeyView view(const ParagraphKey& key) {
+            return {key.para, key.listItem, key.pageBreak, key.shading};
+        }
+        static const ParagraphKeyView& view(const ParagraphKeyView& key) { return key; }
+        static size_t hash(const ParagraphKeyView& key);
+        static bool equal(const ParagraphKeyView& a, const ParagraphKeyView& b) {
+            return a.listItem == b.listItem && a.pageBreak == b.pageBreak && a.para == b.para &&
+                   a.shading == b.shading;
+        }
+        size_t operator()(const auto& key) const { return hash(view(key)); }
+        bool operator()(const auto& a, const auto& b) const { return equal(view(a), view(b)); }
+    };
+    static constexpr size_t kParagraphFormats = 256;
+    std::unordered_map<ParagraphKey, QTextBlockFormat, ParagraphKeys, ParagraphKeys>
+        paragraphFormats_;
 };
 
 } // namespace kova::platform

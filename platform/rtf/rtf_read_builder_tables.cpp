@@ -18,6 +18,7 @@ void RtfDocumentBuilder::placeInTable(int depth) {
     if (int(open_.size()) == depth && (depth == 0 || open_.back().cellOpen))
         return;
     flushRun(); // the text so far belongs where the cursor stands
+    leaveParagraph();
     while (int(open_.size()) > depth)
         closeTable();
     for (int level = 1; level <= depth; ++level) {
@@ -87,7 +88,7 @@ void RtfDocumentBuilder::countTableCharacters(qint64 before) {
 void RtfDocumentBuilder::endCell(const RtfParaState& para, const RtfCharState& chr, bool nested) {
     if (!inTables() || !rows_) {
         if (cellPending_ && !chr.hidden)
-            addText(QString(), chr);
+            addText(QString(), para, chr);
         cellPending_ = true;
         return;
     }
@@ -111,6 +112,8 @@ void RtfDocumentBuilder::endRow(const RtfParaState& para, const RtfCharState& ch
     }
     const int depth = nested ? std::clamp(int(open_.size()), 2, kMaxTableDepth) : 1;
     flushRun();
+    if (int(open_.size()) > depth)
+        leaveParagraph();
     while (int(open_.size()) > depth)
         closeTable();
     if (int(open_.size()) < depth || !open_.back().rowOpen)

@@ -10,6 +10,12 @@
 
 namespace kova::platform {
 
+void hashFormatOnce(const QTextFormat& format) {
+    QTextFormat probe(format.type());
+    probe.setProperty(QTextFormat::UserProperty, true); // an empty format compares without hashing
+    [[maybe_unused]] const bool same = format == probe;
+}
+
 void RtfReadTables::setDefaultFont(int number) {
     defaultFont_ = number;
     formatCache_.clear();
@@ -193,13 +199,14 @@ size_t RtfReadTables::StateHash::operator()(const RtfCharState& c) const {
 }
 
 const QTextCharFormat& RtfReadTables::charFormat(const RtfCharState& chr) const {
-    // Documents use few distinct formats; building one is costly next to inserting a word, and
-    // the document compares a format it already holds by its shared data, not by its properties.
+    // Documents use few distinct formats; building one is costly next to inserting a word.
     if (const auto known = formatCache_.find(chr); known != formatCache_.end())
         return known->second;
     if (formatCache_.size() >= size_t(kFormatCacheSize))
         formatCache_.clear();
-    return formatCache_.emplace(chr, makeCharFormat(chr)).first->second;
+    const QTextCharFormat& made = formatCache_.emplace(chr, makeCharFormat(chr)).first->second;
+    hashFormatOnce(made);
+    return made;
 }
 
 QTextCharFormat RtfReadTables::makeCharFormat(const RtfCharState& chr) const {

@@ -19,6 +19,11 @@
 
 namespace kova::platform {
 
+// Qt hashes a format's properties the first time it compares the format, and keeps the hash in
+// the shared data that the copy a cursor takes at each insertion starts from. A format hashed once
+// here is not hashed again at every insertion (3 % of reading a long document).
+void hashFormatOnce(const QTextFormat& format);
+
 class RtfReadTables {
 public:
     int ansiCodePage() const { return ansiCodePage_; }

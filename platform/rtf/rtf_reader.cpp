@@ -693,7 +693,7 @@ void RtfReader::addText(const QString& text) {
         noteMarkPending_ = false; // no note followed its mark
     ++textAdded_;
     out().tableDepth(tableDepth(g.para));
-    out().addText(text, g.chr);
+    out().addText(text, g.para, g.chr);
 }
 
 bool readRtf(const QByteArray& data, QTextDocument& document, QString* error) {

@@ -477,7 +477,7 @@ bool RtfReader::finishPicture() {
     const Group& outer = stack_[stack_.size() - 2];
     if ((outer.dest == Dest::Normal || outer.dest == Dest::ShapePicture) && !outer.chr.hidden) {
         out().tableDepth(tableDepth(outer.para));
-        out().addPicture(*picture, outer.chr);
+        out().addPicture(*picture, outer.para, outer.chr);
     }
     return error_.isEmpty();
 }
@@ -496,7 +496,8 @@ void RtfReader::finishObject() {
             QSizeF(std::min(object_.width / double(kTwipsPerPixel), kMaxDisplayPixels),
                    std::min(object_.height / double(kTwipsPerPixel), kMaxDisplayPixels));
     out().tableDepth(tableDepth(stack_[stack_.size() - 2].para));
-    out().addObject(object, stack_[stack_.size() - 2].chr);
+    out().addObject(object, stack_[stack_.size() - 2].para,
+                     stack_[stack_.size() - 2].chr);
 }
 
 } // namespace kova::platform
