@@ -13,8 +13,10 @@
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QUrl>
+#include <QtEndian>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace kova::platform {
 namespace {
@@ -64,8 +66,42 @@ void allowPictureAllocations() {
     Q_UNUSED(set);
 }
 
-QImage decodeRaster(const QByteArray& bytes, const char* format, qint64 maxPixels) {
+// Qt's BMP reader stops where a short file ends and leaves the rows it did not reach as whatever
+// the memory held: the picture showed, and was saved with, different noise at every load. The
+// missing rows of an uncompressed bitmap are made zeros, black or the palette's first colour.
+QByteArray withAllRows(const QByteArray& bytes) {
+    if (bytes.size() < 26 || !bytes.startsWith("BM"))
+        return bytes;
+    const auto at16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
+    const auto at32 = [&](int at) { return qFromLittleEndian<qint32>(bytes.constData() + at); };
+    const qint64 offset = quint32(at32(10));
+    const qint32 header = at32(14);
+    qint64 width = 0, height = 0;
+    int bits = 0;
+    if (header == 12) {
+        width = at16(18);
+        height = at16(20);
+        bits = at16(24);
+    } else if (header >= 40 && bytes.size() >= 34) {
+        const qint32 compression = at32(30);
+        if (compression != 0 && compression != 3 && compression != 6)
+            return bytes; // run-length data: Qt's reader fills what it does not reach
+        width = at32(18);
+        height = std::abs(qint64(at32(22)));
+        bits = at16(28);
+    }
+    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+        bits <= 0 || bits > 32)
+        return bytes;
+    const qint64 whole = offset + (width * bits + 31) / 32 * 4 * height;
+    if (whole <= bytes.size())
+        return bytes;
+    return bytes + QByteArray(whole - bytes.size(), '\0');
+}
+
+QImage decodeRaster(const QByteArray& raw, const char* format, qint64 maxPixels) {
     allowPictureAllocations();
+    const QByteArray bytes = qstrcmp(format, "bmp") == 0 ? withAllRows(raw) : raw;
     PictureReader picture(bytes, format);
     QImageReader& reader = picture.reader;
     const QSize size = reader.size();

@@ -83,6 +83,23 @@ INSTANTIATE_TEST_SUITE_P(
                    true}),
     kova::test::CaseName());
 
+// A bitmap cut short shows its missing rows black at every load, not whatever memory held (which
+// was also saved into the document's pictures).
+TEST(PicturesBitmap, RowsMissingFromAShortFileAreBlack) {
+    const QByteArray whole = readPictureFixture("tiny.bmp");
+    const QImage full = decodePicture(whole, PictureKind::Bitmap);
+    for (const int cut : {12, 20}) { // the top row (stored last) missing; and part of the bottom
+        SCOPED_TRACE(cut);
+        const QImage image = decodePicture(whole.left(whole.size() - cut), PictureKind::Bitmap);
+        ASSERT_EQ(image.size(), QSize(3, 2));
+        for (int x = 0; x < 3; ++x) {
+            EXPECT_EQ(image.pixel(x, 0) & 0xFFFFFF, 0u) << x;
+            EXPECT_EQ(image.pixel(x, 1), x < 1 || cut == 12 ? full.pixel(x, 1) : qRgb(0, 0, 0))
+                << x;
+        }
+    }
+}
+
 // Word processors write \wmetafile without the placeable header; the rest must still draw.
 TEST(PicturesWmf, DrawsWithoutPlaceableHeader) {
     const QByteArray bytes = readPictureFixture("rect.wmf").mid(22);
