@@ -4,14 +4,53 @@
 #include "platform/rtf/rtf_read_rows.h"
 #include "platform/rtf/rtf_tabs.h"
 
+#include <QtGlobal>
+
+#include <array>
 #include <string_view>
-#include <unordered_map>
 
 namespace kova::platform {
 
 namespace {
 
-using Table = std::unordered_map<std::string_view, RtfWordEntry>;
+// Control words are a few letters long and come every ten bytes or so: an open-addressing table
+// with a multiply-and-xor hash over the letters finds most at the first slot, where the standard
+// map's general string hash and bucket division cost a twentieth of reading a document.
+class Table {
+public:
+    RtfWordEntry& operator[](std::string_view name) {
+        size_t at = slotOf(name);
+        while (!slots_[at].name.empty() && slots_[at].name != name)
+            at = (at + 1) % kSlots;
+        if (slots_[at].name.empty()) {
+            slots_[at].name = name;
+            ++used_;
+            Q_ASSERT(used_ < kSlots / 2);
+        }
+        return slots_[at].entry;
+    }
+    RtfWordEntry find(std::string_view name) const {
+        for (size_t at = slotOf(name); !slots_[at].name.empty(); at = (at + 1) % kSlots)
+            if (slots_[at].name == name)
+                return slots_[at].entry;
+        return {};
+    }
+
+private:
+    static constexpr size_t kSlots = 1024; // a power of two, over twice the words
+    static size_t slotOf(std::string_view name) {
+        size_t hash = 14695981039346656037u; // FNV-1a
+        for (const char c : name)
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
+        return (hash ^ (hash >> 32)) % kSlots;
+    }
+    struct Slot {
+        std::string_view name;
+        RtfWordEntry entry;
+    };
+    std::array<Slot, kSlots> slots_{};
+    size_t used_ = 0;
+};
 
 Table makeTable() {
     Table t;
@@ -330,8 +369,7 @@ Table makeTable() {
 
 RtfWordEntry lookUpRtfWord(QByteArrayView name) {
     static const Table table = makeTable();
-    const auto it = table.find(std::string_view(name.data(), size_t(name.size())));
-    return it == table.end() ? RtfWordEntry{} : it->second;
+    return table.find(std::string_view(name.data(), size_t(name.size())));
 }
 
 } // namespace kova::platform
