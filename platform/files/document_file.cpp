@@ -4,6 +4,7 @@
 #include "platform/document/document_error.h"
 #include "platform/document/document_limits.h"
 #include "platform/files/plain_text.h"
+#include "platform/files/prefault.h"
 #include "platform/rtf/rtf_codec.h"
 
 #include <QFile>
@@ -11,6 +12,8 @@
 #include <QFont>
 #include <QSaveFile>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace kova::platform {
 
@@ -33,6 +36,20 @@ std::unique_ptr<QTextDocument> readWith(Reader reader, const QByteArray& data,
     document->setUndoRedoEnabled(true);
     document->setModified(false);
     return document;
+}
+
+// The whole file, read into a buffer whose pages are mapped before it is filled.
+QByteArray readWhole(QFile& file) {
+    const qint64 size = file.size();
+    if (size <= 0)
+        return file.readAll(); // a device or a pipe: no size to go by
+    QByteArray data(size, Qt::Uninitialized);
+    prefault(data.data(), size_t(size));
+    const qint64 read = file.read(data.data(), size);
+    data.truncate(std::max<qint64>(read, 0));
+    if (read == size)
+        data += file.readAll(); // what a file growing meanwhile gained
+    return data;
 }
 
 } // namespace
@@ -70,7 +87,7 @@ std::unique_ptr<QTextDocument> loadDocumentFile(const QString& fileName, const Q
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw DocumentError(QStringLiteral("Cannot open file %1").arg(fileName));
-    const QByteArray data = file.readAll();
+    const QByteArray data = readWhole(file);
     if (file.error() != QFileDevice::NoError)
         throw DocumentError(QStringLiteral("Failed to Load Stream"));
 

@@ -6,6 +6,7 @@
 #include "platform/files/plain_text.h"
 
 #include "platform/document/document_model.h"
+#include "platform/files/prefault.h"
 #include "platform/files/script_characters.h"
 #include "platform/rtf/windows1252.h"
 
@@ -161,11 +162,11 @@ void appendShown(QString& line, const QTextBlock& block) {
 // then converted, took twice the memory, and first touching it cost more than the writing.
 class Utf8Buffer {
 public:
-    explicit Utf8Buffer(qsizetype expected) { bytes_.resize(expected); }
+    explicit Utf8Buffer(qsizetype expected) { grow(expected); }
     void append(QStringView text) {
         const qsizetype needed = used_ + encoder_.requiredSpace(text.size());
         if (needed > bytes_.size())
-            bytes_.resize(std::max(needed, 2 * bytes_.size()));
+            grow(std::max(needed, 2 * bytes_.size()));
         used_ = encoder_.appendToBuffer(bytes_.data() + used_, text) - bytes_.constData();
     }
     QByteArray take() {
@@ -174,6 +175,11 @@ public:
     }
 
 private:
+    void grow(qsizetype size) {
+        bytes_.resize(size);
+        prefault(bytes_.data() + used_, size_t(size - used_));
+    }
+
     // Stateless: a paragraph never splits a surrogate pair, and a lone one is replaced at once.
     QStringEncoder encoder_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QByteArray bytes_;
