@@ -204,11 +204,13 @@ void RtfDocumentBuilder::applyParagraph(const RtfParaState& para, const RtfCharS
 
 size_t RtfDocumentBuilder::ParagraphKeys::hash(const ParagraphKeyView& key) {
     const RtfParaState& p = key.para;
-    size_t seed = qHashMulti(0, int(p.alignment), p.left, p.first, p.right, p.spaceBefore,
-                             p.spaceAfter, p.lineSpacing, p.background, p.listOverride,
-                             p.listLevel, key.listItem, key.pageBreak);
+    size_t seed = 0;
+    for (const long long value :
+         {int(p.alignment), p.left, p.first, p.right, p.spaceBefore, p.spaceAfter, p.lineSpacing,
+          p.background, p.listOverride, p.listLevel, key.listItem << 1 | int(key.pageBreak)})
+        seed = mixHash(seed, value);
     for (const RtfParaState::Tab& tab : p.tabs)
-        seed = qHashMulti(seed, tab.position, int(tab.kind));
+        seed = mixHash(seed, tab.position * 4LL + int(tab.kind));
     return seed;
 }
 

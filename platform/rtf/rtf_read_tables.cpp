@@ -194,8 +194,12 @@ int RtfReadTables::codePage(const RtfCharState& chr) const {
 }
 
 size_t RtfReadTables::StateHash::operator()(const RtfCharState& c) const {
-    return qHashMulti(0, c.font, c.halfPoints, c.bold, c.italic, c.underline, c.strike, c.hidden,
-                      c.colour, c.background, c.link, int(c.script), c.raise, int(c.caps));
+    size_t seed = 0;
+    for (const long long value : {c.font, c.halfPoints, c.colour, c.background, c.link, c.raise})
+        seed = mixHash(seed, value);
+    const int flags = c.bold | c.italic << 1 | c.underline << 2 | c.strike << 3 | c.hidden << 4 |
+                      int(c.script) << 5 | int(c.caps) << 7;
+    return mixHash(seed, flags);
 }
 
 const QTextCharFormat& RtfReadTables::charFormat(const RtfCharState& chr) const {

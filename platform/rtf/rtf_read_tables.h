@@ -24,6 +24,13 @@ namespace kova::platform {
 // here is not hashed again at every insertion (3 % of reading a long document).
 void hashFormatOnce(const QTextFormat& format);
 
+// Mixes small integers into a hash for the reader's format caches: qHashMulti hashed each value
+// on its own first, most of the cost of finding a run's or a paragraph's format.
+constexpr size_t mixHash(size_t seed, long long value) {
+    seed = (seed ^ size_t(value)) * 0x9E3779B97F4A7C15u;
+    return seed ^ (seed >> 32);
+}
+
 class RtfReadTables {
 public:
     int ansiCodePage() const { return ansiCodePage_; }
