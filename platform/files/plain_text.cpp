@@ -11,7 +11,6 @@
 #include "platform/rtf/windows1252.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,6 +18,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace kova::platform {
@@ -164,10 +164,14 @@ class Utf8Buffer {
 public:
     explicit Utf8Buffer(qsizetype expected) { grow(expected); }
     void append(QStringView text) {
-        const qsizetype needed = used_ + encoder_.requiredSpace(text.size());
+        // QString's own conversion, a paragraph at a time: it writes a lone surrogate as '?',
+        // as files always had it, where Qt's encoder would write U+FFFD.
+        const QByteArray utf8 = text.toUtf8();
+        const qsizetype needed = used_ + utf8.size();
         if (needed > bytes_.size())
             grow(std::max(needed, 2 * bytes_.size()));
-        used_ = encoder_.appendToBuffer(bytes_.data() + used_, text) - bytes_.constData();
+        std::memcpy(bytes_.data() + used_, utf8.constData(), size_t(utf8.size()));
+        used_ = needed;
     }
     QByteArray take() {
         bytes_.truncate(used_);
@@ -180,8 +184,6 @@ private:
         prefault(bytes_.data() + used_, size_t(size - used_));
     }
 
-    // Stateless: a paragraph never splits a surrogate pair, and a lone one is replaced at once.
-    QStringEncoder encoder_{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
     QByteArray bytes_;
     qsizetype used_ = 0;
 };

@@ -115,6 +115,14 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteCase{"NonAscii", u"año € 中", "a\xc3\xb1o \xe2\x82\xac \xe4\xb8\xad"}),
     kova::test::CaseName());
 
+// Half a surrogate pair (no character at all) is written as '?', as files always had it.
+TEST(PlainTextWrite, LoneSurrogateIsAQuestionMark) {
+    QTextDocument document;
+    QTextCursor(&document).insertText(QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b\n") +
+                                      QChar(0xDC00));
+    EXPECT_EQ(writePlainText(document).toStdString(), "a?b\r\n?");
+}
+
 // Pictures and objects have no text: nothing stands in their place. A line break inside a
 // paragraph becomes a line end, as every text editor shows it.
 TEST(PlainTextWrite, PicturesObjectsAndLineBreaks) {
