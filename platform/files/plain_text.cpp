@@ -17,8 +17,6 @@
 #include <QTextList>
 #include <QTextTable>
 
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace kova::platform {
@@ -158,36 +156,6 @@ void appendShown(QString& line, const QTextBlock& block) {
     }
 }
 
-// UTF-8 written straight into one buffer, a paragraph at a time: the whole text as UTF-16 first,
-// then converted, took twice the memory, and first touching it cost more than the writing.
-class Utf8Buffer {
-public:
-    explicit Utf8Buffer(qsizetype expected) { grow(expected); }
-    void append(QStringView text) {
-        // QString's own conversion, a paragraph at a time: it writes a lone surrogate as '?',
-        // as files always had it, where Qt's encoder would write U+FFFD.
-        const QByteArray utf8 = text.toUtf8();
-        const qsizetype needed = used_ + utf8.size();
-        if (needed > bytes_.size())
-            grow(std::max(needed, 2 * bytes_.size()));
-        std::memcpy(bytes_.data() + used_, utf8.constData(), size_t(utf8.size()));
-        used_ = needed;
-    }
-    QByteArray take() {
-        bytes_.truncate(used_);
-        return std::move(bytes_);
-    }
-
-private:
-    void grow(qsizetype size) {
-        bytes_.resize(size);
-        prefault(bytes_.data() + used_, size_t(size - used_));
-    }
-
-    QByteArray bytes_;
-    qsizetype used_ = 0;
-};
-
 } // namespace
 
 bool readPlainText(const QByteArray& data, QTextDocument& document) {
@@ -202,7 +170,13 @@ bool readPlainText(const QByteArray& data, QTextDocument& document) {
 }
 
 QByteArray writePlainText(const QTextDocument& document) {
-    Utf8Buffer out(document.characterCount() + document.characterCount() / 8);
+    // UTF-8 goes straight into one buffer, a paragraph at a time: the whole text as UTF-16 first,
+    // then converted, took twice the memory, and first touching it cost more than the writing.
+    // QString's own conversion writes a lone surrogate as '?', as files always had it.
+    QByteArray out;
+    const qsizetype expected = document.characterCount() + document.characterCount() / 8;
+    out.reserve(expected);
+    prefault(out.data(), size_t(expected));
     // Documents without tables, nearly all of them, skip looking for cells.
     const bool tables = !document.rootFrame()->childFrames().isEmpty();
     TablesInOrder tablesInOrder(document.rootFrame());
@@ -217,9 +191,9 @@ QByteArray writePlainText(const QTextDocument& document) {
                            : QStringLiteral("\r\n");
         line += listMark(block);
         appendShown(line, block);
-        out.append(line);
+        out += line.toUtf8();
     }
-    return out.take();
+    return out;
 }
 
 } // namespace kova::platform
