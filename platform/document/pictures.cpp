@@ -90,8 +90,9 @@ QByteArray withAllRows(const QByteArray& bytes) {
         height = std::abs(qint64(at32(22)));
         bits = at16(28);
     }
-    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
-        bits <= 0 || bits > 32)
+    // Only a picture the limits allow, whose pixels start inside the file, is completed.
+    if (width <= 0 || height <= 0 || width * height > kMaxPicturePixels || bits <= 0 ||
+        bits > 32 || offset > bytes.size())
         return bytes;
     const qint64 whole = offset + (width * bits + 31) / 32 * 4 * height;
     if (whole <= bytes.size())
