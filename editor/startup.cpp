@@ -10,6 +10,7 @@
 #include "platform/widgets/calculator_dialog.h"
 #include "platform/widgets/help_context.h"
 #include "platform/widgets/help_file.h"
+#include "platform/widgets/tool_row_style.h"
 #include "platform/widgets/window_accessibility.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ void initApplication(QApplication& app) {
     // appended to every window caption on X11, so none is set.
     QApplication::setApplicationName(QStringLiteral("Kovaline"));
     QApplication::setDesktopFileName(QStringLiteral("kovaline"));
+    kova::platform::useToolRowStyle();
     kova::platform::setHelpFileName(QStringLiteral("KOVA.HLP"));
 
     auto* translator = new QTranslator(&app);
