@@ -3,11 +3,11 @@
 
 #include "platform/widgets/drawn_pictures.h"
 
+#include <QBuffer>
 #include <QFile>
-#include <QPainter>
+#include <QImageReader>
 #include <QPixmap>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 #include <QWidget>
 
 #include <algorithm>
@@ -105,16 +105,15 @@ QIcon readablePicture(const QString& path, const QPalette& palette) {
             open + 1,
             QStringLiteral("<g fill=\"%1\">").arg(palette.color(QPalette::ButtonText).name()));
     }
-    svg = tinted;
-    QSvgRenderer renderer(svg.toUtf8());
+    // Drawn by Qt's SVG image plugin, which loads Qt Svg only on a dark desktop.
+    QByteArray bytes = tinted.toUtf8();
     QIcon icon;
     for (const int side : {16, 24, 32, 48}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, "svg");
+        reader.setAutoDetectImageFormat(false);
+        reader.setScaledSize(QSize(side, side));
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     return icon;
 }

@@ -1,10 +1,10 @@
-// SvgPicture: a picture stretched to fill the widget, drawn from its SVG at paint time so it
-// stays sharp at any screen scaling (a pixmap made once would be blurred at 2x).
+// SvgPicture: a picture stretched to fill the widget, drawn from its SVG at the widget's size so
+// it stays sharp at any screen scaling (a pixmap made once would be blurred at 2x).
 #pragma once
 
+#include <QImage>
+#include <QString>
 #include <QWidget>
-
-class QSvgRenderer;
 
 namespace kova::platform {
 
@@ -14,13 +14,14 @@ public:
     // fileName: an SVG file or resource (":/...").
     explicit SvgPicture(const QString& fileName, QWidget* parent = nullptr);
 
-    bool isValid() const; // the file was read as SVG
+    bool isValid() const; // the file reads as SVG
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer* renderer_;
+    QString fileName_;
+    QImage drawn_; // the picture at the size it was last painted
 };
 
 } // namespace kova::platform

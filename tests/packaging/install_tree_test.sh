@@ -22,10 +22,21 @@ for side in 16 22 24 32 48 64 128 256; do
     size=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
     [ "$size" = "${side}x$side" ] || { echo "icon ${side}x$side is $size"; missing=1; }
 done
+# The metafile module, in the library folder (lib, or lib/<multiarch> when built for /usr).
+module=$(cd "$root" && find usr/lib -path '*/kovaline/kova_metafile_draw.so' 2>/dev/null || true)
+[ "$(wc -w <<<"$module")" = 1 ] || { echo "metafile module: '$module'"; missing=1; }
 [ "$missing" = 0 ]
 
+# The installed converter finds its metafile module: an EMF picture reaches the document.
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+printf '{\\rtf1\\ansi{\\pict\\emfblip %s}\\par}' \
+    "$(od -An -v -tx1 "$source_dir/tests/data/pictures/rect.emf" | tr -d ' \n')" >"$root/emf.rtf"
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/kova-convert" "$root/emf.rtf" "$root/emf.html"
+grep -q '<img ' "$root/emf.html" || { echo "installed kova-convert drew no metafile"; exit 1; }
+rm "$root/emf.rtf" "$root/emf.html"
+
 # Nothing of the tests, benchmarks or build helpers is installed.
-extra=$(cd "$root" && find . -type f | grep -Ev '^\./usr/(bin/(kovaline|kova-solve|kova-convert)|share/(kovaline|applications|mime/packages|icons/hicolor|man/man1)/)' || true)
+extra=$(cd "$root" && find . -type f | grep -Ev '^\./usr/(bin/(kovaline|kova-solve|kova-convert)|lib/([a-z0-9_-]+/)?kovaline/kova_metafile_draw\.so|share/(kovaline|applications|mime/packages|icons/hicolor|man/man1)/)' || true)
 [ -z "$extra" ] || { echo "installed but not ours to install:"; echo "$extra"; exit 1; }
 
 if command -v desktop-file-validate >/dev/null; then
