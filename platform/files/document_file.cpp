@@ -3,6 +3,7 @@
 
 #include "platform/document/document_error.h"
 #include "platform/document/document_limits.h"
+#include "platform/files/heap_room.h"
 #include "platform/files/plain_text.h"
 #include "platform/files/prefault.h"
 #include "platform/rtf/rtf_codec.h"
@@ -14,6 +15,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
 
 namespace kova::platform {
 
@@ -37,6 +39,9 @@ std::unique_ptr<QTextDocument> readWith(Reader reader, const QByteArray& data,
     document->setModified(false);
     return document;
 }
+
+// From this size on, a file is read into room made for its document (heap_room.h).
+constexpr qsizetype kLargeFile = 1024 * 1024;
 
 // The whole file, read into a buffer whose pages are mapped before it is filled.
 QByteArray readWhole(QFile& file) {
@@ -90,6 +95,10 @@ std::unique_ptr<QTextDocument> loadDocumentFile(const QString& fileName, const Q
     const QByteArray data = readWhole(file);
     if (file.error() != QFileDevice::NoError)
         throw DocumentError(QStringLiteral("Failed to Load Stream"));
+    // A document takes about three times its file's size in memory (a 2.8 MB RTF, 9 MiB).
+    std::optional<HeapRoom> room;
+    if (data.size() >= kLargeFile)
+        room.emplace(size_t(data.size()) * 4);
 
     const bool plainFirst = isPlainTextFileName(fileName);
     const Reader first = plainFirst ? &readPlainText : &rtfReader;

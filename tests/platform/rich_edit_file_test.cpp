@@ -10,6 +10,7 @@
 #include "support/made_files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -194,6 +195,32 @@ TEST(RichEditRoundTrip, TxtFileKeepsOnlyTheText) {
     QTextCursor first(loaded.document());
     first.setPosition(1);
     EXPECT_LT(first.charFormat().fontWeight(), QFont::Bold);
+}
+
+// Files of a megabyte and more are read into room made for their document beforehand; what
+// they hold arrives whole, and a small file read afterwards is read as before.
+TEST(RichEditRoundTrip, LargeFilesLoadWholeInEitherFormat) {
+    QTemporaryDir dir;
+    RichEdit edit;
+    QStringList lines;
+    for (int i = 0; i < 30000; ++i)
+        lines << QStringLiteral("línea %1 de un informe largo con ñ y ü").arg(i);
+    edit.setPlainText(lines.join(u'\n'));
+    edit.selectAll();
+    edit.setSelStyle(true, false, false, false);
+    for (const char* name : {"grande.KOVA", "grande.txt"}) {
+        SCOPED_TRACE(name);
+        edit.Lines.SaveToFile(dir.filePath(QLatin1String(name)));
+        ASSERT_GE(QFileInfo(dir.filePath(QLatin1String(name))).size(), 1024 * 1024);
+        RichEdit loaded;
+        loaded.Lines.LoadFromFile(dir.filePath(QLatin1String(name)));
+        EXPECT_EQ(loaded.toPlainText(), edit.toPlainText());
+    }
+    edit.setPlainText(QStringLiteral("corto"));
+    edit.Lines.SaveToFile(dir.filePath("corto.KOVA"));
+    RichEdit small;
+    small.Lines.LoadFromFile(dir.filePath("corto.KOVA"));
+    EXPECT_EQ(small.toPlainText(), QStringLiteral("corto"));
 }
 
 // Exponents and indices pasted from a web page are raised and lowered text: a KOVA file keeps them

@@ -1,0 +1,3 @@
+kova_add_test(HeapRoomTest
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/heap_room_test.cpp
+    LIBS kova_files)
