@@ -17,8 +17,9 @@ QString modulePath() {
     // An installed program never looks into a build tree, even one left on the machine.
     if (!buildTree.isEmpty() && program.canonicalFilePath().startsWith(buildTree + u'/'))
         return QStringLiteral(KOVA_MODULE_BUILD_DIR "/") + name;
-    return QDir(program.canonicalPath())
-        .absoluteFilePath(QStringLiteral("../" KOVA_MODULE_INSTALL_DIR "/") + name);
+    // The install folder is relative to the prefix, as bin is, unless configured absolute.
+    return QDir(program.canonicalPath() + QStringLiteral("/.."))
+        .absoluteFilePath(QStringLiteral(KOVA_MODULE_INSTALL_DIR "/") + name);
 }
 
 const MetafileDrawing* openModule() {
