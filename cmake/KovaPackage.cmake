@@ -1,5 +1,5 @@
 # `cpack -G DEB` in the build tree makes kovaline_<version>_<arch>.deb; dpkg-shlibdeps (package
-# dpkg-dev) works out the library dependencies from the installed executables.
+# dpkg-dev) works out the library dependencies from the installed executables and modules.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kovaline)
 set(CPACK_PACKAGE_VENDOR "ITSR")
