@@ -1,3 +1,4 @@
+// The heap grown in one step for a document, and that memory advised for huge pages.
 #include "platform/files/heap_room.h"
 
 #include <malloc.h>
