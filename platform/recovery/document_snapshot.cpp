@@ -1,6 +1,7 @@
 // Snapshot of the document for the recovery copy, and the document made from it again.
 #include "platform/recovery/document_snapshot.h"
 
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -76,7 +77,8 @@ std::unique_ptr<QTextDocument> rebuildDocument(const DocumentSnapshot& snapshot)
         document->addResource(QTextDocument::ImageResource, name, image);
 
     QTextCursor cursor(document.get());
-    QList<std::pair<int, QTextList*>> lists; // the snapshot's object index → the list made
+    // The snapshot's object index → the list made; Qt deletes a list that loses its last block.
+    QList<std::pair<int, QPointer<QTextList>>> lists;
     const auto fragmentsEnd = [&](std::size_t b) {
         return b + 1 < snapshot.blocks.size() ? snapshot.blocks[b + 1].firstFragment
                                               : int(snapshot.fragments.size());
@@ -97,11 +99,13 @@ std::unique_ptr<QTextDocument> rebuildDocument(const DocumentSnapshot& snapshot)
         const auto listFormat =
             std::find_if(snapshot.lists.cbegin(), snapshot.lists.cend(), byIndex);
         if (listFormat != snapshot.lists.cend()) {
-            const auto made = std::find_if(lists.cbegin(), lists.cend(), byIndex);
-            if (made != lists.cend())
+            const auto made = std::find_if(lists.begin(), lists.end(), byIndex);
+            if (made == lists.end())
+                lists.append({listIndex, cursor.createList(listFormat->second)});
+            else if (made->second)
                 made->second->add(cursor.block());
             else
-                lists.append({listIndex, cursor.createList(listFormat->second)});
+                made->second = cursor.createList(listFormat->second);
         }
         for (int f = block.firstFragment; f < fragmentsEnd(b); ++f) {
             const DocumentSnapshot::Fragment& fragment = snapshot.fragments[f];

@@ -1,6 +1,7 @@
 // The selection's character and paragraph formats, read and written in the shared model.
 #include "platform/richedit/rich_edit.h"
 
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -204,7 +205,7 @@ bool RichEdit::paragraphBullet() const {
 }
 
 void RichEdit::setParagraphBullet(bool bullet) {
-    QTextList* list = nullptr;
+    QPointer<QTextList> list; // Qt deletes a list that loses its last block
     changeParagraphs(*this, [&](QTextBlock block, QTextCursor& part) {
         QTextBlockFormat format = block.blockFormat();
         if (bullet) {

@@ -282,9 +282,11 @@ void RtfDocumentBuilder::applyList(const ListChoice& choice, bool indented) {
             runLists_.clear();
         return;
     }
-    std::map<int, QTextList*>& lists = choice.whole ? documentLists_ : runLists_;
+    std::map<int, QPointer<QTextList>>& lists = choice.whole ? documentLists_ : runLists_;
+    // Qt deletes a list when its last paragraph leaves it (a table cell can take it): such a
+    // list is made anew with the same format.
     const auto known = lists.find(choice.key);
-    if (known != lists.end()) {
+    if (known != lists.end() && known->second) {
         known->second->add(cursor_.block());
         return;
     }

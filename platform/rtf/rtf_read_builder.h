@@ -7,17 +7,17 @@
 #include "platform/rtf/rtf_read_state.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextList>
 
 #include <map>
 #include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-class QTextList;
 
 namespace kova::platform {
 
@@ -115,8 +115,8 @@ private:
     QTextBlockFormat blockFormat_; // the last paragraph's, without its list
     // The format the paragraph at the cursor was opened with, while it is not yet ended.
     std::optional<QTextBlockFormat> openedWith_;
-    std::map<int, QTextList*> documentLists_; // \ls lists by list and level
-    std::map<int, QTextList*> runLists_;      // \pn lists of the current run of items
+    std::map<int, QPointer<QTextList>> documentLists_; // \ls lists by list and level
+    std::map<int, QPointer<QTextList>> runLists_;      // \pn lists of the current run of items
     bool pageBreakNext_ = false;
     const RtfRowDefinitions* rows_;
     std::vector<OpenTable> open_; // outermost first

@@ -6,6 +6,7 @@
 #include "platform/document/document_limits.h"
 #include "platform/rtf/rtf_read_rows.h"
 
+#include <QPointer>
 #include <QTextTable>
 
 #include <vector>
@@ -47,7 +48,7 @@ private:
     void applyFormat(int index, const RtfRowDefinition& row, const RtfReadTables& colours);
     void mergeRow(const RtfRowDefinition& row);
 
-    QTextTable* table_ = nullptr;
+    QPointer<QTextTable> table_; // Qt deletes a table whose frame is removed
     std::vector<int> edges_; // each column's right edge, twips, ascending
     int left_ = 0;
     int row_ = 0;             // the current row; the table may hold empty rows after it, made ahead

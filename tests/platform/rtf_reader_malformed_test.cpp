@@ -145,10 +145,22 @@ INSTANTIATE_TEST_SUITE_P(
                                        "{\\*\\kovaobject{\\*\\kovadata 00}}}b}");
                       },
                       true, std::nullopt},
+        // A list that Qt deleted when a table cell formatted its only paragraph again.
+        MalformedCase{"ListAfterACellShortened",
+                      [] { return fixed("{\\rtf{\\cellx\\cellx\\pn\\pnlvl}\\intbl\\cell\\"); },
+                      true, std::nullopt},
         MalformedCase{"MoreCharactersThanADocumentHolds",
                       [] { return "{\\rtf1 " + QByteArray(16777216, 'a') + "}"; }, false,
                       std::nullopt}),
     kova::test::CaseName());
+
+TEST(RtfReaderMalformedFile, AListAfterACellInADamagedFileKeepsTheText) {
+    const RtfLoad load = loadRtf(readRtfSample(QStringLiteral("list_after_cell.rtf")));
+    ASSERT_TRUE(load.ok) << load.error.toStdString();
+    const QString text = load.document->toPlainText();
+    for (const char* kept : {"Det A = 18", "punto", "a21", "a22"})
+        EXPECT_TRUE(text.contains(QLatin1String(kept))) << kept;
+}
 
 TEST(RtfReaderMalformedError, RefusalSaysWhy) {
     const RtfLoad load = loadRtf("{\\rtf1{\\pict\\bin50 x}}");

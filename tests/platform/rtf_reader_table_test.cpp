@@ -6,7 +6,9 @@
 
 #include "support/case_name.h"
 
+#include <QTextBlock>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <gtest/gtest.h>
 
@@ -186,6 +188,26 @@ TEST(RtfReaderTable, ATableWiderThanThePageTakesSharesOfIt) {
     EXPECT_DOUBLE_EQ(widths[0].rawValue(), 25);
     EXPECT_DOUBLE_EQ(widths[1].rawValue(), 75);
     EXPECT_EQ(table->format().width(), QTextLength(QTextLength::PercentageLength, 100));
+}
+
+TEST(RtfReaderTable, AListWhoseOnlyParagraphIsFormattedAgainInASharedCellGoesOn) {
+    // Two edges at one place make two cells of one column: the second \cell formats the first
+    // bullet's paragraph again, which takes it out of its list, and Qt deletes a list that has
+    // no paragraph left. The next bullet must find a list that is still there.
+    const RtfLoad load = loadRtf(R"({\rtf1\trowd\cellx2000\cellx2000\intbl)"
+                                 R"({\*\pn\pnlvlblt{\pntxtb\bullet}}uno\cell\par dos\cell\row})");
+    ASSERT_TRUE(load.ok) << load.error.toStdString();
+    const QTextTable* table = firstTable(*load.document);
+    ASSERT_TRUE(table);
+    QStringList bullets;
+    for (QTextBlock block = load.document->begin(); block.isValid(); block = block.next()) {
+        if (const QTextList* list = block.textList()) {
+            EXPECT_EQ(list->format().style(), QTextListFormat::ListDisc) << block.text().toStdString();
+            if (!block.text().isEmpty())
+                bullets << block.text();
+        }
+    }
+    EXPECT_EQ(bullets, QStringList({"uno", "dos"}));
 }
 
 TEST(RtfReaderTable, AHostileTableStaysBounded) {
