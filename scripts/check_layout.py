@@ -21,6 +21,8 @@ QT_MODULES = {"Core": [], "Gui": ["Core"], "Svg": ["Gui"], "Widgets": ["Gui"],
 # Libraries other than Qt, as the table names them, and how includes and link lines spell them.
 LIBRARIES = {
     "GMP": (r"gmpxx?\.h$", r"^Kova::Gmpxx$"),
+    # FLINT with Arb, as Debian installs them: flint/…, arb….h, acb….h.
+    "FLINT": (r"^(flint/|arb|acb)", r"^Kova::Flint$"),
     "libwmf": (r"^libwmf/", r"^\$\{WMF(LITE)?_LIBRARY\}$"),
     "libemf2svg": (r"^emf2svg\.h$", r"^\$\{EMF2SVG_LIBRARY\}$"),
     "nlohmann/json": (r"^nlohmann/", r"^nlohmann_json::"),
@@ -65,9 +67,12 @@ def parse_table(readme):
         unrestricted = "what they test" in allowed_text
         uses = {f"Qt6::{m}" for m in re.findall(r"Qt (\w+)", allowed_text)}
         uses |= {lib for lib in LIBRARIES if lib in allowed_text}
+        # "FLINT (here only)": the library's types stay in this folder; who uses the folder may
+        # not use the library.
+        private = {lib for lib in LIBRARIES if f"{lib} (here only)" in may_use}
         refs = {resolve(r) for r in re.findall(r"`([^`]+/)`", allowed_text)}
         for folder in folders:
-            table[folder] = (refs, uses, unrestricted)
+            table[folder] = (refs, uses, unrestricted, private)
     return table
 
 
@@ -78,12 +83,12 @@ def closure(table):
     def visit(folder, seen):
         if folder in result:
             return result[folder]
-        refs, uses, _ = table[folder]
+        refs, uses, _, _ = table[folder]
         folders, allowed = {folder}, set(uses)
         for ref in refs - seen:
             sub_folders, sub_allowed = visit(ref, seen | {folder})
             folders |= sub_folders
-            allowed |= sub_allowed
+            allowed |= sub_allowed - table[ref][3]
         for use in list(allowed):
             allowed |= qt_below(use)
         result[folder] = (folders, allowed)

@@ -18,6 +18,7 @@ kova_fuzz_smoke() {
     for run in "real solvers/kova_fuzz_text_to_number fuzz/solvers/seeds/text_to_number" \
         "real solvers/kova_fuzz_grid_reader fuzz/solvers/seeds/grid_reader" \
         "real solvers/kova_fuzz_exact_cell_value fuzz/solvers/seeds/exact_cell_value" \
+        "real solvers/kova_fuzz_cell_polynomial fuzz/solvers/seeds/cell_polynomial" \
         "real platform/kova_fuzz_rtf_reader fuzz/platform/seeds -dict=fuzz/platform/rtf_reader.dict" \
         "stub platform/kova_fuzz_rtf_reader fuzz/platform/seeds -dict=fuzz/platform/rtf_reader.dict" \
         "real platform/kova_fuzz_pictures fuzz/platform/picture_seeds"; do

@@ -1,6 +1,8 @@
 // The command frame.
 #include "solvers/command_frame.h"
 
+#include "solvers/failure.h"
+
 namespace kova {
 
 CommandOutcome runInCommandFrame(Providers& providers,
@@ -11,6 +13,16 @@ CommandOutcome runInCommandFrame(Providers& providers,
         // Still inside the protected region: a failure here is reported like any other.
         providers.setBusy(false);
         return CommandOutcome::Succeeded;
+    } catch (const ParameterRefused& refusal) {
+        // The reason goes where the user reads the results; a failing line sink ends in the
+        // error dialog as any failure does.
+        try {
+            providers.appendLine(refusal.what());
+        } catch (...) {
+            providers.reportError();
+        }
+        providers.setBusy(false);
+        return CommandOutcome::Failed;
     } catch (...) {
         // Every failure, the line sink's own included, ends here; which one it was is never
         // shown, the error dialog's text is fixed.

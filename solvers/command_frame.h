@@ -10,7 +10,8 @@
 namespace kova {
 
 // Runs `protectedRegion` in the frame. Failures (SolveFailure, or anything the line sink
-// throws) never leave it: they end in the error report and the outcome Failed.
+// throws) never leave it: they end in the error report and the outcome Failed; a
+// ParameterRefused ends in its message as the last line instead.
 CommandOutcome runInCommandFrame(Providers& providers,
                                  const std::function<void()>& protectedRegion);
 

@@ -7,6 +7,7 @@
 #include "solvers/exact_analysis.h"
 #include "solvers/gauss_jordan.h"
 #include "solvers/grid_providers.h"
+#include "solvers/parametric_system.h"
 #include "solvers/row_elimination.h"
 #include "solvers/text_value.h"
 
@@ -168,6 +169,7 @@ Fraction exactDeterminant(const NumberMatrix<Fraction>& a) {
 // Delta =, x =, y =, z = with their values, and the determinants before them in the steps mode.
 // Exactly, a Delta of 0 is followed by the system's classification instead of the unknowns.
 struct CramerResult {
+    std::vector<std::string> parametric; // a system with a parameter: its discussion, alone
     std::vector<std::string> steps;
     std::array<std::string, 4> values; // Delta, x, y, z
     std::vector<std::string> classification;
@@ -217,6 +219,16 @@ std::vector<std::string> singularClassification(const CellGrid& block, int unkno
 // FractionLimitExceeded where a value is past the digit limit.
 CramerResult exactCramer(const CellGrid& block, int unknowns, const NumberFormat& format,
                          bool withSteps) {
+    const TextMatrix cells = readTextBlock(GridProviders(GridId::Determinant, block),
+                                           GridId::Determinant, unknowns, unknowns + 1);
+    if (hasParameter(cells)) {
+        const std::vector<std::string> labels(kValueLabels.begin() + 1,
+                                              kValueLabels.begin() + 1 + unknowns);
+        CramerResult result;
+        result.parametric =
+            parametricReportLines(discussParametricSystem(cells, format), labels, format);
+        return result;
+    }
     const NumberMatrix<Fraction> system =
         systemMatrix<Fraction>(block, unknowns, exactCellValue, format);
     const Fraction delta = checkedFraction(exactDeterminant(cramerMatrix(system, -1)));
@@ -294,6 +306,12 @@ CommandOutcome cramerCommand(int unknowns, Providers& providers, const NumberFor
             appendEchoTwo(providers, block);
         } else {
             appendEchoThree(providers, block);
+        }
+        for (const std::string& line : result.parametric) {
+            providers.appendLine(line);
+        }
+        if (!result.parametric.empty()) {
+            return;
         }
         for (const std::string& line : result.steps) {
             providers.appendLine(line);

@@ -8,6 +8,7 @@
 #include "solvers/commands.h"
 #include "solvers/exact_analysis.h"
 #include "solvers/extended.h"
+#include "solvers/parametric_system.h"
 #include "solvers/row_elimination.h"
 
 #include <charconv>
@@ -118,12 +119,25 @@ void appendResult(Providers& providers, const std::vector<std::vector<std::strin
 }
 
 // The fractions mode's report after the echo: the steps, the reduced matrix, the ranks and the
-// kind of system with its solution. False, with nothing appended, where a value is past the
-// digit limit. A block of one column has no unknowns to classify: its reduced form and its
-// values, as the standard report gives them.
+// kind of system with its solution; a system with a parameter discussed by cases. False, with
+// nothing appended, where a value is past the digit limit. A block of one column has no unknowns to
+// classify: its reduced form and its values, as the standard report gives them.
 bool reportExactly(Providers& providers, const std::vector<std::string>& texts, int n, int m,
                    const NumberFormat& format, bool withSteps) {
     const TextMatrix cells = textRows(texts, m);
+    std::vector<std::string> labels;
+    for (int i = 1; i < m; ++i) {
+        labels.push_back(unknownLabel(i));
+    }
+    if (m >= 2 && hasParameter(cells)) {
+        try {
+            const ParametricSystem system = discussParametricSystem(cells, format);
+            appendLines(providers, parametricReportLines(system, labels, format));
+            return true;
+        } catch (const FractionLimitExceeded&) {
+            return false;
+        }
+    }
     StepLog steps;
     SystemAnswer answer;
     try {
@@ -141,10 +155,6 @@ bool reportExactly(Providers& providers, const std::vector<std::string>& texts, 
     }
     providers.appendLine(std::string(kGaussJordanHeading));
     appendLines(providers, matrixLines(answer.reduced, MatrixLayout::System));
-    std::vector<std::string> labels;
-    for (int i = 1; i < m; ++i) {
-        labels.push_back(unknownLabel(i));
-    }
     appendLines(providers, classificationLines(answer, labels));
     return true;
 }

@@ -43,10 +43,14 @@ class LayoutCheckTest(unittest.TestCase):
                 ("tools/kova-convert/CMakeLists.txt",
                  "target_link_libraries(kova-convert PRIVATE Qt6::Widgets)"),
                 ("solvers/CMakeLists.txt", "target_link_libraries(kova_solvers PRIVATE kova_widgets)"),
+                # FLINT's types stay in the algebra room, even for the folder that uses the room.
+                ("solvers/fraction.cpp", "#include <flint/fmpz.h>"),
+                ("solvers/CMakeLists.txt", "target_link_libraries(kova_solvers PRIVATE Kova::Flint)"),
             ]
             allowed = [
                 ("platform/files/plain_text.cpp", '#include "platform/document/document_error.h"'),
                 ("matrix_window/matrices.cpp", "#include <QTableWidget>"),
+                ("solvers/algebra/field_elimination.cpp", "#include <arb_fmpz_poly.h>"),
             ]
             expected = [f"{rel}:{append(root, rel, line)}:" for rel, line in forbidden]
             unexpected = [f"{rel}:{append(root, rel, line)}:" for rel, line in allowed]

@@ -1,0 +1,371 @@
+// The discussion by cases. The general answer comes from FLINT's reduced form over the rational
+// functions of the parameter. A rank can only drop where the last pivot of a fraction-free
+// reduction vanishes (that pivot is a minor of the rank's order), so the values to examine are
+// the real roots of the irreducible factors of the last pivots of A and of A|b; each factor is
+// examined once, exactly, in the field it defines, and kept only where a rank differs.
+#include "solvers/algebra/parametric_analysis.h"
+
+#include "solvers/algebra/algebra_text.h"
+#include "solvers/algebra/field_elimination.h"
+
+#include <arb_fmpz_poly.h>
+#include <flint/fmpz_factor.h>
+#include <flint/fmpz_poly_factor.h>
+
+#include <gmpxx.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+namespace kova::algebra {
+
+namespace {
+
+using EntryText = std::function<Expression(long row, long column, bool negated)>;
+
+Expression both(const std::function<std::string(Notation)>& write) {
+    return {write(Notation::Report), write(Notation::Ascii)};
+}
+
+mpq_class parsedRational(const std::string& text) {
+    mpq_class value;
+    if (value.set_str(text, 10) != 0) {
+        throw std::invalid_argument("not a rational: " + text);
+    }
+    value.canonicalize();
+    return value;
+}
+
+void setPolynomial(fmpz_poly_struct* p, const std::vector<mpq_class>& coefficients,
+                   const mpz_class& scale) {
+    fmpz_poly_zero(p);
+    Integer c;
+    for (std::size_t k = 0; k < coefficients.size(); ++k) {
+        const mpz_class value = mpz_class(coefficients[k] * scale);
+        fmpz_set_mpz(c, value.get_mpz_t());
+        fmpz_poly_set_coeff_fmpz(p, static_cast<long>(k), c);
+    }
+}
+
+// The rows with each one multiplied by the least common multiple of its denominators, which
+// changes no rank and no solution; `scales` receives those multipliers.
+void integerRows(const PolynomialRows& rows, PolynomialMatrix& m, std::vector<mpz_class>& scales) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        std::vector<std::vector<mpq_class>> cells;
+        mpz_class scale = 1;
+        for (const PolynomialText& cell : rows[r]) {
+            std::vector<mpq_class>& coefficients = cells.emplace_back();
+            for (const std::string& text : cell) {
+                coefficients.push_back(parsedRational(text));
+                scale = lcm(scale, coefficients.back().get_den());
+            }
+        }
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            setPolynomial(m.at(static_cast<long>(r), static_cast<long>(c)), cells[c], scale);
+        }
+        scales.push_back(scale);
+    }
+}
+
+// The answer read off a reduced form with `pivots`, its last column the right-hand side.
+PlaceAnswer readAnswer(long rows, long columns, const std::vector<long>& pivots,
+                       const EntryText& entry) {
+    PlaceAnswer answer;
+    const long unknowns = columns - 1;
+    answer.rankAugmented = static_cast<int>(pivots.size());
+    answer.rank = static_cast<int>(
+        std::count_if(pivots.begin(), pivots.end(), [&](long c) { return c < unknowns; }));
+    for (long r = 0; r < rows; ++r) {
+        std::vector<Expression>& row = answer.reduced.emplace_back();
+        for (long c = 0; c < columns; ++c) {
+            row.push_back(entry(r, c, false));
+        }
+    }
+    if (answer.rankAugmented > answer.rank) {
+        answer.kind = Kind::None;
+        return answer;
+    }
+    answer.kind = answer.rank == unknowns ? Kind::Unique : Kind::Infinite;
+    std::vector<long> pivotRowOf(static_cast<std::size_t>(unknowns), -1);
+    for (std::size_t i = 0; i < pivots.size(); ++i) {
+        pivotRowOf[static_cast<std::size_t>(pivots[i])] = static_cast<long>(i);
+    }
+    std::vector<long> freeColumns;
+    for (long j = 0; j < unknowns; ++j) {
+        if (pivotRowOf[static_cast<std::size_t>(j)] < 0) {
+            freeColumns.push_back(j);
+            answer.freeUnknowns.push_back(static_cast<int>(j) + 1);
+        }
+    }
+    const Expression zero{"0", "0"};
+    const Expression one{"1", "1"};
+    answer.directions.assign(freeColumns.size(),
+                             std::vector<Expression>(static_cast<std::size_t>(unknowns), zero));
+    for (long j = 0; j < unknowns; ++j) {
+        const long row = pivotRowOf[static_cast<std::size_t>(j)];
+        if (row < 0) {
+            const auto k =
+                std::find(freeColumns.begin(), freeColumns.end(), j) - freeColumns.begin();
+            answer.values.push_back(zero);
+            answer.directions[static_cast<std::size_t>(k)][static_cast<std::size_t>(j)] = one;
+            continue;
+        }
+        answer.values.push_back(entry(row, unknowns, false));
+        for (std::size_t k = 0; k < freeColumns.size(); ++k) {
+            answer.directions[k][static_cast<std::size_t>(j)] = entry(row, freeColumns[k], true);
+        }
+    }
+    return answer;
+}
+
+// `denominators` receives the least common multiple of the denominators of the reduced form's
+// entries: where it vanishes, the general formula has no value.
+PlaceAnswer generalAnswer(const PolynomialMatrix& m, const std::string& letter,
+                          fmpz_poly_struct* denominators) {
+    PolynomialMatrix reduced(m.rows(), m.columns());
+    IntegerPolynomial den;
+    const long rank = fmpz_poly_mat_rref(reduced, den, m);
+    std::vector<long> pivots;
+    for (long r = 0; r < rank; ++r) {
+        long c = 0;
+        while (c < m.columns() && fmpz_poly_is_zero(reduced.at(r, c))) {
+            ++c;
+        }
+        pivots.push_back(c);
+    }
+    fmpz_poly_one(denominators);
+    return readAnswer(m.rows(), m.columns(), pivots, [&](long r, long c, bool negated) {
+        RationalFunction f;
+        fmpz_poly_set(fmpz_poly_q_numref(f.get()), reduced.at(r, c));
+        fmpz_poly_set(fmpz_poly_q_denref(f.get()), den);
+        fmpz_poly_q_canonicalise(f);
+        if (negated) {
+            fmpz_poly_q_neg(f, f);
+        }
+        fmpz_poly_lcm(denominators, denominators, fmpz_poly_q_denref(f.get()));
+        return both([&](Notation n) { return rationalFunctionText(f, letter, n); });
+    });
+}
+
+// The last pivot of a fraction-free reduction of `a`: a non-zero minor of the order of its rank
+// (1 for a zero matrix).
+void lastPivot(const PolynomialMatrix& a, fmpz_poly_struct* pivot) {
+    PolynomialMatrix reduced(a.rows(), a.columns());
+    std::vector<long> permutation(static_cast<std::size_t>(std::max(a.rows(), 1L)));
+    const long rank = fmpz_poly_mat_fflu(reduced, pivot, permutation.data(), a, 0);
+    if (rank == 0) {
+        fmpz_poly_one(pivot);
+    }
+}
+
+mpq_class coefficient(const fmpz_poly_struct* p, long k) {
+    Integer c;
+    fmpz_poly_get_coeff_fmpz(c, p, k);
+    mpz_class value;
+    fmpz_get_mpz(value.get_mpz_t(), c);
+    return value;
+}
+
+// The square-free part d of n > 0 and s with n = s²·d.
+void squareFree(const mpz_class& n, mpz_class& s, mpz_class& d) {
+    Integer value;
+    fmpz_set_mpz(value, n.get_mpz_t());
+    fmpz_factor_t factors;
+    fmpz_factor_init(factors);
+    fmpz_factor(factors, value);
+    s = 1;
+    d = 1;
+    for (long i = 0; i < factors->num; ++i) {
+        mpz_class prime;
+        fmpz_get_mpz(prime.get_mpz_t(), factors->p + i);
+        mpz_class half;
+        mpz_pow_ui(half.get_mpz_t(), prime.get_mpz_t(), factors->exp[i] / 2);
+        s *= half;
+        if (factors->exp[i] % 2 == 1) {
+            d *= prime;
+        }
+    }
+    fmpz_factor_clear(factors);
+}
+
+// The real roots of an irreducible f of degree 3 or more, approximately, in increasing order:
+// Arb isolates every complex root and gives the real ones first, in order, exactly real.
+std::vector<double> realRoots(const fmpz_poly_struct* f) {
+    const long degree = fmpz_poly_degree(f);
+    acb_ptr roots = _acb_vec_init(degree);
+    arb_fmpz_poly_complex_roots(roots, f, 0, 64);
+    std::vector<double> result;
+    for (long i = 0; i < degree && acb_is_real(roots + i); ++i) {
+        result.push_back(arf_get_d(arb_midref(acb_realref(roots + i)), ARF_RND_NEAR));
+    }
+    _acb_vec_clear(roots, degree);
+    return result;
+}
+
+// The critical values that are roots of the irreducible factor f, if its field changes a rank
+// or, with `formulaFails`, where the general formula has no value.
+void examineFactor(const PolynomialMatrix& m, const fmpz_poly_struct* f, const PlaceAnswer& general,
+                   bool formulaFails, const std::string& letter,
+                   std::vector<CriticalValue>& critical) {
+    FieldMatrix field(m, f);
+    const std::vector<long> pivots = field.reduce();
+    const long unknowns = m.columns() - 1;
+    const auto rankAugmented = static_cast<int>(pivots.size());
+    const auto rank = static_cast<int>(
+        std::count_if(pivots.begin(), pivots.end(), [&](long c) { return c < unknowns; }));
+    const bool ranksChange = rank != general.rank || rankAugmented != general.rankAugmented;
+    if (!ranksChange && !formulaFails) {
+        return;
+    }
+    CriticalValue place;
+    place.ranksChange = ranksChange;
+    place.degree = static_cast<int>(fmpz_poly_degree(f));
+    for (long k = 0; k <= place.degree; ++k) {
+        place.factor.push_back(coefficient(f, k).get_str(10));
+    }
+    const std::vector<mpq_class> factorCoefficients = coefficientsOf(f);
+    place.factorText =
+        both([&](Notation n) { return polynomialText(factorCoefficients, letter, n); });
+
+    const auto element = [&](long r, long c, bool negated) -> std::vector<mpq_class> {
+        std::vector<mpq_class> e = coefficientsOf(field.entry(r, c));
+        if (negated) {
+            for (mpq_class& x : e) {
+                x = -x;
+            }
+        }
+        return e;
+    };
+    const auto at = [&](const EntryText& entry) {
+        return readAnswer(m.rows(), m.columns(), pivots, entry);
+    };
+
+    if (place.degree == 1) {
+        const mpq_class root = -coefficient(f, 0) / coefficient(f, 1);
+        place.value = both([&](Notation n) { return rationalText(root, n); });
+        place.approximation = root.get_d();
+        place.answer = at([&](long r, long c, bool negated) {
+            const std::vector<mpq_class> e = element(r, c, negated);
+            const mpq_class value = e.empty() ? mpq_class(0) : e.front();
+            return both([&](Notation n) { return rationalText(value, n); });
+        });
+        critical.push_back(std::move(place));
+        return;
+    }
+    if (place.degree == 2) {
+        const mpq_class a = coefficient(f, 2), b = coefficient(f, 1), c = coefficient(f, 0);
+        const mpz_class discriminant = mpz_class(b * b - 4 * a * c);
+        if (sgn(discriminant) < 0) {
+            return; // complex roots: no value of a real parameter
+        }
+        mpz_class s, d;
+        squareFree(discriminant, s, d);
+        for (const int sigma : {-1, 1}) {
+            CriticalValue root = place;
+            // x = (−b + σ·s·√d)/(2a); an element e0 + e1·x is u + w·√d.
+            const auto surd = [&](const std::vector<mpq_class>& e) {
+                const mpq_class e0 = e.empty() ? mpq_class(0) : e[0];
+                const mpq_class e1 = e.size() < 2 ? mpq_class(0) : e[1];
+                const mpq_class u = e0 - e1 * b / (2 * a);
+                const mpq_class w = sigma * e1 * s / (2 * a);
+                return both([&](Notation n) {
+                    return sgn(w) == 0 ? rationalText(u, n) : surdText(u, w, d, n);
+                });
+            };
+            root.value = surd({mpq_class(0), mpq_class(1)});
+            root.approximation = (mpq_class(-b).get_d() + sigma * std::sqrt(discriminant.get_d())) /
+                                 mpq_class(2 * a).get_d();
+            root.answer =
+                at([&](long r, long col, bool negated) { return surd(element(r, col, negated)); });
+            critical.push_back(std::move(root));
+        }
+        return;
+    }
+    const PlaceAnswer answer = at([&](long r, long c, bool negated) {
+        const std::vector<mpq_class> e = element(r, c, negated);
+        return both([&](Notation n) { return polynomialText(e, letter, n); });
+    });
+    for (const double approximation : realRoots(f)) {
+        CriticalValue root = place;
+        root.approximation = approximation;
+        root.answer = answer;
+        critical.push_back(std::move(root));
+    }
+}
+
+} // namespace
+
+SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& letter) {
+    if (rows.empty() || rows.front().size() < 2) {
+        throw std::invalid_argument("a system needs at least one equation and two columns");
+    }
+    const auto n = static_cast<long>(rows.size());
+    const auto columns = static_cast<long>(rows.front().size());
+    PolynomialMatrix m(n, columns);
+    std::vector<mpz_class> scales;
+    integerRows(rows, m, scales);
+    PolynomialMatrix a(n, columns - 1);
+    for (long r = 0; r < n; ++r) {
+        for (long c = 0; c + 1 < columns; ++c) {
+            fmpz_poly_set(a.at(r, c), m.at(r, c));
+        }
+    }
+
+    SystemDiscussion discussion;
+    IntegerPolynomial denominators;
+    discussion.general = generalAnswer(m, letter, denominators);
+    if (discussion.general.kind != Kind::Infinite) {
+        fmpz_poly_one(denominators); // a unique solution's poles are where Det A vanishes
+    }
+    discussion.square = n == columns - 1;
+    if (discussion.square) {
+        IntegerPolynomial determinant;
+        fmpz_poly_mat_det(determinant, a);
+        mpq_class scale = 1;
+        for (const mpz_class& s : scales) {
+            scale /= s;
+        }
+        std::vector<mpq_class> expanded = coefficientsOf(determinant);
+        for (mpq_class& c : expanded) {
+            c *= scale;
+        }
+        discussion.determinant =
+            both([&](Notation notation) { return polynomialText(expanded, letter, notation); });
+        discussion.determinantFactored = both(
+            [&](Notation notation) { return factoredText(determinant, scale, letter, notation); });
+    }
+
+    // The general formula of a system with free unknowns can fail where no rank changes (the
+    // pivot moves to another column there): such a value is a case of its own too.
+    IntegerPolynomial pivotA, pivotM, product;
+    lastPivot(a, pivotA);
+    lastPivot(m, pivotM);
+    fmpz_poly_mul(product, pivotA, pivotM);
+    fmpz_poly_mul(product, product, denominators);
+    if (fmpz_poly_degree(product) >= 1) {
+        fmpz_poly_factor_t factors;
+        fmpz_poly_factor_init(factors);
+        fmpz_poly_factor(factors, product);
+        try {
+            IntegerPolynomial quotient;
+            for (long i = 0; i < factors->num; ++i) {
+                const bool pole = fmpz_poly_divides(quotient, denominators, factors->p + i) != 0;
+                examineFactor(m, factors->p + i, discussion.general, pole, letter,
+                              discussion.critical);
+            }
+        } catch (...) {
+            fmpz_poly_factor_clear(factors);
+            throw;
+        }
+        fmpz_poly_factor_clear(factors);
+    }
+    std::stable_sort(discussion.critical.begin(), discussion.critical.end(),
+                     [](const CriticalValue& x, const CriticalValue& y) {
+                         return x.approximation < y.approximation;
+                     });
+    return discussion;
+}
+
+} // namespace kova::algebra

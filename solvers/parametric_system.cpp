@@ -1,0 +1,264 @@
+// The discussion of a system with a parameter: reading the cells, and the report's lines.
+#include "solvers/parametric_system.h"
+
+#include "solvers/cell_polynomial.h"
+#include "solvers/fraction.h"
+#include "solvers/row_steps.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace kova {
+
+namespace {
+
+using algebra::CriticalValue;
+using algebra::Expression;
+using algebra::Kind;
+using algebra::PlaceAnswer;
+
+constexpr std::string_view kMinus = "\u2212";
+
+std::string decimal(int value) {
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, result.ptr);
+}
+
+// Four decimals with the user's separator: "1,3247", "−0,7321".
+std::string approximationText(double value, const NumberFormat& format) {
+    char digits[64];
+    const auto result = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
+                                      std::chars_format::fixed, 4);
+    std::string text(digits, result.ptr);
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) {
+        text.replace(point, 1, format.decimalSeparator);
+    }
+    return (value < 0 ? std::string(kMinus) : std::string()) + text;
+}
+
+// "a, b y c"
+std::string joined(const std::vector<std::string>& items, std::string_view last) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == items.size() ? std::string(last) : std::string(", ");
+        }
+        text += items[i];
+    }
+    return text;
+}
+
+bool isPlainNumber(const std::string& text) {
+    return text.find_first_not_of("0123456789/\u2212") == std::string::npos;
+}
+
+// A general value: the constant, then each parameter's term ("11/2 − 3/2·t1",
+// "(a + 1)/(a − 2) + (a)/(a − 2)·t1").
+std::string combinationText(const Expression& constant, const std::vector<Expression>& factors,
+                            const std::vector<std::string>& names) {
+    std::string text = constant.report == "0" ? std::string() : constant.report;
+    for (std::size_t k = 0; k < factors.size(); ++k) {
+        std::string factor = factors[k].report;
+        if (factor == "0") {
+            continue;
+        }
+        bool negative = false;
+        if (isPlainNumber(factor) && factor.starts_with(kMinus)) {
+            negative = true;
+            factor.erase(0, kMinus.size());
+        } else if (!isPlainNumber(factor) && factor.find(' ') != std::string::npos) {
+            factor = "(" + factor + ")";
+        }
+        const std::string term = factor == "1" ? names[k] : factor + "·" + names[k];
+        if (text.empty()) {
+            text = (negative ? std::string(kMinus) : std::string()) + term;
+        } else {
+            text += (negative ? " " + std::string(kMinus) + " " : std::string(" + ")) + term;
+        }
+    }
+    return text.empty() ? "0" : text;
+}
+
+std::string tuple(const std::vector<Expression>& values) {
+    std::vector<std::string> texts;
+    for (const Expression& value : values) {
+        texts.push_back(value.report);
+    }
+    return "(" + joined(texts, ", ") + ")";
+}
+
+std::vector<std::string> matrixOf(const algebra::ExpressionRows& rows) {
+    std::vector<std::vector<std::string>> texts;
+    for (const std::vector<Expression>& row : rows) {
+        std::vector<std::string>& line = texts.emplace_back();
+        for (const Expression& value : row) {
+            line.push_back(value.report);
+        }
+    }
+    return matrixLines(texts, MatrixLayout::System);
+}
+
+// The ranks, the kind with its reason, and the solution of one case.
+void appendAnswer(std::vector<std::string>& lines, const PlaceAnswer& answer, int unknowns,
+                  const std::vector<std::string>& labels) {
+    const std::string n = decimal(unknowns);
+    switch (answer.kind) {
+    case Kind::Unique:
+        lines.push_back("rango(A) = rango(A|b) = " + n + " = número de incógnitas");
+        lines.emplace_back("Sistema compatible determinado");
+        break;
+    case Kind::Infinite: {
+        const int freedom = unknowns - answer.rank;
+        lines.push_back("rango(A) = rango(A|b) = " + decimal(answer.rank) + " < " + n +
+                        " = número de incógnitas");
+        lines.push_back("Sistema compatible indeterminado con " + decimal(freedom) +
+                        (freedom == 1 ? " grado de libertad" : " grados de libertad"));
+        break;
+    }
+    case Kind::None:
+        lines.push_back("rango(A) = " + decimal(answer.rank) +
+                        " < rango(A|b) = " + decimal(answer.rankAugmented));
+        lines.emplace_back("Sistema incompatible");
+        lines.push_back("La fila " + decimal(answer.rankAugmented) +
+                        " de la matriz reducida equivale a 0 = 1: ecuación imposible");
+        return;
+    }
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < answer.freeUnknowns.size(); ++k) {
+        names.push_back("t" + decimal(static_cast<int>(k) + 1));
+    }
+    for (std::size_t j = 0; j < answer.values.size() && j < labels.size(); ++j) {
+        std::vector<Expression> factors;
+        for (const std::vector<Expression>& direction : answer.directions) {
+            factors.push_back(direction[j]);
+        }
+        lines.push_back(labels[j]);
+        lines.push_back(combinationText(answer.values[j], factors, names));
+    }
+    if (answer.kind == Kind::Infinite) {
+        std::vector<std::string> unknownNames;
+        for (int j = 1; j <= unknowns; ++j) {
+            unknownNames.push_back("x[" + decimal(j) + "]");
+        }
+        std::string vector = "(" + joined(unknownNames, ", ") + ") = " + tuple(answer.values);
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            vector += " + " + names[k] + "·" + tuple(answer.directions[k]);
+        }
+        lines.push_back(vector);
+        lines.push_back(joined(names, ", ") + " ∈ ℝ");
+    }
+}
+
+} // namespace
+
+bool hasParameter(const std::vector<std::vector<std::string>>& cells) {
+    for (const std::vector<std::string>& row : cells) {
+        for (const std::string& cell : row) {
+            if (mentionsParameter(cell)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+ParametricSystem discussParametricSystem(const std::vector<std::vector<std::string>>& cells,
+                                         const NumberFormat& format) {
+    const PolynomialGrid grid = readPolynomialGrid(cells, format);
+    algebra::PolynomialRows rows;
+    for (const std::vector<CellPolynomial>& row : grid.cells) {
+        std::vector<algebra::PolynomialText>& texts = rows.emplace_back();
+        for (const CellPolynomial& cell : row) {
+            algebra::PolynomialText& coefficients = texts.emplace_back();
+            for (const Fraction& c : cell.coefficients) {
+                coefficients.push_back(fractionText(c));
+            }
+        }
+    }
+    ParametricSystem system;
+    system.letter = grid.letter;
+    system.equations = static_cast<int>(cells.size());
+    system.unknowns = cells.empty() ? 0 : static_cast<int>(cells.front().size()) - 1;
+    system.discussion = algebra::discussSystem(rows, grid.letter);
+    return system;
+}
+
+std::string criticalValueText(const ParametricSystem& system, const CriticalValue& value,
+                              const NumberFormat& format) {
+    if (value.degree <= 2) {
+        return system.letter + " = " + value.value.report;
+    }
+    return system.letter + " ≈ " + approximationText(value.approximation, format) + ", raíz de " +
+           value.factorText.report;
+}
+
+std::string criticalValueAscii(const ParametricSystem& system, const CriticalValue& value) {
+    if (value.degree <= 2) {
+        return system.letter + " = " + value.value.ascii;
+    }
+    return value.factorText.ascii + " = 0";
+}
+
+std::vector<std::string> parametricReportLines(const ParametricSystem& system,
+                                               const std::vector<std::string>& labels,
+                                               const NumberFormat& format) {
+    const algebra::SystemDiscussion& discussion = system.discussion;
+    const std::string& a = system.letter;
+    std::vector<std::string> lines;
+    std::vector<std::string> places;     // every case, in order
+    std::vector<std::string> rankPlaces; // where a rank changes
+    std::vector<std::string> poles;      // where only the general formula fails
+    std::vector<std::string> exclusions;
+    std::vector<std::string> excludedFactors;
+    for (const CriticalValue& value : discussion.critical) {
+        places.push_back(criticalValueText(system, value, format));
+        (value.ranksChange ? rankPlaces : poles).push_back(places.back());
+        if (value.degree <= 2) {
+            exclusions.push_back(a + " ≠ " + value.value.report);
+        } else if (std::find(excludedFactors.begin(), excludedFactors.end(),
+                             value.factorText.report) == excludedFactors.end()) {
+            excludedFactors.push_back(value.factorText.report);
+            exclusions.push_back(a + " no es raíz de " + value.factorText.report);
+        }
+    }
+    if (discussion.square) {
+        lines.push_back("Det A = " + discussion.determinantFactored.report);
+        if (discussion.determinant.report == "0") {
+            lines.push_back("Det A = 0 para todo valor de " + a);
+        } else if (discussion.general.rank == system.unknowns) {
+            lines.push_back(rankPlaces.empty()
+                                ? "Det A ≠ 0 para todo valor real de " + a
+                                : "Det A = 0 para " + joined(rankPlaces, " y para "));
+        }
+    } else {
+        lines.push_back("Matriz escalonada reducida para " + a + " genérico");
+        for (std::string& line : matrixOf(discussion.general.reduced)) {
+            lines.push_back(std::move(line));
+        }
+        lines.push_back(rankPlaces.empty()
+                            ? "Los rangos no cambian con el valor de " + a
+                            : "Los rangos cambian para " + joined(rankPlaces, " y para "));
+    }
+    if (!poles.empty()) {
+        lines.push_back("La solución general no vale para " + joined(poles, " ni para ") +
+                        ": se estudia aparte");
+    }
+    lines.push_back(exclusions.empty() ? "Para todo valor de " + a + ":"
+                                       : "Si " + joined(exclusions, " y ") + ":");
+    appendAnswer(lines, discussion.general, system.unknowns, labels);
+    for (std::size_t i = 0; i < discussion.critical.size(); ++i) {
+        const CriticalValue& value = discussion.critical[i];
+        lines.push_back("Si " + places[i] + ":");
+        lines.emplace_back("Matriz escalonada reducida");
+        for (std::string& line : matrixOf(value.answer.reduced)) {
+            lines.push_back(std::move(line));
+        }
+        appendAnswer(lines, value.answer, system.unknowns, labels);
+    }
+    return lines;
+}
+
+} // namespace kova

@@ -1,0 +1,426 @@
+// Systems with a parameter discussed by cases: the worked exercise's report, the classroom traps,
+// and random systems checked against the exact solver at each value by substitution.
+#include "recording_providers.h"
+#include "solvers/commands.h"
+#include "solvers/exact_analysis.h"
+#include "solvers/failure.h"
+#include "solvers/parametric_system.h"
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kova {
+namespace {
+
+using algebra::Kind;
+using algebra::PlaceAnswer;
+
+// An evaluator of the ASCII texts at a rational value of the parameter, written apart from the
+// program's own texts so that it checks them: numbers, the letter, + - * / ^ and parentheses.
+class Evaluate {
+public:
+    Evaluate(std::string text, std::string letter, mpq_class value)
+        : text_(std::move(text)), letter_(std::move(letter)), value_(std::move(value)) {}
+
+    mpq_class result() {
+        mpq_class v = sum();
+        EXPECT_EQ(pos_, text_.size()) << text_;
+        return v;
+    }
+
+private:
+    void blanks() {
+        while (pos_ < text_.size() && text_[pos_] == ' ') {
+            ++pos_;
+        }
+    }
+    bool take(char c) {
+        blanks();
+        if (pos_ < text_.size() && text_[pos_] == c) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+    mpq_class sum() {
+        mpq_class v = take('-') ? mpq_class(-product()) : product();
+        for (;;) {
+            if (take('+')) {
+                v += product();
+            } else if (take('-')) {
+                v -= product();
+            } else {
+                return v;
+            }
+        }
+    }
+    mpq_class product() {
+        mpq_class v = power();
+        for (;;) {
+            if (take('*')) {
+                v *= power();
+            } else if (take('/')) {
+                v /= power();
+            } else {
+                return v;
+            }
+        }
+    }
+    mpq_class power() {
+        mpq_class base = atom();
+        if (take('^')) {
+            const mpq_class exponent = atom();
+            mpq_class v = 1;
+            for (int i = 0; i < exponent.get_num().get_si(); ++i) {
+                v *= base;
+            }
+            return v;
+        }
+        return base;
+    }
+    mpq_class atom() {
+        blanks();
+        if (take('(')) {
+            mpq_class v = sum();
+            EXPECT_TRUE(take(')')) << text_;
+            return v;
+        }
+        if (text_.compare(pos_, letter_.size(), letter_) == 0) {
+            pos_ += letter_.size();
+            return value_;
+        }
+        const std::size_t start = pos_;
+        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+            ++pos_;
+        }
+        EXPECT_GT(pos_, start) << text_ << " at " << start;
+        return mpq_class(mpz_class(text_.substr(start, pos_ - start)));
+    }
+
+    std::string text_, letter_;
+    mpq_class value_;
+    std::size_t pos_ = 0;
+};
+
+mpq_class at(const algebra::Expression& e, const std::string& letter, const mpq_class& value) {
+    return Evaluate(e.ascii, letter, value).result();
+}
+
+// The cells of a system in the parameter, each as polynomial coefficients from the constant up.
+using Cells = std::vector<std::vector<std::vector<int>>>;
+
+std::string cellText(const std::vector<int>& p) {
+    std::string text;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        if (p[k] == 0) {
+            continue;
+        }
+        text += (p[k] < 0 ? "-" : text.empty() ? "" : "+") + std::to_string(std::abs(p[k]));
+        text += k == 0 ? "" : k == 1 ? "a" : "a^" + std::to_string(k);
+    }
+    return text.empty() ? "0" : text;
+}
+
+std::vector<std::vector<std::string>> texts(const Cells& cells) {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& row : cells) {
+        auto& line = rows.emplace_back();
+        for (const auto& cell : row) {
+            line.push_back(cellText(cell));
+        }
+    }
+    return rows;
+}
+
+// The system at a rational value, as texts the exact solver reads.
+std::vector<std::vector<std::string>> substituted(const Cells& cells, const mpq_class& value) {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& row : cells) {
+        auto& line = rows.emplace_back();
+        for (const auto& cell : row) {
+            mpq_class sum = 0, power = 1;
+            for (const int c : cell) {
+                sum += c * power;
+                power *= value;
+            }
+            line.push_back(sum.get_str());
+        }
+    }
+    return rows;
+}
+
+Kind kindOf(SystemKind kind) {
+    return kind == SystemKind::Unique     ? Kind::Unique
+           : kind == SystemKind::Infinite ? Kind::Infinite
+                                          : Kind::None;
+}
+
+// Checks the discussion against the exact solver at every rational critical value and at
+// values that are not critical, where the general solution must solve the system.
+void checkBySubstitution(const Cells& cells) {
+    SCOPED_TRACE(::testing::PrintToString(texts(cells)));
+    const ParametricSystem system = discussParametricSystem(texts(cells), NumberFormat{});
+    const PlaceAnswer& general = system.discussion.general;
+    std::vector<mpq_class> critical;
+    for (const algebra::CriticalValue& value : system.discussion.critical) {
+        if (value.degree != 1) {
+            continue;
+        }
+        const mpq_class v(value.value.ascii);
+        critical.push_back(v);
+        const SystemAnswer exact = solveSystemExactly(substituted(cells, v), NumberFormat{});
+        EXPECT_EQ(exact.rank, value.answer.rank) << "a = " << v;
+        EXPECT_EQ(exact.rankAugmented, value.answer.rankAugmented) << "a = " << v;
+        EXPECT_EQ(kindOf(exact.kind), value.answer.kind) << "a = " << v;
+        EXPECT_EQ(exact.rank != general.rank || exact.rankAugmented != general.rankAugmented,
+                  value.ranksChange)
+            << "a = " << v;
+    }
+    for (int k = -3; k <= 3; ++k) {
+        mpq_class v(k * 7 + 1, 5);
+        v.canonicalize();
+        if (std::find(critical.begin(), critical.end(), v) != critical.end()) {
+            continue;
+        }
+        const auto rows = substituted(cells, v);
+        const SystemAnswer exact = solveSystemExactly(rows, NumberFormat{});
+        bool irrationalNearby = false;
+        for (const algebra::CriticalValue& value : system.discussion.critical) {
+            irrationalNearby |=
+                value.degree > 1 && std::abs(value.approximation - v.get_d()) < 1e-9;
+        }
+        if (irrationalNearby) {
+            continue;
+        }
+        EXPECT_EQ(exact.rank, general.rank) << "a = " << v;
+        EXPECT_EQ(exact.rankAugmented, general.rankAugmented) << "a = " << v;
+        if (general.kind == Kind::None) {
+            continue;
+        }
+        // A·(x + Σ t·d) = b for t = 0 and for each direction alone.
+        const std::size_t unknowns = rows.front().size() - 1;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            mpq_class left = 0;
+            std::vector<mpq_class> directed(general.directions.size());
+            for (std::size_t j = 0; j < unknowns; ++j) {
+                const mpq_class coefficient(rows[r][j]);
+                left += coefficient * at(general.values[j], "a", v);
+                for (std::size_t t = 0; t < general.directions.size(); ++t) {
+                    directed[t] += coefficient * at(general.directions[t][j], "a", v);
+                }
+            }
+            EXPECT_EQ(left, mpq_class(rows[r][unknowns])) << "row " << r + 1 << ", a = " << v;
+            for (const mpq_class& d : directed) {
+                EXPECT_EQ(d, 0) << "row " << r + 1 << ", a = " << v;
+            }
+        }
+    }
+}
+
+std::vector<std::string> reportOf(const std::vector<std::vector<std::string>>& rows) {
+    test::RecordingProviders providers;
+    providers.modes.fractions = true;
+    providers.setRows(GridId::System, rows);
+    EXPECT_EQ(gaussJordanCommand(providers, NumberFormat{}), CommandOutcome::Succeeded);
+    return providers.lines();
+}
+
+TEST(ParametricSystem, TheWorkedExerciseHasOneCaseOfEachKind) {
+    // ax + y + z = 1, x + ay + z = a, x + y + az = a²
+    const std::vector<std::string> expected{
+        "[",
+        "a 1 1 1 ",
+        "1 a 1 a ",
+        "1 1 a a² ",
+        "]",
+        "Det A = (a + 2)·(a − 1)²",
+        "Det A = 0 para a = −2 y para a = 1",
+        "Si a ≠ −2 y a ≠ 1:",
+        "rango(A) = rango(A|b) = 3 = número de incógnitas",
+        "Sistema compatible determinado",
+        "x[1] =",
+        "−(a + 1)/(a + 2)",
+        "x[2] =",
+        "1/(a + 2)",
+        "x[3] =",
+        "(a² + 2·a + 1)/(a + 2)",
+        "Si a = −2:",
+        "Matriz escalonada reducida",
+        "[",
+        "1 0 −1 0 ",
+        "0 1 −1 0 ",
+        "0 0 0 1 ",
+        "]",
+        "rango(A) = 2 < rango(A|b) = 3",
+        "Sistema incompatible",
+        "La fila 3 de la matriz reducida equivale a 0 = 1: ecuación imposible",
+        "Si a = 1:",
+        "Matriz escalonada reducida",
+        "[",
+        "1 1 1 1 ",
+        "0 0 0 0 ",
+        "0 0 0 0 ",
+        "]",
+        "rango(A) = rango(A|b) = 1 < 3 = número de incógnitas",
+        "Sistema compatible indeterminado con 2 grados de libertad",
+        "x[1] =",
+        "1 − t1 − t2",
+        "x[2] =",
+        "t1",
+        "x[3] =",
+        "t2",
+        "(x[1], x[2], x[3]) = (1, 0, 0) + t1·(−1, 1, 0) + t2·(−1, 0, 1)",
+        "t1, t2 ∈ ℝ"};
+    EXPECT_EQ(reportOf({{"a", "1", "1", "1"}, {"1", "a", "1", "a"}, {"1", "1", "a", "a²"}}),
+              expected);
+}
+
+struct TrapCase {
+    const char* name;
+    Cells cells;
+    Kind general;
+    std::vector<std::string> critical; // ASCII values
+    std::vector<Kind> kinds;
+};
+
+void PrintTo(const TrapCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ParametricTraps : public ::testing::TestWithParam<TrapCase> {};
+
+TEST_P(ParametricTraps, FindsExactlyTheValuesWhereARankChanges) {
+    const TrapCase& c = GetParam();
+    const ParametricSystem system = discussParametricSystem(texts(c.cells), NumberFormat{});
+    EXPECT_EQ(system.discussion.general.kind, c.general);
+    std::vector<std::string> values;
+    std::vector<Kind> kinds;
+    for (const algebra::CriticalValue& value : system.discussion.critical) {
+        values.push_back(value.degree <= 2 ? value.value.ascii : value.factorText.ascii);
+        kinds.push_back(value.answer.kind);
+    }
+    EXPECT_EQ(values, c.critical);
+    EXPECT_EQ(kinds, c.kinds);
+    checkBySubstitution(c.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Classroom, ParametricTraps,
+    ::testing::Values(
+        // x = 1, y = 1 for every a but −2, where the first equation vanishes: no denominator
+        // of the general formula shows that case.
+        TrapCase{"FormulaSurvivesTheCriticalValue",
+                 {{{2, 1}, {0}, {2, 1}}, {{0}, {1}, {1}}},
+                 Kind::Unique,
+                 {"-2"},
+                 {Kind::Infinite}},
+        TrapCase{"ParameterOnlyOnTheRight",
+                 {{{1}, {1}, {0, 1}}, {{1}, {1}, {1}}},
+                 Kind::None,
+                 {"1"},
+                 {Kind::Infinite}},
+        TrapCase{"Homogeneous",
+                 {{{1}, {0, 1}, {0}}, {{0, 1}, {1}, {0}}},
+                 Kind::Unique,
+                 {"-1", "1"},
+                 {Kind::Infinite, Kind::Infinite}},
+        TrapCase{
+            "RanksNeverChange", {{{1}, {0, 1}, {1}}, {{0}, {1}, {0, 1}}}, Kind::Unique, {}, {}},
+        // A pivot that vanishes at a = 0 without a rank changing is no case.
+        TrapCase{
+            "VanishingPivotIsNoCase", {{{0, 1}, {1}, {1}}, {{1}, {0}, {2}}}, Kind::Unique, {}, {}},
+        TrapCase{"QuadraticIrrationalValues",
+                 {{{1}, {0, 1}, {1}}, {{0, 1}, {2, 2}, {3}}},
+                 Kind::Unique,
+                 {"1 - sqrt(3)", "1 + sqrt(3)"},
+                 {Kind::None, Kind::None}},
+        TrapCase{"CubicValue",
+                 {{{1}, {0}, {1}}, {{0}, {-1, -1, 0, 1}, {0, 1}}},
+                 Kind::Unique,
+                 {"a^3 - a - 1"},
+                 {Kind::None}},
+        // x·a + y = 1: for a = 0 the pivot moves from x to y and the formula x = 1/a − t1/a
+        // fails, though no rank changes.
+        TrapCase{"PivotMovesToAnotherColumn",
+                 {{{0, 1}, {1}, {1}}},
+                 Kind::Infinite,
+                 {"0"},
+                 {Kind::Infinite}},
+        TrapCase{"NonSquare",
+                 {{{1}, {1}, {1}, {1}}, {{1}, {0, 1}, {1}, {2}}},
+                 Kind::Infinite,
+                 {"1"},
+                 {Kind::None}}),
+    [](const ::testing::TestParamInfo<TrapCase>& info) { return info.param.name; });
+
+TEST(ParametricSystem, QuadraticValuesAreWrittenWithTheirSquareRoot) {
+    const auto lines = reportOf({{"1", "a", "1"}, {"a", "2a+2", "3"}});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Det A = 0 para a = 1 − √3 y para a = 1 + √3"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Si a = 1 + √3:"), lines.end());
+}
+
+TEST(ParametricSystem, ACubicValueIsNamedByItsDecimalsAndItsFactor) {
+    const auto lines = reportOf({{"1", "0", "1"}, {"0", "a³ − a − 1", "a"}});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Si a ≈ 1.3247, raíz de a³ − a − 1:"),
+              lines.end());
+}
+
+TEST(ParametricSystem, ARefusedGridSaysWhyInTheDocumentWithoutTheErrorDialog) {
+    test::RecordingProviders providers;
+    providers.modes.fractions = true;
+    providers.setRows(GridId::System, {{"a", "1", "2"}, {"1", "b", "3"}});
+    EXPECT_EQ(gaussJordanCommand(providers, NumberFormat{}), CommandOutcome::Failed);
+    const std::vector<std::string> events = providers.events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "error report"), 0);
+    EXPECT_EQ(providers.lines().back(),
+              "La celda (2, 2) tiene dos parámetros, a y b: solo se puede discutir uno.");
+}
+
+TEST(ParametricSystem, WithoutFractionsALetterKeepsTheErrorDialog) {
+    test::RecordingProviders providers;
+    providers.setRows(GridId::System, {{"a", "1", "2"}, {"1", "1", "3"}});
+    EXPECT_EQ(gaussJordanCommand(providers, NumberFormat{}), CommandOutcome::Failed);
+    const std::vector<std::string> events = providers.events();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "error report"), 1);
+}
+
+// Random systems up to 8 × 9 with the parameter in one to three cells of degree up to 2.
+TEST(ParametricSystem, RandomSystemsAgreeWithTheExactSolverAtEveryValue) {
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> small(-3, 3);
+    for (int trial = 0; trial < 60; ++trial) {
+        const int equations = 1 + static_cast<int>(random() % 8);
+        const int unknowns = 1 + static_cast<int>(random() % 8);
+        Cells cells(static_cast<std::size_t>(equations),
+                    std::vector<std::vector<int>>(static_cast<std::size_t>(unknowns) + 1));
+        for (auto& row : cells) {
+            for (auto& cell : row) {
+                cell = {small(random)};
+            }
+        }
+        // Dependent rows now and then, so that ranks below full and critical values abound.
+        if (equations > 2 && trial % 3 == 0) {
+            cells[2] = cells[0];
+        }
+        const int parameters = 1 + static_cast<int>(random() % 3);
+        for (int p = 0; p < parameters; ++p) {
+            auto& cell = cells[random() % cells.size()][random() % (unknowns + 1)];
+            cell = {small(random), 1 + static_cast<int>(random() % 2)};
+            if (random() % 2) {
+                cell.push_back(small(random));
+            }
+        }
+        checkBySubstitution(cells);
+    }
+}
+
+} // namespace
+} // namespace kova
