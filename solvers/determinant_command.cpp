@@ -6,6 +6,7 @@
 #include "solvers/commands.h"
 #include "solvers/determinants.h"
 #include "solvers/exact_analysis.h"
+#include "solvers/parametric_system.h"
 #include "solvers/row_elimination.h"
 
 #include <array>
@@ -86,10 +87,19 @@ std::vector<std::string> rankAndInverse(int order, const std::vector<std::string
     return lines;
 }
 
-// The exact value by elimination, which also gives the steps. FractionLimitExceeded where a
-// value is past the digit limit.
+// The exact value by elimination, which also gives the steps; with a parameter, the determinant
+// as a polynomial, discussed by cases. FractionLimitExceeded where a value is past the digit
+// limit.
 DeterminantResult exactDeterminant(int order, const std::vector<std::string>& texts,
                                    const NumberFormat& format, ReportModes modes) {
+    const TextMatrix cells = textRows(texts, order);
+    if (hasParameter(cells)) {
+        const ParametricMatrix matrix = discussParametricMatrix(cells, format);
+        DeterminantResult result;
+        result.value = matrix.discussion.determinant.report;
+        result.after = parametricMatrixLines(matrix, modes.inverse, format);
+        return result;
+    }
     const bool withSteps = modes.steps;
     const FractionArithmetic arithmetic;
     NumberMatrix<Fraction> a = squareMatrix<Fraction>(order, texts, exactCellValue, format);

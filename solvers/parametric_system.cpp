@@ -90,15 +90,19 @@ std::string tuple(const std::vector<Expression>& values) {
     return "(" + joined(texts, ", ") + ")";
 }
 
-std::vector<std::string> matrixOf(const algebra::ExpressionRows& rows) {
+// A matrix of expressions: each entry without its inner blanks, as the layout separates the
+// entries by blanks ("(a+1)/(a−1) −1/(a−1)").
+std::vector<std::string> matrixOf(const algebra::ExpressionRows& rows, MatrixLayout layout) {
     std::vector<std::vector<std::string>> texts;
     for (const std::vector<Expression>& row : rows) {
         std::vector<std::string>& line = texts.emplace_back();
         for (const Expression& value : row) {
-            line.push_back(value.report);
+            std::string text = value.report;
+            std::erase(text, ' ');
+            line.push_back(std::move(text));
         }
     }
-    return matrixLines(texts, MatrixLayout::System);
+    return matrixLines(texts, layout);
 }
 
 // The ranks, the kind with its reason, and the solution of one case.
@@ -165,12 +169,18 @@ bool hasParameter(const std::vector<std::vector<std::string>>& cells) {
     return false;
 }
 
-ParametricSystem discussParametricSystem(const std::vector<std::vector<std::string>>& cells,
-                                         const NumberFormat& format) {
-    const PolynomialGrid grid = readPolynomialGrid(cells, format);
+namespace {
+
+struct ReadRows {
+    std::string letter;
     algebra::PolynomialRows rows;
+};
+
+ReadRows readRows(const std::vector<std::vector<std::string>>& cells, const NumberFormat& format) {
+    const PolynomialGrid grid = readPolynomialGrid(cells, format);
+    ReadRows read{grid.letter, {}};
     for (const std::vector<CellPolynomial>& row : grid.cells) {
-        std::vector<algebra::PolynomialText>& texts = rows.emplace_back();
+        std::vector<algebra::PolynomialText>& texts = read.rows.emplace_back();
         for (const CellPolynomial& cell : row) {
             algebra::PolynomialText& coefficients = texts.emplace_back();
             for (const Fraction& c : cell.coefficients) {
@@ -178,28 +188,104 @@ ParametricSystem discussParametricSystem(const std::vector<std::vector<std::stri
             }
         }
     }
+    return read;
+}
+
+// "a ≠ −2", "a no es raíz de a³ − a − 1" (once a factor): the general case's condition.
+std::vector<std::string> exclusionsOf(const std::string& a,
+                                      const std::vector<CriticalValue>& critical) {
+    std::vector<std::string> exclusions;
+    std::vector<std::string> factors;
+    for (const CriticalValue& value : critical) {
+        if (value.degree <= 2) {
+            exclusions.push_back(a + " ≠ " + value.value.report);
+        } else if (std::find(factors.begin(), factors.end(), value.factorText.report) ==
+                   factors.end()) {
+            factors.push_back(value.factorText.report);
+            exclusions.push_back(a + " no es raíz de " + value.factorText.report);
+        }
+    }
+    return exclusions;
+}
+
+} // namespace
+
+ParametricSystem discussParametricSystem(const std::vector<std::vector<std::string>>& cells,
+                                         const NumberFormat& format) {
+    ReadRows read = readRows(cells, format);
     ParametricSystem system;
-    system.letter = grid.letter;
+    system.letter = read.letter;
     system.equations = static_cast<int>(cells.size());
     system.unknowns = cells.empty() ? 0 : static_cast<int>(cells.front().size()) - 1;
-    system.discussion = algebra::discussSystem(rows, grid.letter);
+    system.discussion = algebra::discussSystem(read.rows, read.letter);
     return system;
 }
 
-std::string criticalValueText(const ParametricSystem& system, const CriticalValue& value,
+ParametricMatrix discussParametricMatrix(const std::vector<std::vector<std::string>>& cells,
+                                         const NumberFormat& format) {
+    ReadRows read = readRows(cells, format);
+    ParametricMatrix matrix;
+    matrix.letter = read.letter;
+    matrix.order = static_cast<int>(cells.size());
+    matrix.discussion = algebra::discussMatrix(read.rows, read.letter);
+    return matrix;
+}
+
+std::string criticalValueText(const std::string& letter, const CriticalValue& value,
                               const NumberFormat& format) {
     if (value.degree <= 2) {
-        return system.letter + " = " + value.value.report;
+        return letter + " = " + value.value.report;
     }
-    return system.letter + " ≈ " + approximationText(value.approximation, format) + ", raíz de " +
+    return letter + " ≈ " + approximationText(value.approximation, format) + ", raíz de " +
            value.factorText.report;
 }
 
-std::string criticalValueAscii(const ParametricSystem& system, const CriticalValue& value) {
+std::string criticalValueAscii(const std::string& letter, const CriticalValue& value) {
     if (value.degree <= 2) {
-        return system.letter + " = " + value.value.ascii;
+        return letter + " = " + value.value.ascii;
     }
     return value.factorText.ascii + " = 0";
+}
+
+std::vector<std::string> parametricMatrixLines(const ParametricMatrix& matrix, bool inverse,
+                                               const NumberFormat& format) {
+    const algebra::MatrixDiscussion& discussion = matrix.discussion;
+    const std::string& a = matrix.letter;
+    std::vector<std::string> places;
+    for (const CriticalValue& value : discussion.critical) {
+        places.push_back(criticalValueText(a, value, format));
+    }
+    std::vector<std::string> lines{"Det A = " + discussion.determinantFactored.report};
+    if (discussion.determinant.report == "0") {
+        lines.push_back("Det A = 0 para todo valor de " + a);
+    } else {
+        lines.push_back(places.empty() ? "Det A ≠ 0 para todo valor real de " + a
+                                       : "Det A = 0 para " + joined(places, " y para "));
+    }
+    if (!inverse) {
+        return lines;
+    }
+    const std::vector<std::string> exclusions = exclusionsOf(a, discussion.critical);
+    lines.push_back(exclusions.empty() ? "Para todo valor de " + a + ":"
+                                       : "Si " + joined(exclusions, " y ") + ":");
+    lines.push_back("rango(A) = " + decimal(discussion.rank));
+    if (discussion.inverse.empty()) {
+        lines.emplace_back("A no tiene inversa (Det A = 0)");
+    } else {
+        lines.push_back(exclusions.empty()
+                            ? "A es invertible para todo valor de " + a
+                            : "A es invertible si y solo si " + joined(exclusions, " y "));
+        lines.emplace_back("A\u207B\u00B9 =");
+        for (std::string& line : matrixOf(discussion.inverse, MatrixLayout::Determinant)) {
+            lines.push_back(std::move(line));
+        }
+    }
+    for (std::size_t i = 0; i < discussion.critical.size(); ++i) {
+        lines.push_back("Si " + places[i] + ":");
+        lines.push_back("rango(A) = " + decimal(discussion.critical[i].answer.rank));
+        lines.emplace_back("A no tiene inversa (Det A = 0)");
+    }
+    return lines;
 }
 
 std::vector<std::string> parametricReportLines(const ParametricSystem& system,
@@ -211,19 +297,11 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
     std::vector<std::string> places;     // every case, in order
     std::vector<std::string> rankPlaces; // where a rank changes
     std::vector<std::string> poles;      // where only the general formula fails
-    std::vector<std::string> exclusions;
-    std::vector<std::string> excludedFactors;
     for (const CriticalValue& value : discussion.critical) {
-        places.push_back(criticalValueText(system, value, format));
+        places.push_back(criticalValueText(a, value, format));
         (value.ranksChange ? rankPlaces : poles).push_back(places.back());
-        if (value.degree <= 2) {
-            exclusions.push_back(a + " ≠ " + value.value.report);
-        } else if (std::find(excludedFactors.begin(), excludedFactors.end(),
-                             value.factorText.report) == excludedFactors.end()) {
-            excludedFactors.push_back(value.factorText.report);
-            exclusions.push_back(a + " no es raíz de " + value.factorText.report);
-        }
     }
+    const std::vector<std::string> exclusions = exclusionsOf(a, discussion.critical);
     if (discussion.square) {
         lines.push_back("Det A = " + discussion.determinantFactored.report);
         if (discussion.determinant.report == "0") {
@@ -235,7 +313,7 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
         }
     } else {
         lines.push_back("Matriz escalonada reducida para " + a + " genérico");
-        for (std::string& line : matrixOf(discussion.general.reduced)) {
+        for (std::string& line : matrixOf(discussion.general.reduced, MatrixLayout::System)) {
             lines.push_back(std::move(line));
         }
         lines.push_back(rankPlaces.empty()
@@ -253,7 +331,7 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
         const CriticalValue& value = discussion.critical[i];
         lines.push_back("Si " + places[i] + ":");
         lines.emplace_back("Matriz escalonada reducida");
-        for (std::string& line : matrixOf(value.answer.reduced)) {
+        for (std::string& line : matrixOf(value.answer.reduced, MatrixLayout::System)) {
             lines.push_back(std::move(line));
         }
         appendAnswer(lines, value.answer, system.unknowns, labels);

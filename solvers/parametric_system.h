@@ -35,11 +35,27 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
                                                const std::vector<std::string>& labels,
                                                const NumberFormat& format);
 
+// A square matrix of the determinants grid with a parameter.
+struct ParametricMatrix {
+    std::string letter;
+    int order = 0;
+    algebra::MatrixDiscussion discussion;
+};
+
+// Raises as discussParametricSystem().
+ParametricMatrix discussParametricMatrix(const std::vector<std::vector<std::string>>& cells,
+                                         const NumberFormat& format);
+
+// After "Det A = " and the expanded determinant: its factors and where it vanishes; with
+// `inverse`, the rank by cases and the inverse for almost every value.
+std::vector<std::string> parametricMatrixLines(const ParametricMatrix& matrix, bool inverse,
+                                               const NumberFormat& format);
+
 // How a critical value is named: "a = −2", "a = 1 + √3", "a ≈ 1,3247, raíz de a³ − a − 1"
 // (report, with the user's decimal separator), or "a = -2", "a = 1 + sqrt(3)" and, for a root of
 // a factor of degree 3 or more, "a^3 - a - 1 = 0" (ASCII).
-std::string criticalValueText(const ParametricSystem& system, const algebra::CriticalValue& value,
+std::string criticalValueText(const std::string& letter, const algebra::CriticalValue& value,
                               const NumberFormat& format);
-std::string criticalValueAscii(const ParametricSystem& system, const algebra::CriticalValue& value);
+std::string criticalValueAscii(const std::string& letter, const algebra::CriticalValue& value);
 
 } // namespace kova

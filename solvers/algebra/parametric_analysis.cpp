@@ -368,4 +368,42 @@ SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& le
     return discussion;
 }
 
+MatrixDiscussion discussMatrix(const PolynomialRows& rows, const std::string& letter) {
+    // As the system A·x = 0: the same ranks, and the values where they drop.
+    PolynomialRows homogeneous = rows;
+    for (std::vector<PolynomialText>& row : homogeneous) {
+        row.push_back({"0"});
+    }
+    SystemDiscussion system = discussSystem(homogeneous, letter);
+    MatrixDiscussion matrix;
+    matrix.determinant = system.determinant;
+    matrix.determinantFactored = system.determinantFactored;
+    matrix.rank = system.general.rank;
+    matrix.critical = std::move(system.critical);
+    const auto n = static_cast<long>(rows.size());
+    if (matrix.rank < n) {
+        return matrix;
+    }
+    // The rows were scaled to integers, M = D·A, so A⁻¹ = M⁻¹·D.
+    PolynomialMatrix m(n, n);
+    std::vector<mpz_class> scales;
+    integerRows(rows, m, scales);
+    PolynomialMatrix inverse(n, n);
+    IntegerPolynomial den;
+    fmpz_poly_mat_inv(inverse, den, m);
+    for (long r = 0; r < n; ++r) {
+        std::vector<Expression>& row = matrix.inverse.emplace_back();
+        for (long c = 0; c < n; ++c) {
+            RationalFunction f;
+            Integer scale;
+            fmpz_set_mpz(scale, scales[static_cast<std::size_t>(c)].get_mpz_t());
+            fmpz_poly_scalar_mul_fmpz(fmpz_poly_q_numref(f.get()), inverse.at(r, c), scale);
+            fmpz_poly_set(fmpz_poly_q_denref(f.get()), den);
+            fmpz_poly_q_canonicalise(f);
+            row.push_back(both([&](Notation nt) { return rationalFunctionText(f, letter, nt); }));
+        }
+    }
+    return matrix;
+}
+
 } // namespace kova::algebra

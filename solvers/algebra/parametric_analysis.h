@@ -70,4 +70,17 @@ struct SystemDiscussion {
 // two columns); `letter` names the parameter in the texts.
 SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& letter);
 
+// A square matrix with a parameter: its determinant, its rank for almost every value with the
+// inverse there (empty where the determinant is 0 for every value), and each value where the
+// rank drops (the answers of `critical` hold the rank alone).
+struct MatrixDiscussion {
+    Expression determinant;
+    Expression determinantFactored;
+    int rank = 0;
+    ExpressionRows inverse;
+    std::vector<CriticalValue> critical;
+};
+
+MatrixDiscussion discussMatrix(const PolynomialRows& rows, const std::string& letter);
+
 } // namespace kova::algebra

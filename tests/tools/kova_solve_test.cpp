@@ -355,6 +355,64 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(n x n con n de 2 a 6, o un sistema de 2 x 3 o de 3 x 4"})"
                 "\n",
                 ""},
+        // ax + y + z = 1, x + ay + z = a, x + y + az = a²: one case of each kind.
+        RunCase{"gauss_json_parameter",
+                {"gauss", "--json", "gauss_parameter.tsv"},
+                "",
+                0,
+                R"j({"command":"gauss","status":"parametric","parameter":"a","equations":3,)j"
+                R"j("unknowns":3,"critical":["-2","1"],"critical_polynomials":[],"cases":[)j"
+                R"j({"when":"general","status":"unique","rank":3,"rank_augmented":3,"solution":)j"
+                R"j(["-(a + 1)/(a + 2)","1/(a + 2)","(a^2 + 2*a + 1)/(a + 2)"],"free":[],)j"
+                R"j("directions":[]},{"when":"a = -2","at":"-2","status":"none","rank":2,)j"
+                R"j("rank_augmented":3,"solution":null,"free":[],"directions":[]},)j"
+                R"j({"when":"a = 1","at":"1","status":"infinite","rank":1,"rank_augmented":1,)j"
+                R"j("solution":["1","0","0"],"free":[2,3],"directions":[["-1","1","0"],)j"
+                R"j(["-1","0","1"]]}]})j"
+                "\n",
+                ""},
+        RunCase{"gauss_json_parameter_cubic_factor",
+                {"gauss", "--json", "gauss_parameter_cubic.tsv"},
+                "",
+                0,
+                R"j({"command":"gauss","status":"parametric","parameter":"a","equations":2,)j"
+                R"j("unknowns":2,"critical":[],"critical_polynomials":["a^3 - a - 1"],"cases":[)j"
+                R"j({"when":"general","status":"unique","rank":2,"rank_augmented":2,"solution":)j"
+                R"j(["1","a/(a^3 - a - 1)"],"free":[],"directions":[]},{"when":"a^3 - a - 1 = 0",)j"
+                R"j("roots_of":"a^3 - a - 1","status":"none","rank":1,"rank_augmented":2,)j"
+                R"j("solution":null,"free":[],"directions":[]}]})j"
+                "\n",
+                ""},
+        RunCase{"det_json_parameter",
+                {"det", "--json", "det_parameter.tsv"},
+                "",
+                0,
+                R"j({"command":"det","status":"parametric","parameter":"a","order":3,)j"
+                R"j("determinant":"a^2 - 2*a + 1","determinant_factored":"(a - 1)^2",)j"
+                R"j("critical":["1"],"critical_polynomials":[],"cases":[{"when":"general",)j"
+                R"j("rank":3,"inverse":[["(a + 1)/(a - 1)","-1/(a - 1)","-1/(a - 1)"],)j"
+                R"j(["-1/(a - 1)","1/(a - 1)","0"],["-1/(a - 1)","0","1/(a - 1)"]]},)j"
+                R"j({"when":"a = 1","at":"1","rank":1}]})j"
+                "\n",
+                ""},
+        RunCase{"gauss_json_two_parameters_refused",
+                {"gauss", "--json", "gauss_two_parameters.tsv"},
+                "",
+                1,
+                R"j({"command":"gauss","status":"failed","message":"La celda (2, 2) tiene dos )j"
+                R"j(parámetros, a y b: solo se puede discutir uno."})j"
+                "\n",
+                ""},
+        RunCase{"det_parameter_fractions_inverse",
+                {"det", "--fractions", "--inverse", "det_parameter.tsv"},
+                "",
+                0,
+                "[1 1 1\n1 a 1\n1 1 a]\nDet A = \na² − 2·a + 1\nDet A = (a − 1)²\n"
+                "Det A = 0 para a = 1\nSi a ≠ 1:\nrango(A) = 3\n"
+                "A es invertible si y solo si a ≠ 1\nA\u207B\u00B9 =\n"
+                "[(a+1)/(a−1) −1/(a−1) −1/(a−1)\n−1/(a−1) 1/(a−1) 0\n−1/(a−1) 0 1/(a−1)]\n"
+                "Si a = 1:\nrango(A) = 1\nA no tiene inversa (Det A = 0)\n",
+                ""},
         RunCase{"both_modes_off_unchanged", {"gauss", "gauss_2x3.tsv"}, "", 0, kGauss2x3, ""}),
     kova::test::CaseName());
 

@@ -6,11 +6,13 @@
 #include "solvers/exact_analysis.h"
 #include "solvers/failure.h"
 #include "solvers/grid_providers.h"
+#include "solvers/parametric_system.h"
 #include "tools/kova-solve/grid_reader.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace kova {
@@ -62,6 +64,109 @@ json matrixObject(const MatrixAnswer& answer) {
             {"inverse", answer.inverse.empty() ? json(nullptr) : json(answer.inverse)}};
 }
 
+json statusOf(algebra::Kind kind) {
+    static constexpr const char* kStatus[] = {"unique", "infinite", "none"};
+    return kStatus[static_cast<int>(kind)];
+}
+
+json caseObject(const algebra::PlaceAnswer& answer) {
+    const auto ascii = [](const std::vector<algebra::Expression>& values) {
+        std::vector<std::string> texts;
+        for (const algebra::Expression& value : values) {
+            texts.push_back(value.ascii);
+        }
+        return texts;
+    };
+    json object = {{"status", statusOf(answer.kind)},
+                   {"rank", answer.rank},
+                   {"rank_augmented", answer.rankAugmented}};
+    object["solution"] =
+        answer.kind == algebra::Kind::None ? json(nullptr) : json(ascii(answer.values));
+    object["free"] = answer.freeUnknowns;
+    object["directions"] = json::array();
+    for (const std::vector<algebra::Expression>& direction : answer.directions) {
+        object["directions"].push_back(ascii(direction));
+    }
+    return object;
+}
+
+// Where each case holds: "general", a value ("at") or the roots of a factor ("roots_of", once a
+// factor); `critical` and `critical_polynomials` gather the values where a rank changes.
+void addCases(json& object, const std::string& letter,
+              const std::vector<algebra::CriticalValue>& values, json generalCase,
+              const std::function<json(const algebra::CriticalValue&)>& caseAt) {
+    object["critical"] = json::array();
+    object["critical_polynomials"] = json::array();
+    json general = {{"when", "general"}};
+    general.update(generalCase);
+    object["cases"] = json::array({general});
+    std::vector<std::string> factors;
+    for (const algebra::CriticalValue& value : values) {
+        json item = {{"when", criticalValueAscii(letter, value)}};
+        if (value.degree <= 2) {
+            if (value.ranksChange) {
+                object["critical"].push_back(value.value.ascii);
+            }
+            item["at"] = value.value.ascii;
+        } else {
+            if (std::find(factors.begin(), factors.end(), value.factorText.ascii) !=
+                factors.end()) {
+                continue;
+            }
+            factors.push_back(value.factorText.ascii);
+            object["critical_polynomials"].push_back(value.factorText.ascii);
+            item["roots_of"] = value.factorText.ascii;
+        }
+        item.update(caseAt(value));
+        object["cases"].push_back(item);
+    }
+}
+
+json parametricSystemObject(const char* command, const ParametricSystem& system) {
+    json object = {{"command", command},
+                   {"status", "parametric"},
+                   {"parameter", system.letter},
+                   {"equations", system.equations},
+                   {"unknowns", system.unknowns}};
+    addCases(object, system.letter, system.discussion.critical,
+             caseObject(system.discussion.general),
+             [](const algebra::CriticalValue& value) { return caseObject(value.answer); });
+    return object;
+}
+
+json parametricMatrixObject(const ParametricMatrix& matrix) {
+    const algebra::MatrixDiscussion& discussion = matrix.discussion;
+    json object = {{"command", "det"},
+                   {"status", "parametric"},
+                   {"parameter", matrix.letter},
+                   {"order", matrix.order},
+                   {"determinant", discussion.determinant.ascii},
+                   {"determinant_factored", discussion.determinantFactored.ascii}};
+    json general = {{"rank", discussion.rank}};
+    general["inverse"] = json(nullptr);
+    if (!discussion.inverse.empty()) {
+        general["inverse"] = json::array();
+        for (const std::vector<algebra::Expression>& row : discussion.inverse) {
+            json& line = general["inverse"].emplace_back(json::array());
+            for (const algebra::Expression& value : row) {
+                line.push_back(value.ascii);
+            }
+        }
+    }
+    addCases(object, matrix.letter, discussion.critical, general,
+             [](const algebra::CriticalValue& value) {
+                 return json{{"rank", value.answer.rank}};
+             });
+    return object;
+}
+
+json systemAnswerObject(const char* command, const TextMatrix& cells, const NumberFormat& format) {
+    if (hasParameter(cells)) {
+        return parametricSystemObject(command, discussParametricSystem(cells, format));
+    }
+    return systemObject(command, solveSystemExactly(cells, format));
+}
+
 BatchResult finished(const json& object, int exitCode) {
     return {exitCode, object.dump() + "\n", {}};
 }
@@ -93,9 +198,8 @@ BatchResult solveBatchAsJson(BatchCommand command, std::string_view input,
                                exit_code::kNothingStarted);
             }
             return finished(
-                systemObject(name,
-                             solveSystemExactly(
-                                 readTextBlock(providers, grid, size.rows, size.columns), format)),
+                systemAnswerObject(name, readTextBlock(providers, grid, size.rows, size.columns),
+                                   format),
                 exit_code::kSucceeded);
         }
         switch (detectDeterminantGridCommand(providers)) {
@@ -107,15 +211,16 @@ BatchResult solveBatchAsJson(BatchCommand command, std::string_view input,
             const int unknowns =
                 detectDeterminantGridCommand(providers) == DeterminantGridCommand::Cramer2 ? 2 : 3;
             return finished(
-                systemObject("cramer",
-                             solveSystemExactly(
-                                 readTextBlock(providers, grid, unknowns, unknowns + 1), format)),
+                systemAnswerObject("cramer", readTextBlock(providers, grid, unknowns, unknowns + 1),
+                                   format),
                 exit_code::kSucceeded);
         }
         default: {
             const int order = countFilledDown(providers, grid, 1, 6);
-            return finished(matrixObject(analyseMatrixExactly(
-                                readTextBlock(providers, grid, order, order), format)),
+            const TextMatrix cells = readTextBlock(providers, grid, order, order);
+            return finished(hasParameter(cells)
+                                ? parametricMatrixObject(discussParametricMatrix(cells, format))
+                                : matrixObject(analyseMatrixExactly(cells, format)),
                             exit_code::kSucceeded);
         }
         }
@@ -123,6 +228,8 @@ BatchResult solveBatchAsJson(BatchCommand command, std::string_view input,
         return failure(name, "failed",
                        "una fracción exacta pasaría de 60 cifras: pruebe sin --json",
                        exit_code::kCommandFailed);
+    } catch (const ParameterRefused& refusal) {
+        return failure(name, "failed", refusal.what(), exit_code::kCommandFailed);
     } catch (const SolveFailure&) {
         return failure(name, "failed", errorDialogText(), exit_code::kCommandFailed);
     }
