@@ -39,9 +39,13 @@ const char* rasterFormat(PictureKind kind) {
     return nullptr;
 }
 
+// A bitmap stored top-down declares a negative height, which Qt's reader passes on as it is
+// (an invalid QSize) and then decodes at its full height: the sides count without their sign.
 bool tooLarge(QSize size) {
-    return size.width() > kMaxPictureSide || size.height() > kMaxPictureSide ||
-           qint64(size.width()) * size.height() > kMaxPicturePixels;
+    const qint64 width = std::abs(qint64(size.width()));
+    const qint64 height = std::abs(qint64(size.height()));
+    return width > kMaxPictureSide || height > kMaxPictureSide ||
+           width * height > kMaxPicturePixels;
 }
 
 // Reads bytes as the given format only: a file's content never picks another decoder for it.
@@ -106,7 +110,7 @@ QImage decodeRaster(const QByteArray& raw, const char* format, qint64 maxPixels)
     PictureReader picture(bytes, format);
     QImageReader& reader = picture.reader;
     const QSize size = reader.size();
-    if (size.isValid() && tooLarge(size))
+    if (tooLarge(size))
         return {};
     // Halving steps: the JPEG decoder scales by 1/2, 1/4 and 1/8 while it decodes, without
     // ever holding the full-size pixels.
@@ -188,8 +192,7 @@ bool isPictureTooLarge(const QByteArray& bytes, PictureKind kind) {
     const char* format = rasterFormat(kind);
     if (!format)
         return false;
-    const QSize size = PictureReader(bytes, format).reader.size();
-    return size.isValid() && tooLarge(size);
+    return tooLarge(PictureReader(bytes, format).reader.size());
 }
 
 QByteArray pngBytes(const QImage& image) {

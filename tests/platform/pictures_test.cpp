@@ -147,6 +147,9 @@ std::vector<BadCase> badCases() {
         {"PngBytesNamedJpeg", png, PictureKind::Jpeg},
         {"TruncatedPng", png.left(30), PictureKind::Png},
         {"TextAsBitmap", "not a bitmap at all", PictureKind::Bitmap},
+        // Its height is negative (rows top-down) and past the side limit once its sign is gone.
+        {"TopDownBitmapTallerThanTheLimit", readPictureFixture("top_down_too_tall.bmp"),
+         PictureKind::Bitmap},
         {"EmfWithoutEofRecord", emf.left(emf.size() - 20), PictureKind::Emf},
         {"EmfRecordSizePastTheEnd", patched(emf, 88 + 4, 0x7FFFFFF0), PictureKind::Emf},
         {"EmfRecordSizeZero", patched(emf, 88 + 4, 0), PictureKind::Emf},
