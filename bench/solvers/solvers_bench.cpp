@@ -171,6 +171,56 @@ void BM_ExactSolve29Rank25(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactSolve29Rank25)->Unit(benchmark::kMillisecond);
 
+// A system with a parameter, discussed by cases from "OK" to the last line. Targets: a 3 × 3
+// discussion within 20 ms, 10 unknowns with the parameter in three cells within 200 ms, 29
+// unknowns with the parameter in one row within 2 s.
+void fillParametricSystem(CellGrid& cells, int n, const std::vector<std::pair<int, int>>& at) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> small(-4, 4);
+    for (int r = 1; r <= n; ++r) {
+        for (int c = 1; c <= n + 1; ++c) {
+            const int value = c == r ? 10 + small(random) : small(random);
+            cells.setText(c, r, std::to_string(value));
+        }
+    }
+    for (const auto& [column, row] : at) {
+        const int constant = small(random);
+        cells.setText(column, row, std::to_string(1 + (small(random) & 3)) + "a" +
+                                       (constant < 0 ? "" : "+") + std::to_string(constant));
+    }
+}
+
+void BM_ParametricDiscussion(benchmark::State& state, int n,
+                             std::vector<std::pair<int, int>> at) {
+    BenchProviders providers(GridId::System);
+    providers.modes.fractions = true;
+    fillParametricSystem(providers.cells(), n, at);
+    for (auto _ : state) {
+        if (gaussJordanCommand(providers, NumberFormat{}) != CommandOutcome::Succeeded) {
+            state.SkipWithError("the discussion failed");
+            break;
+        }
+    }
+}
+
+std::vector<std::pair<int, int>> wholeRow(int n) {
+    std::vector<std::pair<int, int>> at;
+    for (int c = 1; c <= n + 1; ++c) {
+        at.emplace_back(c, 1);
+    }
+    return at;
+}
+
+BENCHMARK_CAPTURE(BM_ParametricDiscussion, Worked3x3, 3,
+                  std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 3}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ParametricDiscussion, TenUnknownsThreeCells, 10,
+                  std::vector<std::pair<int, int>>{{1, 1}, {5, 4}, {11, 10}})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ParametricDiscussion, TwentyNineUnknownsOneRow, 29, wholeRow(29))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
 void BM_TextToNumber(benchmark::State& state) {
     const std::vector<std::string> texts = {"18",      "-2.5",  "0.333333333333333",
                                             "1.5E-07", " 1/3 ", "6.02214076e23"};
