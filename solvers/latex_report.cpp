@@ -5,9 +5,12 @@
 #include "solvers/cell_grid.h"
 #include "solvers/commands.h"
 #include "solvers/exact_analysis.h"
+#include "solvers/failure.h"
 #include "solvers/gauss_jordan.h"
+#include "solvers/parametric_latex.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -249,9 +252,67 @@ std::string latexValue(std::string_view text) {
     return latex;
 }
 
+namespace {
+
+// A grid with a parameter, discussed by cases; nullopt where it has none. A grid that cannot be
+// discussed raises as the command does.
+std::optional<std::string> parametricLatex(GridId grid, const Providers& cells, ReportModes modes,
+                                           const NumberFormat& format) {
+    if (!modes.fractions) {
+        return std::nullopt;
+    }
+    int rows = 0;
+    int columns = 0;
+    if (grid == GridId::System) {
+        const SystemSize size = detectSystemSize(cells);
+        rows = size.rows;
+        columns = size.columns;
+    } else {
+        switch (detectDeterminantGridCommand(cells)) {
+        case DeterminantGridCommand::None:
+            return std::nullopt;
+        case DeterminantGridCommand::Cramer2:
+        case DeterminantGridCommand::Cramer3:
+            rows = detectDeterminantGridCommand(cells) == DeterminantGridCommand::Cramer2 ? 2 : 3;
+            columns = rows + 1;
+            break;
+        default:
+            rows = countFilledDown(cells, grid, 1, 6);
+            columns = rows;
+        }
+    }
+    if (rows < 1 || columns < 2) {
+        return std::nullopt;
+    }
+    const TextMatrix block = readTextBlock(cells, grid, rows, columns);
+    if (!hasParameter(block)) {
+        return std::nullopt;
+    }
+    if (grid == GridId::Determinant && rows == columns) {
+        return parametricMatrixLatex(discussParametricMatrix(block, format), modes.inverse);
+    }
+    std::vector<std::string> names;
+    for (int j = 1; j < columns; ++j) {
+        names.push_back(grid == GridId::System ? "x_{" + std::to_string(j) + "}"
+                                               : std::string(1, "xyz"[j - 1]));
+    }
+    return parametricSystemLatex(discussParametricSystem(block, format), names);
+}
+
+} // namespace
+
 std::optional<std::string> latexReport(GridId grid, const Providers& cells, ReportModes modes,
                                        const NumberFormat& format) {
     modes.steps = false;
+    try {
+        if (std::optional<std::string> discussed = parametricLatex(grid, cells, modes, format)) {
+            return discussed;
+        }
+    } catch (const SolveFailure&) {
+        return std::nullopt;
+    } catch (const FractionLimitExceeded&) {
+        return std::nullopt;
+    }
     SilentRun run(cells, modes);
     if (grid == GridId::System) {
         const SystemSize size = detectSystemSize(cells);

@@ -15,7 +15,25 @@ struct Signs {
 };
 
 Signs signs(Notation notation) {
-    return notation == Notation::Report ? Signs{"\u2212", "\u00B7"} : Signs{"-", "*"};
+    switch (notation) {
+    case Notation::Report:
+        return {"\u2212", "\u00B7"};
+    case Notation::Ascii:
+        return {"-", "*"};
+    case Notation::Latex:
+        break;
+    }
+    return {"-", " "};
+}
+
+// |value| as the notation writes a fraction: "3/2", or "\frac{3}{2}" in LaTeX.
+std::string magnitudeText(const mpq_class& value, Notation notation) {
+    const mpq_class magnitude = abs(value);
+    if (notation == Notation::Latex && magnitude.get_den() != 1) {
+        return "\\frac{" + magnitude.get_num().get_str(10) + "}{" +
+               magnitude.get_den().get_str(10) + "}";
+    }
+    return magnitude.get_str(10);
 }
 
 std::string powerText(const std::string& letter, long exponent, Notation notation) {
@@ -25,6 +43,9 @@ std::string powerText(const std::string& letter, long exponent, Notation notatio
     const std::string digits = std::to_string(exponent);
     if (notation == Notation::Ascii) {
         return letter + "^" + digits;
+    }
+    if (notation == Notation::Latex) {
+        return letter + "^{" + digits + "}";
     }
     static constexpr std::array<const char*, 10> superscripts{"⁰", "¹", "²", "³", "⁴",
                                                               "⁵", "⁶", "⁷", "⁸", "⁹"};
@@ -52,7 +73,7 @@ bool isSingleTerm(const std::vector<mpq_class>& coefficients) {
 } // namespace
 
 std::string rationalText(const mpq_class& value, Notation notation) {
-    const std::string magnitude = mpq_class(abs(value)).get_str(10);
+    const std::string magnitude = magnitudeText(value, notation);
     return sgn(value) < 0 ? signs(notation).minus + magnitude : magnitude;
 }
 
@@ -69,12 +90,11 @@ std::string polynomialText(const std::vector<mpq_class>& coefficients, const std
         } else {
             text += sgn(c) < 0 ? std::string(" ") + signs(notation).minus + " " : " + ";
         }
-        const mpq_class magnitude = abs(c);
         if (k == 0) {
-            text += magnitude.get_str(10);
+            text += magnitudeText(c, notation);
         } else {
-            if (magnitude != 1) {
-                text += magnitude.get_str(10) + signs(notation).times;
+            if (abs(c) != 1) {
+                text += magnitudeText(c, notation) + signs(notation).times;
             }
             text += powerText(letter, static_cast<long>(k), notation);
         }
@@ -111,6 +131,15 @@ std::string rationalFunctionText(const fmpz_poly_q_struct* f, const std::string&
         return numerator;
     }
     const std::string denominator = polynomialText(den, letter, notation);
+    if (notation == Notation::Latex) {
+        std::vector<mpq_class> negated = num;
+        for (mpq_class& c : negated) {
+            c = -c;
+        }
+        return sgn(num.back()) < 0 ? "-\\frac{" + polynomialText(negated, letter, notation) + "}{" +
+                                         denominator + "}"
+                                   : "\\frac{" + numerator + "}{" + denominator + "}";
+    }
     // "a/2", "3/(a − 1)", "(a + 1)/(2·a − 5)", "1/(2·a)", "−(a + 1)/(a + 2)"
     std::string top = numerator;
     if (!isSingleTerm(num)) {
@@ -147,18 +176,19 @@ std::string factoredText(const fmpz_poly_struct* p, const mpq_class& scale,
         if (factors->exp[i] > 1) {
             item = powerText(item, factors->exp[i], notation);
         }
-        product += (product.empty() ? "" : signs(notation).times) + item;
+        // LaTeX writes a product of brackets without a sign: "(a + 2)(a - 1)^{2}".
+        const std::string times = notation == Notation::Latex ? "" : signs(notation).times;
+        product += (product.empty() ? "" : times) + item;
     }
     fmpz_poly_factor_clear(factors);
     if (product.empty()) {
         return rationalText(constant, notation);
     }
-    const mpq_class magnitude = abs(constant);
     const std::string sign = sgn(constant) < 0 ? signs(notation).minus : "";
-    if (magnitude == 1) {
+    if (abs(constant) == 1) {
         return sign + product;
     }
-    return sign + magnitude.get_str(10) + signs(notation).times + product;
+    return sign + magnitudeText(constant, notation) + signs(notation).times + product;
 }
 
 std::string surdText(const mpq_class& u, const mpq_class& w, const mpz_class& d,
@@ -166,8 +196,9 @@ std::string surdText(const mpq_class& u, const mpq_class& w, const mpz_class& d,
     const mpz_class q = lcm(u.get_den(), w.get_den());
     const mpz_class U = mpq_class(u * q).get_num();
     const mpz_class W = mpq_class(w * q).get_num();
-    const std::string root =
-        notation == Notation::Report ? "√" + d.get_str(10) : "sqrt(" + d.get_str(10) + ")";
+    const std::string root = notation == Notation::Report  ? "√" + d.get_str(10)
+                             : notation == Notation::Ascii ? "sqrt(" + d.get_str(10) + ")"
+                                                           : "\\sqrt{" + d.get_str(10) + "}";
     const mpz_class magnitude = abs(W);
     const std::string surd =
         magnitude == 1 ? root : magnitude.get_str(10) + signs(notation).times + root;
@@ -180,6 +211,9 @@ std::string surdText(const mpq_class& u, const mpq_class& w, const mpz_class& d,
     }
     if (q == 1) {
         return body;
+    }
+    if (notation == Notation::Latex) {
+        return "\\frac{" + body + "}{" + q.get_str(10) + "}";
     }
     return (U == 0 ? body : "(" + body + ")") + "/" + q.get_str(10);
 }

@@ -1,6 +1,7 @@
 // Polynomials, rational functions and quadratic surds written as a report shows them
 // ("−2·a² + a + 10", "(a + 1)/(2·a − 5)", "(5 + √33)/2") and in plain ASCII for JSON
-// ("-2*a^2 + a + 10", "(a + 1)/(2*a - 5)", "(5 + sqrt(33))/2"). Inside solvers/algebra/ only.
+// ("-2*a^2 + a + 10", "(a + 1)/(2*a - 5)", "(5 + sqrt(33))/2") and as LaTeX for "Copiar como
+// LaTeX" ("\frac{a + 1}{2 a - 5}"). Inside solvers/algebra/ only.
 #pragma once
 
 #include "solvers/algebra/flint_types.h"
@@ -12,7 +13,7 @@
 
 namespace kova::algebra {
 
-enum class Notation { Report, Ascii };
+enum class Notation { Report, Ascii, Latex };
 
 // "p/q" with the notation's minus sign.
 std::string rationalText(const mpq_class& value, Notation notation);

@@ -25,8 +25,8 @@ namespace {
 
 using EntryText = std::function<Expression(long row, long column, bool negated)>;
 
-Expression both(const std::function<std::string(Notation)>& write) {
-    return {write(Notation::Report), write(Notation::Ascii)};
+Expression written(const std::function<std::string(Notation)>& write) {
+    return {write(Notation::Report), write(Notation::Ascii), write(Notation::Latex)};
 }
 
 mpq_class parsedRational(const std::string& text) {
@@ -99,8 +99,8 @@ PlaceAnswer readAnswer(long rows, long columns, const std::vector<long>& pivots,
             answer.freeUnknowns.push_back(static_cast<int>(j) + 1);
         }
     }
-    const Expression zero{"0", "0"};
-    const Expression one{"1", "1"};
+    const Expression zero{"0", "0", "0"};
+    const Expression one{"1", "1", "1"};
     answer.directions.assign(freeColumns.size(),
                              std::vector<Expression>(static_cast<std::size_t>(unknowns), zero));
     for (long j = 0; j < unknowns; ++j) {
@@ -145,7 +145,7 @@ PlaceAnswer generalAnswer(const PolynomialMatrix& m, const std::string& letter,
             fmpz_poly_q_neg(f, f);
         }
         fmpz_poly_lcm(denominators, denominators, fmpz_poly_q_denref(f.get()));
-        return both([&](Notation n) { return rationalFunctionText(f, letter, n); });
+        return written([&](Notation n) { return rationalFunctionText(f, letter, n); });
     });
 }
 
@@ -227,7 +227,7 @@ void examineFactor(const PolynomialMatrix& m, const fmpz_poly_struct* f, const P
     }
     const std::vector<mpq_class> factorCoefficients = coefficientsOf(f);
     place.factorText =
-        both([&](Notation n) { return polynomialText(factorCoefficients, letter, n); });
+        written([&](Notation n) { return polynomialText(factorCoefficients, letter, n); });
 
     const auto element = [&](long r, long c, bool negated) -> std::vector<mpq_class> {
         std::vector<mpq_class> e = coefficientsOf(field.entry(r, c));
@@ -244,12 +244,12 @@ void examineFactor(const PolynomialMatrix& m, const fmpz_poly_struct* f, const P
 
     if (place.degree == 1) {
         const mpq_class root = -coefficient(f, 0) / coefficient(f, 1);
-        place.value = both([&](Notation n) { return rationalText(root, n); });
+        place.value = written([&](Notation n) { return rationalText(root, n); });
         place.approximation = root.get_d();
         place.answer = at([&](long r, long c, bool negated) {
             const std::vector<mpq_class> e = element(r, c, negated);
             const mpq_class value = e.empty() ? mpq_class(0) : e.front();
-            return both([&](Notation n) { return rationalText(value, n); });
+            return written([&](Notation n) { return rationalText(value, n); });
         });
         critical.push_back(std::move(place));
         return;
@@ -270,7 +270,7 @@ void examineFactor(const PolynomialMatrix& m, const fmpz_poly_struct* f, const P
                 const mpq_class e1 = e.size() < 2 ? mpq_class(0) : e[1];
                 const mpq_class u = e0 - e1 * b / (2 * a);
                 const mpq_class w = sigma * e1 * s / (2 * a);
-                return both([&](Notation n) {
+                return written([&](Notation n) {
                     return sgn(w) == 0 ? rationalText(u, n) : surdText(u, w, d, n);
                 });
             };
@@ -285,7 +285,7 @@ void examineFactor(const PolynomialMatrix& m, const fmpz_poly_struct* f, const P
     }
     const PlaceAnswer answer = at([&](long r, long c, bool negated) {
         const std::vector<mpq_class> e = element(r, c, negated);
-        return both([&](Notation n) { return polynomialText(e, letter, n); });
+        return written([&](Notation n) { return polynomialText(e, letter, n); });
     });
     for (const double approximation : realRoots(f)) {
         CriticalValue root = place;
@@ -314,6 +314,17 @@ SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& le
     }
 
     SystemDiscussion discussion;
+    for (const std::vector<PolynomialText>& row : rows) {
+        std::vector<Expression>& typed = discussion.typed.emplace_back();
+        for (const PolynomialText& cell : row) {
+            std::vector<mpq_class> coefficients;
+            for (const std::string& text : cell) {
+                coefficients.push_back(parsedRational(text));
+            }
+            typed.push_back(
+                written([&](Notation nt) { return polynomialText(coefficients, letter, nt); }));
+        }
+    }
     IntegerPolynomial denominators;
     discussion.general = generalAnswer(m, letter, denominators);
     if (discussion.general.kind != Kind::Infinite) {
@@ -332,8 +343,8 @@ SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& le
             c *= scale;
         }
         discussion.determinant =
-            both([&](Notation notation) { return polynomialText(expanded, letter, notation); });
-        discussion.determinantFactored = both(
+            written([&](Notation notation) { return polynomialText(expanded, letter, notation); });
+        discussion.determinantFactored = written(
             [&](Notation notation) { return factoredText(determinant, scale, letter, notation); });
     }
 
@@ -376,6 +387,10 @@ MatrixDiscussion discussMatrix(const PolynomialRows& rows, const std::string& le
     }
     SystemDiscussion system = discussSystem(homogeneous, letter);
     MatrixDiscussion matrix;
+    matrix.typed = std::move(system.typed);
+    for (std::vector<Expression>& row : matrix.typed) {
+        row.pop_back(); // the zero column
+    }
     matrix.determinant = system.determinant;
     matrix.determinantFactored = system.determinantFactored;
     matrix.rank = system.general.rank;
@@ -400,7 +415,8 @@ MatrixDiscussion discussMatrix(const PolynomialRows& rows, const std::string& le
             fmpz_poly_scalar_mul_fmpz(fmpz_poly_q_numref(f.get()), inverse.at(r, c), scale);
             fmpz_poly_set(fmpz_poly_q_denref(f.get()), den);
             fmpz_poly_q_canonicalise(f);
-            row.push_back(both([&](Notation nt) { return rationalFunctionText(f, letter, nt); }));
+            row.push_back(
+                written([&](Notation nt) { return rationalFunctionText(f, letter, nt); }));
         }
     }
     return matrix;

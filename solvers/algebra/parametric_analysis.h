@@ -14,11 +14,12 @@ namespace kova::algebra {
 using PolynomialText = std::vector<std::string>;
 using PolynomialRows = std::vector<std::vector<PolynomialText>>;
 
-// One exact value in the report's notation ("(a + 1)/(2·a − 5)", "1 − √3", U+2212 for minus)
-// and in ASCII ("(a + 1)/(2*a - 5)", "1 - sqrt(3)").
+// One exact value in the report's notation ("(a + 1)/(2·a − 5)", "1 − √3", U+2212 for minus),
+// in ASCII ("(a + 1)/(2*a - 5)", "1 - sqrt(3)") and in LaTeX ("\frac{a + 1}{2 a - 5}").
 struct Expression {
     std::string report;
     std::string ascii;
+    std::string latex;
 };
 using ExpressionRows = std::vector<std::vector<Expression>>;
 
@@ -57,6 +58,7 @@ struct CriticalValue {
 };
 
 struct SystemDiscussion {
+    ExpressionRows typed; // the rows as read, coefficients then the right-hand side
     PlaceAnswer general;
     // Square coefficient matrices only.
     bool square = false;
@@ -74,6 +76,7 @@ SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& le
 // inverse there (empty where the determinant is 0 for every value), and each value where the
 // rank drops (the answers of `critical` hold the rank alone).
 struct MatrixDiscussion {
+    ExpressionRows typed;
     Expression determinant;
     Expression determinantFactored;
     int rank = 0;

@@ -487,7 +487,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {"gauss", "--fractions", "gauss_incompatible.tsv"},
                   2,
                   {"Sistema incompatible"}},
-        LatexCase{"decimal_comma", {"det", "--decimal-comma", "det_comma.tsv"}, 2, {"1{,}5 & 2"}}),
+        LatexCase{"decimal_comma", {"det", "--decimal-comma", "det_comma.tsv"}, 2, {"1{,}5 & 2"}},
+        // With a parameter: the typed rows, then the cases, a row each.
+        LatexCase{"parameter_cases",
+                  {"gauss", "--fractions", "gauss_parameter.tsv"},
+                  6,
+                  {"1 & 1 & a & a^{2}", "\\det A = (a + 2)(a - 1)^{2}",
+                   "x_{1} = -\\frac{a + 1}{a + 2}", "\\text{incompatible} & \\text{si } a = -2"}},
+        LatexCase{"parameter_square_roots",
+                  {"det", "--fractions", "cramer_parameter.tsv"},
+                  5,
+                  {"\\text{si } a = 1 + \\sqrt{3}"}},
+        LatexCase{"parameter_matrix_rank_and_inverse",
+                  {"det", "--fractions", "--inverse", "det_parameter.tsv"},
+                  8,
+                  {"= a^{2} - 2 a + 1 = (a - 1)^{2}", "1 & \\text{si } a = 1",
+                   "\\frac{a + 1}{a - 1} & -\\frac{1}{a - 1}"}}),
     kova::test::CaseName());
 
 TEST(KovaSolveLatexFailure, AFailedCommandCopiesNothing) {

@@ -1,0 +1,135 @@
+// The LaTeX of a discussion by cases: the typed matrix, the determinant, and the cases as one
+// "cases" display, each kind with its solution beside its condition.
+#include "solvers/parametric_latex.h"
+
+#include <algorithm>
+
+namespace kova {
+
+namespace {
+
+using algebra::CriticalValue;
+using algebra::Expression;
+using algebra::ExpressionRows;
+using algebra::Kind;
+using algebra::PlaceAnswer;
+
+std::string display(const std::string& formula) {
+    return "\\[\n" + formula + "\n\\]\n";
+}
+
+std::string body(const ExpressionRows& rows) {
+    std::string text;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            text += (c == 0 ? "" : " & ") + rows[r][c].latex;
+        }
+        text += r + 1 < rows.size() ? " \\\\\n" : "\n";
+    }
+    return text;
+}
+
+std::string joined(const std::vector<std::string>& items, const std::string& separator) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += (i == 0 ? "" : separator) + items[i];
+    }
+    return text;
+}
+
+std::string tuple(const std::vector<Expression>& values) {
+    std::vector<std::string> texts;
+    for (const Expression& value : values) {
+        texts.push_back(value.latex);
+    }
+    return "\\left(" + joined(texts, ", ") + "\\right)";
+}
+
+// "a = -2", "a = 1 + \sqrt{3}", "a^{3} - a - 1 = 0"
+std::string placeCondition(const std::string& a, const CriticalValue& value) {
+    return value.degree <= 2 ? a + " = " + value.value.latex : value.factorText.latex + " = 0";
+}
+
+// The general case's condition: "a \neq -2,\ a \neq 1", "a^{3} - a - 1 \neq 0".
+std::string generalCondition(const std::string& a, const std::vector<CriticalValue>& critical) {
+    std::vector<std::string> parts;
+    for (const CriticalValue& value : critical) {
+        const std::string part = value.degree <= 2 ? a + " \\neq " + value.value.latex
+                                                   : value.factorText.latex + " \\neq 0";
+        if (std::find(parts.begin(), parts.end(), part) == parts.end()) {
+            parts.push_back(part);
+        }
+    }
+    return parts.empty() ? "\\text{para todo } " + a : joined(parts, ",\\ ");
+}
+
+// "\text{compatible determinado: } x_{1} = …, x_{2} = …"
+std::string kindAndSolution(const PlaceAnswer& answer, const std::vector<std::string>& names) {
+    switch (answer.kind) {
+    case Kind::None:
+        return "\\text{incompatible}";
+    case Kind::Unique: {
+        std::vector<std::string> values;
+        for (std::size_t j = 0; j < answer.values.size() && j < names.size(); ++j) {
+            values.push_back(names[j] + " = " + answer.values[j].latex);
+        }
+        return "\\text{compatible determinado: } " + joined(values, ",\\ ");
+    }
+    case Kind::Infinite:
+        break;
+    }
+    std::string text = "\\text{compatible indeterminado: } \\left(" + joined(names, ", ") +
+                       "\\right) = " + tuple(answer.values);
+    for (std::size_t k = 0; k < answer.directions.size(); ++k) {
+        text += " + t_{" + std::to_string(k + 1) + "}" + tuple(answer.directions[k]);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string parametricSystemLatex(const ParametricSystem& system,
+                                  const std::vector<std::string>& names) {
+    const algebra::SystemDiscussion& discussion = system.discussion;
+    const std::string& a = system.letter;
+    std::string text = display("\\left(\\begin{array}{" +
+                               std::string(static_cast<std::size_t>(system.unknowns), 'c') +
+                               "|c}\n" + body(discussion.typed) + "\\end{array}\\right)");
+    if (discussion.square) {
+        text += display("\\det A = " + discussion.determinantFactored.latex);
+    }
+    std::string cases = "\\begin{cases}\n" + kindAndSolution(discussion.general, names) +
+                        " & \\text{si } " + generalCondition(a, discussion.critical);
+    for (const CriticalValue& value : discussion.critical) {
+        cases += " \\\\\n" + kindAndSolution(value.answer, names) + " & \\text{si } " +
+                 placeCondition(a, value);
+    }
+    return text + display(cases + "\n\\end{cases}");
+}
+
+std::string parametricMatrixLatex(const ParametricMatrix& matrix, bool inverse) {
+    const algebra::MatrixDiscussion& discussion = matrix.discussion;
+    const std::string& a = matrix.letter;
+    std::string text = display("\\det\\begin{pmatrix}\n" + body(discussion.typed) +
+                               "\\end{pmatrix} = " + discussion.determinant.latex + " = " +
+                               discussion.determinantFactored.latex);
+    if (!inverse) {
+        return text;
+    }
+    std::string ranks = "\\operatorname{rango}(A) = \\begin{cases}\n" +
+                        std::to_string(discussion.rank) + " & \\text{si } " +
+                        generalCondition(a, discussion.critical);
+    for (const CriticalValue& value : discussion.critical) {
+        ranks += " \\\\\n" + std::to_string(value.answer.rank) + " & \\text{si } " +
+                 placeCondition(a, value);
+    }
+    text += display(ranks + "\n\\end{cases}");
+    if (!discussion.inverse.empty()) {
+        text += display("A^{-1} = \\begin{pmatrix}\n" + body(discussion.inverse) +
+                        "\\end{pmatrix} \\quad \\text{si } " +
+                        generalCondition(a, discussion.critical));
+    }
+    return text;
+}
+
+} // namespace kova

@@ -1,0 +1,19 @@
+// A discussion by cases as LaTeX source (amsmath), for "Copiar como LaTeX" and kova-solve --latex.
+#pragma once
+
+#include "solvers/parametric_system.h"
+
+#include <string>
+#include <vector>
+
+namespace kova {
+
+// The augmented matrix, Det A factored (square systems), and the cases in one "cases" display.
+// `names` are the unknowns in LaTeX ("x_{1}").
+std::string parametricSystemLatex(const ParametricSystem& system,
+                                  const std::vector<std::string>& names);
+
+// The determinant, expanded and factored; with `inverse`, the rank by cases and A⁻¹.
+std::string parametricMatrixLatex(const ParametricMatrix& matrix, bool inverse);
+
+} // namespace kova
