@@ -2,6 +2,7 @@
 // read off the reduced row echelon form of exact Gauss-Jordan.
 #include "solvers/exact_analysis.h"
 
+#include "solvers/algebra/rational_rref.h"
 #include "solvers/exact_gauss_jordan.h"
 #include "solvers/row_elimination.h"
 
@@ -114,8 +115,22 @@ SystemAnswer solveSystemExactly(const TextMatrix& cells, const NumberFormat& for
     answer.typed = texts(a);
     answer.equations = static_cast<int>(a.size());
     answer.unknowns = a.empty() ? 0 : static_cast<int>(a.front().size()) - 1;
-    const std::vector<int> pivots = reduceToEchelonForm(a, steps);
-    answer.reduced = texts(a);
+    std::vector<int> pivots;
+    if (steps) {
+        pivots = reduceToEchelonForm(a, steps);
+        answer.reduced = texts(a);
+    } else {
+        // The reduced form is unique: FLINT's faster reduction gives the same one.
+        algebra::ReducedRows reduced = algebra::reducedRowEchelonForm(answer.typed);
+        pivots = std::move(reduced.pivots);
+        answer.reduced = std::move(reduced.rows);
+        for (std::size_t r = 0; r < a.size(); ++r) {
+            for (std::size_t c = 0; c < a[r].size(); ++c) {
+                a[r][c] = Fraction(answer.reduced[r][c]);
+                checkedFraction(a[r][c]);
+            }
+        }
+    }
     answer.rankAugmented = static_cast<int>(pivots.size());
     answer.rank = static_cast<int>(
         std::count_if(pivots.begin(), pivots.end(), [&](int c) { return c < answer.unknowns; }));
