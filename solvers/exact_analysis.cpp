@@ -2,7 +2,7 @@
 // read off the reduced row echelon form of exact Gauss-Jordan.
 #include "solvers/exact_analysis.h"
 
-#include "solvers/algebra/rational_rref.h"
+#include "solvers/exact_algebra.h"
 #include "solvers/exact_gauss_jordan.h"
 #include "solvers/row_elimination.h"
 
@@ -116,12 +116,13 @@ SystemAnswer solveSystemExactly(const TextMatrix& cells, const NumberFormat& for
     answer.equations = static_cast<int>(a.size());
     answer.unknowns = a.empty() ? 0 : static_cast<int>(a.front().size()) - 1;
     std::vector<int> pivots;
-    if (steps) {
+    const algebra::Entry* algebra = steps ? nullptr : exactAlgebra();
+    if (!algebra) {
         pivots = reduceToEchelonForm(a, steps);
         answer.reduced = texts(a);
     } else {
         // The reduced form is unique: FLINT's faster reduction gives the same one.
-        algebra::ReducedRows reduced = algebra::reducedRowEchelonForm(answer.typed);
+        algebra::ReducedRows reduced = algebra->reducedRowEchelonForm(answer.typed);
         pivots = std::move(reduced.pivots);
         answer.reduced = std::move(reduced.rows);
         for (std::size_t r = 0; r < a.size(); ++r) {

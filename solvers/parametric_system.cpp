@@ -2,6 +2,7 @@
 #include "solvers/parametric_system.h"
 
 #include "solvers/cell_polynomial.h"
+#include "solvers/exact_algebra.h"
 #include "solvers/fraction.h"
 #include "solvers/row_steps.h"
 
@@ -191,6 +192,15 @@ ReadRows readRows(const std::vector<std::vector<std::string>>& cells, const Numb
     return read;
 }
 
+const algebra::Entry& algebraModule() {
+    const algebra::Entry* entry = exactAlgebra();
+    if (!entry) {
+        throw ParameterRefused(std::string("No se pudo abrir el módulo de álgebra exacta: ") +
+                               exactAlgebraError());
+    }
+    return *entry;
+}
+
 // "a ≠ −2", "a no es raíz de a³ − a − 1" (once a factor): the general case's condition.
 std::vector<std::string> exclusionsOf(const std::string& a,
                                       const std::vector<CriticalValue>& critical) {
@@ -217,7 +227,7 @@ ParametricSystem discussParametricSystem(const std::vector<std::vector<std::stri
     system.letter = read.letter;
     system.equations = static_cast<int>(cells.size());
     system.unknowns = cells.empty() ? 0 : static_cast<int>(cells.front().size()) - 1;
-    system.discussion = algebra::discussSystem(read.rows, read.letter);
+    system.discussion = algebraModule().discussSystem(read.rows, read.letter);
     return system;
 }
 
@@ -227,7 +237,7 @@ ParametricMatrix discussParametricMatrix(const std::vector<std::vector<std::stri
     ParametricMatrix matrix;
     matrix.letter = read.letter;
     matrix.order = static_cast<int>(cells.size());
-    matrix.discussion = algebra::discussMatrix(read.rows, read.letter);
+    matrix.discussion = algebraModule().discussMatrix(read.rows, read.letter);
     return matrix;
 }
 

@@ -22,9 +22,11 @@ for side in 16 22 24 32 48 64 128 256; do
     size=$(od -An -tu1 -j16 -N8 "$png" | awk '{print $3*256+$4 "x" $7*256+$8}')
     [ "$size" = "${side}x$side" ] || { echo "icon ${side}x$side is $size"; missing=1; }
 done
-# The metafile module, in the library folder (lib, or lib/<multiarch> when built for /usr).
-module=$(cd "$root" && find usr/lib -path '*/kovaline/kova_metafile_draw.so' 2>/dev/null || true)
-[ "$(wc -w <<<"$module")" = 1 ] || { echo "metafile module: '$module'"; missing=1; }
+# The modules, in the library folder (lib, or lib/<multiarch> when built for /usr).
+for name in kova_metafile_draw kova_algebra; do
+    module=$(cd "$root" && find usr/lib -path "*/kovaline/$name.so" 2>/dev/null || true)
+    [ "$(wc -w <<<"$module")" = 1 ] || { echo "module $name: '$module'"; missing=1; }
+done
 [ "$missing" = 0 ]
 
 # The installed converter finds its metafile module: an EMF picture reaches the document.
@@ -35,8 +37,14 @@ QT_QPA_PLATFORM=offscreen "$root/usr/bin/kova-convert" "$root/emf.rtf" "$root/em
 grep -q '<img ' "$root/emf.html" || { echo "installed kova-convert drew no metafile"; exit 1; }
 rm "$root/emf.rtf" "$root/emf.html"
 
+# The installed solver finds its exact algebra module: a parameter is discussed.
+printf 'a\t1\n1\ta\n' >"$root/parameter.tsv"
+"$root/usr/bin/kova-solve" det --fractions "$root/parameter.tsv" | grep -qx 'Det A = 0 para a = −1 y para a = 1' ||
+    { echo "installed kova-solve discussed no parameter"; exit 1; }
+rm "$root/parameter.tsv"
+
 # Nothing of the tests, benchmarks or build helpers is installed.
-extra=$(cd "$root" && find . -type f | grep -Ev '^\./usr/(bin/(kovaline|kova-solve|kova-convert)|lib/([a-z0-9_-]+/)?kovaline/kova_metafile_draw\.so|share/(kovaline|applications|mime/packages|icons/hicolor|man/man1)/)' || true)
+extra=$(cd "$root" && find . -type f | grep -Ev '^\./usr/(bin/(kovaline|kova-solve|kova-convert)|lib/([a-z0-9_-]+/)?kovaline/kova_(metafile_draw|algebra)\.so|share/(kovaline|applications|mime/packages|icons/hicolor|man/man1)/)' || true)
 [ -z "$extra" ] || { echo "installed but not ours to install:"; echo "$extra"; exit 1; }
 
 if command -v desktop-file-validate >/dev/null; then

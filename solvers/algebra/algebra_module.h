@@ -1,0 +1,20 @@
+// The exact algebra room as a module: FLINT and Arb (with NTL under them) take milliseconds to
+// load, so a program opens them with the first exact solve or discussion rather than at start.
+// The module hands over its entry points in one table.
+#pragma once
+
+#include "solvers/algebra/parametric_analysis.h"
+#include "solvers/algebra/rational_rref.h"
+
+namespace kova::algebra {
+
+struct Entry {
+    SystemDiscussion (*discussSystem)(const PolynomialRows& rows, const std::string& letter);
+    MatrixDiscussion (*discussMatrix)(const PolynomialRows& rows, const std::string& letter);
+    ReducedRows (*reducedRowEchelonForm)(const std::vector<std::vector<std::string>>& rows);
+};
+
+using EntryFunction = const Entry* (*)();
+inline constexpr char kEntryName[] = "kova_algebra_entry";
+
+} // namespace kova::algebra
