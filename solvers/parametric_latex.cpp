@@ -64,7 +64,11 @@ std::string generalCondition(const std::string& a, const std::vector<CriticalVal
 }
 
 // "\text{compatible determinado: } x_{1} = …, x_{2} = …"
-std::string kindAndSolution(const PlaceAnswer& answer, const std::vector<std::string>& names) {
+std::string kindAndSolution(const CriticalValue* value, const PlaceAnswer& answer,
+                            const std::vector<std::string>& names) {
+    if (value && !value->classified) {
+        return "\\text{sin clasificar}";
+    }
     switch (answer.kind) {
     case Kind::None:
         return "\\text{incompatible}";
@@ -98,10 +102,10 @@ std::string parametricSystemLatex(const ParametricSystem& system,
     if (discussion.square) {
         text += display("\\det A = " + discussion.determinantFactored.latex);
     }
-    std::string cases = "\\begin{cases}\n" + kindAndSolution(discussion.general, names) +
+    std::string cases = "\\begin{cases}\n" + kindAndSolution(nullptr, discussion.general, names) +
                         " & \\text{si } " + generalCondition(a, discussion.critical);
     for (const CriticalValue& value : discussion.critical) {
-        cases += " \\\\\n" + kindAndSolution(value.answer, names) + " & \\text{si } " +
+        cases += " \\\\\n" + kindAndSolution(&value, value.answer, names) + " & \\text{si } " +
                  placeCondition(a, value);
     }
     return text + display(cases + "\n\\end{cases}");
@@ -120,8 +124,10 @@ std::string parametricMatrixLatex(const ParametricMatrix& matrix, bool inverse) 
                         std::to_string(discussion.rank) + " & \\text{si } " +
                         generalCondition(a, discussion.critical);
     for (const CriticalValue& value : discussion.critical) {
-        ranks += " \\\\\n" + std::to_string(value.answer.rank) + " & \\text{si } " +
-                 placeCondition(a, value);
+        ranks += " \\\\\n" +
+                 (value.classified ? std::to_string(value.answer.rank)
+                                   : std::string("\\text{sin clasificar}")) +
+                 " & \\text{si } " + placeCondition(a, value);
     }
     text += display(ranks + "\n\\end{cases}");
     if (!discussion.inverse.empty()) {

@@ -21,6 +21,10 @@ using algebra::PlaceAnswer;
 
 constexpr std::string_view kMinus = "\u2212";
 
+// A value named but not classified (CriticalValue::classified).
+const std::string kUnclassified = "No se clasifica: el cálculo exacto en el cuerpo de ese "
+                                  "polinomio sería demasiado largo para un sistema de este tamaño";
+
 std::string decimal(int value) {
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
@@ -292,6 +296,10 @@ std::vector<std::string> parametricMatrixLines(const ParametricMatrix& matrix, b
     }
     for (std::size_t i = 0; i < discussion.critical.size(); ++i) {
         lines.push_back("Si " + places[i] + ":");
+        if (!discussion.critical[i].classified) {
+            lines.push_back(kUnclassified);
+            continue;
+        }
         lines.push_back("rango(A) = " + decimal(discussion.critical[i].answer.rank));
         lines.emplace_back("A no tiene inversa (Det A = 0)");
     }
@@ -340,6 +348,10 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
     for (std::size_t i = 0; i < discussion.critical.size(); ++i) {
         const CriticalValue& value = discussion.critical[i];
         lines.push_back("Si " + places[i] + ":");
+        if (!value.classified) {
+            lines.push_back(kUnclassified);
+            continue;
+        }
         lines.emplace_back("Matriz escalonada reducida");
         for (std::string& line : matrixOf(value.answer.reduced, MatrixLayout::System)) {
             lines.push_back(std::move(line));

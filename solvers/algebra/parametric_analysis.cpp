@@ -190,6 +190,10 @@ void squareFree(const mpz_class& n, mpz_class& s, mpz_class& d) {
     fmpz_factor_clear(factors);
 }
 
+// The largest product of a factor's degree and the number of equations whose field the
+// discussion eliminates in: 240 takes about a second here.
+constexpr long kMaxFieldWork = 240;
+
 // The real roots of an irreducible f of degree 3 or more, approximately, in increasing order:
 // Arb isolates every complex root and gives the real ones first, in order, exactly real.
 std::vector<double> realRoots(const fmpz_poly_struct* f) {
@@ -209,6 +213,32 @@ std::vector<double> realRoots(const fmpz_poly_struct* f) {
 void examineFactor(const PolynomialMatrix& m, const fmpz_poly_struct* f, const PlaceAnswer& general,
                    bool formulaFails, const std::string& letter,
                    std::vector<CriticalValue>& critical) {
+    const long degree = fmpz_poly_degree(f);
+    std::vector<double> roots;
+    if (degree >= 3) {
+        roots = realRoots(f);
+        if (roots.empty()) {
+            return; // complex roots only: no value of a real parameter
+        }
+    }
+    if (degree >= 3 && degree * m.rows() > kMaxFieldWork) {
+        // Elimination in a field of that degree would take minutes for a matrix this size
+        // (29 equations and a factor of degree 29: 17 s); the values are named, not classified.
+        for (const double root : roots) {
+            CriticalValue place;
+            place.classified = false;
+            place.degree = static_cast<int>(degree);
+            const std::vector<mpq_class> coefficients = coefficientsOf(f);
+            for (const mpq_class& c : coefficients) {
+                place.factor.push_back(c.get_str(10));
+            }
+            place.factorText =
+                written([&](Notation n) { return polynomialText(coefficients, letter, n); });
+            place.approximation = root;
+            critical.push_back(std::move(place));
+        }
+        return;
+    }
     FieldMatrix field(m, f);
     const std::vector<long> pivots = field.reduce();
     const long unknowns = m.columns() - 1;
@@ -287,7 +317,7 @@ void examineFactor(const PolynomialMatrix& m, const fmpz_poly_struct* f, const P
         const std::vector<mpq_class> e = element(r, c, negated);
         return written([&](Notation n) { return polynomialText(e, letter, n); });
     });
-    for (const double approximation : realRoots(f)) {
+    for (const double approximation : roots) {
         CriticalValue root = place;
         root.approximation = approximation;
         root.answer = answer;

@@ -41,6 +41,9 @@ struct PlaceAnswer {
 // root of an irreducible factor over the rationals of the pivots' product; the answer holds at
 // every root of that factor, so it is worked out once in the field the factor defines.
 struct CriticalValue {
+    // False where the factor's degree and the system's size would make the exact elimination in
+    // its field take minutes: the value is named, its answer left empty.
+    bool classified = true;
     // False for a value where no rank changes but the general formula has no value (it divides
     // by zero there): a case of its own with the general case's kind.
     bool ranksChange = true;

@@ -392,6 +392,30 @@ TEST(ParametricSystem, WithoutFractionsALetterKeepsTheErrorDialog) {
     EXPECT_EQ(std::count(events.begin(), events.end(), "error report"), 1);
 }
 
+// 16 equations with the parameter in every cell: the determinant's factor of degree 16 would
+// take a field elimination of minutes; its roots are named and left unclassified, at once.
+TEST(ParametricSystem, AFactorTooLargeToEliminateInLeavesItsValuesUnclassified) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> small(1, 9);
+    Cells cells(16, std::vector<std::vector<int>>(17));
+    for (auto& row : cells) {
+        for (auto& cell : row) {
+            cell = {small(random) - 5, small(random)};
+        }
+    }
+    const ParametricSystem system = discussParametricSystem(texts(cells), NumberFormat{});
+    ASSERT_FALSE(system.discussion.critical.empty());
+    for (const algebra::CriticalValue& value : system.discussion.critical) {
+        EXPECT_EQ(value.classified, value.degree <= 2 || value.degree * 16 <= 240);
+    }
+    const auto lines =
+        parametricReportLines(system, std::vector<std::string>(16, "x ="), NumberFormat{});
+    EXPECT_NE(
+        std::find_if(lines.begin(), lines.end(),
+                     [](const std::string& line) { return line.starts_with("No se clasifica: "); }),
+        lines.end());
+}
+
 // Random systems up to 8 × 9 with the parameter in one to three cells of degree up to 2.
 TEST(ParametricSystem, RandomSystemsAgreeWithTheExactSolverAtEveryValue) {
     std::mt19937 random(20261218);

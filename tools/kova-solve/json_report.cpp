@@ -117,7 +117,11 @@ void addCases(json& object, const std::string& letter,
             object["critical_polynomials"].push_back(value.factorText.ascii);
             item["roots_of"] = value.factorText.ascii;
         }
-        item.update(caseAt(value));
+        if (value.classified) {
+            item.update(caseAt(value));
+        } else {
+            item["status"] = "unclassified";
+        }
         object["cases"].push_back(item);
     }
 }
