@@ -106,6 +106,10 @@ QByteArray withAllRows(const QByteArray& bytes) {
 
 QImage decodeRaster(const QByteArray& raw, const char* format, qint64 maxPixels) {
     allowPictureAllocations();
+    // The size the header declares, checked before a short bitmap is completed: a 104-byte
+    // bitmap declaring 67 million columns was first padded with 600 MB of zeros.
+    if (tooLarge(PictureReader(raw, format).reader.size()))
+        return {};
     const QByteArray bytes = qstrcmp(format, "bmp") == 0 ? withAllRows(raw) : raw;
     PictureReader picture(bytes, format);
     QImageReader& reader = picture.reader;

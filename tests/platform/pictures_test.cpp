@@ -150,6 +150,9 @@ std::vector<BadCase> badCases() {
         // Its height is negative (rows top-down) and past the side limit once its sign is gone.
         {"TopDownBitmapTallerThanTheLimit", readPictureFixture("top_down_too_tall.bmp"),
          PictureKind::Bitmap},
+        // 104 bytes declaring 67 million columns: refused before its rows are completed.
+        {"ShortBitmapDeclaredPastTheLimit", readPictureFixture("declared_too_wide_short.bmp"),
+         PictureKind::Bitmap},
         {"EmfWithoutEofRecord", emf.left(emf.size() - 20), PictureKind::Emf},
         {"EmfRecordSizePastTheEnd", patched(emf, 88 + 4, 0x7FFFFFF0), PictureKind::Emf},
         {"EmfRecordSizeZero", patched(emf, 88 + 4, 0), PictureKind::Emf},
