@@ -2,6 +2,8 @@
 // refusals that name the cell and say why.
 #include "solvers/cell_polynomial.h"
 
+#include "support/case_name.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         PolynomialCase{"CancelledLetter", "a - a + 3", ".", "a", {"3"}},
         PolynomialCase{"PlainNumber", "7/4", ".", "", {"7/4"}},
         PolynomialCase{"DegreeSix", "(a+1)^6", ".", "a", {"1", "6", "15", "20", "15", "6", "1"}}),
-    [](const ::testing::TestParamInfo<PolynomialCase>& info) { return info.param.name; });
+    kova::test::CaseName());
 
 struct RefusalCase {
     const char* name;
@@ -108,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "La celda (2, 3) no es un número ni un polinomio en un parámetro."},
         RefusalCase{"NestedTooDeep", std::string(100, '(') + "a" + std::string(100, ')'),
                     "La celda (2, 3) no es un número ni un polinomio en un parámetro."}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+    kova::test::CaseName());
 
 TEST(CellPolynomialGrid, TwoCellsWithDifferentLettersAreRefusedAtTheSecond) {
     try {

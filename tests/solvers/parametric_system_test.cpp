@@ -6,7 +6,9 @@
 #include "solvers/failure.h"
 #include "solvers/parametric_system.h"
 
+#include "support/case_name.h"
 #include <gmpxx.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -358,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Kind::Infinite,
                  {"1"},
                  {Kind::None}}),
-    [](const ::testing::TestParamInfo<TrapCase>& info) { return info.param.name; });
+    kova::test::CaseName());
 
 TEST(ParametricSystem, QuadraticValuesAreWrittenWithTheirSquareRoot) {
     const auto lines = reportOf({{"1", "a", "1"}, {"a", "2a+2", "3"}});
