@@ -196,6 +196,53 @@ ReadRows readRows(const std::vector<std::vector<std::string>>& cells, const Numb
     return read;
 }
 
+// The values of `critical` that `keep` selects, for one sentence: "a = −2 y para a = 1"; the
+// roots of one factor of degree 3 or more together, the factor once ("a ≈ −1,3247 y para
+// a ≈ 0,5 (raíces de a³ − …)").
+std::string valuesSentence(const std::string& a, const std::vector<CriticalValue>& critical,
+                           const NumberFormat& format, bool (*keep)(const CriticalValue&)) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < critical.size(); ++i) {
+        const CriticalValue& value = critical[i];
+        if (!keep(value)) {
+            continue;
+        }
+        if (value.degree <= 2) {
+            items.push_back(criticalValueText(a, value, format));
+            continue;
+        }
+        bool seen = false;
+        for (std::size_t j = 0; j < i; ++j) {
+            seen |= keep(critical[j]) && critical[j].factor == value.factor;
+        }
+        if (seen) {
+            continue;
+        }
+        std::vector<std::string> roots;
+        for (const CriticalValue& other : critical) {
+            if (keep(other) && other.factor == value.factor) {
+                roots.push_back(a + " ≈ " + approximationText(other.approximation, format));
+            }
+        }
+        items.push_back(roots.size() == 1 ? criticalValueText(a, value, format)
+                                          : joined(roots, " y para ") + " (raíces de " +
+                                                value.factorText.report + ")");
+    }
+    return joined(items, " y para ");
+}
+
+bool anyValue(const CriticalValue&) {
+    return true;
+}
+
+bool rankChanges(const CriticalValue& value) {
+    return value.ranksChange;
+}
+
+bool onlyFormulaFails(const CriticalValue& value) {
+    return !value.ranksChange;
+}
+
 const algebra::Entry& algebraModule() {
     const algebra::Entry* entry = exactAlgebra();
     if (!entry) {
@@ -274,7 +321,8 @@ std::vector<std::string> parametricMatrixLines(const ParametricMatrix& matrix, b
         lines.push_back("Det A = 0 para todo valor de " + a);
     } else {
         lines.push_back(places.empty() ? "Det A ≠ 0 para todo valor real de " + a
-                                       : "Det A = 0 para " + joined(places, " y para "));
+                                       : "Det A = 0 para " + valuesSentence(a, discussion.critical,
+                                                                            format, anyValue));
     }
     if (!inverse) {
         return lines;
@@ -327,7 +375,8 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
         } else if (discussion.general.rank == system.unknowns) {
             lines.push_back(rankPlaces.empty()
                                 ? "Det A ≠ 0 para todo valor real de " + a
-                                : "Det A = 0 para " + joined(rankPlaces, " y para "));
+                                : "Det A = 0 para " +
+                                      valuesSentence(a, discussion.critical, format, rankChanges));
         }
     } else {
         lines.push_back("Matriz escalonada reducida para " + a + " genérico");
@@ -336,10 +385,12 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
         }
         lines.push_back(rankPlaces.empty()
                             ? "Los rangos no cambian con el valor de " + a
-                            : "Los rangos cambian para " + joined(rankPlaces, " y para "));
+                            : "Los rangos cambian para " +
+                                  valuesSentence(a, discussion.critical, format, rankChanges));
     }
     if (!poles.empty()) {
-        lines.push_back("La solución general no vale para " + joined(poles, " ni para ") +
+        lines.push_back("La solución general no vale para " +
+                        valuesSentence(a, discussion.critical, format, onlyFormulaFails) +
                         ": se estudia aparte");
     }
     lines.push_back(exclusions.empty() ? "Para todo valor de " + a + ":"
