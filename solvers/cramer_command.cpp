@@ -225,8 +225,8 @@ CramerResult exactCramer(const CellGrid& block, int unknowns, const NumberFormat
         const std::vector<std::string> labels(kValueLabels.begin() + 1,
                                               kValueLabels.begin() + 1 + unknowns);
         CramerResult result;
-        result.parametric =
-            parametricReportLines(discussParametricSystem(cells, format), labels, format);
+        result.parametric = parametricReportLines(discussParametricSystem(cells, format, withSteps),
+                                                  labels, format);
         return result;
     }
     const NumberMatrix<Fraction> system =

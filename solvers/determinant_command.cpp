@@ -94,8 +94,9 @@ DeterminantResult exactDeterminant(int order, const std::vector<std::string>& te
                                    const NumberFormat& format, ReportModes modes) {
     const TextMatrix cells = textRows(texts, order);
     if (hasParameter(cells)) {
-        const ParametricMatrix matrix = discussParametricMatrix(cells, format);
+        const ParametricMatrix matrix = discussParametricMatrix(cells, format, modes.steps);
         DeterminantResult result;
+        result.steps = matrix.determinantSteps;
         result.value = matrix.discussion.determinant.report;
         result.after = parametricMatrixLines(matrix, modes.inverse, format);
         return result;

@@ -131,7 +131,7 @@ bool reportExactly(Providers& providers, const std::vector<std::string>& texts, 
     }
     if (m >= 2 && hasParameter(cells)) {
         try {
-            const ParametricSystem system = discussParametricSystem(cells, format);
+            const ParametricSystem system = discussParametricSystem(cells, format, withSteps);
             appendLines(providers, parametricReportLines(system, labels, format));
             return true;
         } catch (const FractionLimitExceeded&) {

@@ -272,9 +272,16 @@ std::vector<std::string> exclusionsOf(const std::string& a,
 } // namespace
 
 ParametricSystem discussParametricSystem(const std::vector<std::vector<std::string>>& cells,
-                                         const NumberFormat& format) {
+                                         const NumberFormat& format, bool withSteps) {
     ReadRows read = readRows(cells, format);
     ParametricSystem system;
+    if (withSteps && read.rows.size() + 1 == read.rows.front().size()) {
+        algebra::PolynomialRows coefficients = read.rows;
+        for (std::vector<algebra::PolynomialText>& row : coefficients) {
+            row.pop_back();
+        }
+        system.determinantSteps = algebraModule().determinantSteps(coefficients, read.letter);
+    }
     system.letter = read.letter;
     system.equations = static_cast<int>(cells.size());
     system.unknowns = cells.empty() ? 0 : static_cast<int>(cells.front().size()) - 1;
@@ -283,9 +290,12 @@ ParametricSystem discussParametricSystem(const std::vector<std::vector<std::stri
 }
 
 ParametricMatrix discussParametricMatrix(const std::vector<std::vector<std::string>>& cells,
-                                         const NumberFormat& format) {
+                                         const NumberFormat& format, bool withSteps) {
     ReadRows read = readRows(cells, format);
     ParametricMatrix matrix;
+    if (withSteps) {
+        matrix.determinantSteps = algebraModule().determinantSteps(read.rows, read.letter);
+    }
     matrix.letter = read.letter;
     matrix.order = static_cast<int>(cells.size());
     matrix.discussion = algebraModule().discussMatrix(read.rows, read.letter);
@@ -369,6 +379,7 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
     }
     const std::vector<std::string> exclusions = exclusionsOf(a, discussion.critical);
     if (discussion.square) {
+        lines.insert(lines.end(), system.determinantSteps.begin(), system.determinantSteps.end());
         lines.push_back("Det A = " + discussion.determinantFactored.report);
         if (discussion.determinant.report == "0") {
             lines.push_back("Det A = 0 para todo valor de " + a);

@@ -13,6 +13,8 @@ namespace kova {
 
 struct ParametricSystem {
     std::string letter;
+    // With steps, for a square system: how Det A is worked out (Sarrus, expansion, …).
+    std::vector<std::string> determinantSteps;
     int equations = 0;
     int unknowns = 0;
     algebra::SystemDiscussion discussion;
@@ -26,7 +28,7 @@ bool hasParameter(const std::vector<std::vector<std::string>>& cells);
 // cannot be discussed, SolveFailure where a cell is no polynomial, FractionLimitExceeded past
 // the digit limit.
 ParametricSystem discussParametricSystem(const std::vector<std::vector<std::string>>& cells,
-                                         const NumberFormat& format);
+                                         const NumberFormat& format, bool withSteps = false);
 
 // The report after the typed matrix: the determinant and where it vanishes (square systems) or
 // the general reduced form (others), then one block a case, the general one first. `labels`
@@ -38,13 +40,15 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
 // A square matrix of the determinants grid with a parameter.
 struct ParametricMatrix {
     std::string letter;
+    std::vector<std::string> determinantSteps; // with steps
+
     int order = 0;
     algebra::MatrixDiscussion discussion;
 };
 
 // Raises as discussParametricSystem().
 ParametricMatrix discussParametricMatrix(const std::vector<std::vector<std::string>>& cells,
-                                         const NumberFormat& format);
+                                         const NumberFormat& format, bool withSteps = false);
 
 // After "Det A = " and the expanded determinant: its factors and where it vanishes; with
 // `inverse`, the rank by cases and the inverse for almost every value.

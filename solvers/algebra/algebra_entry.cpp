@@ -2,8 +2,8 @@
 #include "solvers/algebra/algebra_module.h"
 
 extern "C" __attribute__((visibility("default"))) const kova::algebra::Entry* kova_algebra_entry() {
-    static const kova::algebra::Entry entry{&kova::algebra::discussSystem,
-                                            &kova::algebra::discussMatrix,
-                                            &kova::algebra::reducedRowEchelonForm};
+    static const kova::algebra::Entry entry{
+        &kova::algebra::discussSystem, &kova::algebra::discussMatrix,
+        &kova::algebra::reducedRowEchelonForm, &kova::algebra::determinantSteps};
     return &entry;
 }

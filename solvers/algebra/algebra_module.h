@@ -3,6 +3,7 @@
 // The module hands over its entry points in one table.
 #pragma once
 
+#include "solvers/algebra/determinant_steps.h"
 #include "solvers/algebra/parametric_analysis.h"
 #include "solvers/algebra/rational_rref.h"
 
@@ -12,6 +13,8 @@ struct Entry {
     SystemDiscussion (*discussSystem)(const PolynomialRows& rows, const std::string& letter);
     MatrixDiscussion (*discussMatrix)(const PolynomialRows& rows, const std::string& letter);
     ReducedRows (*reducedRowEchelonForm)(const std::vector<std::vector<std::string>>& rows);
+    std::vector<std::string> (*determinantSteps)(const PolynomialRows& rows,
+                                                 const std::string& letter);
 };
 
 using EntryFunction = const Entry* (*)();

@@ -375,6 +375,58 @@ TEST(ParametricSystem, ACubicValueIsNamedByItsDecimalsAndItsFactor) {
               lines.end());
 }
 
+struct StepsCase {
+    const char* name;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> steps; // between the typed matrix and "Det A = "
+};
+
+void PrintTo(const StepsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ParametricDeterminantSteps : public ::testing::TestWithParam<StepsCase> {};
+
+TEST_P(ParametricDeterminantSteps, WorkTheDeterminantOutAsOnPaper) {
+    test::RecordingProviders providers;
+    providers.modes.fractions = true;
+    providers.modes.steps = true;
+    providers.setRows(GridId::Determinant, GetParam().rows);
+    ASSERT_EQ(runDeterminantGrid(providers, NumberFormat{}), CommandOutcome::Succeeded);
+    const std::vector<std::string> lines = providers.lines();
+    const auto first = lines.begin() + static_cast<long>(GetParam().rows.size());
+    const auto value = std::find(first, lines.end(), "Det A = ");
+    EXPECT_EQ(std::vector<std::string>(first, value), GetParam().steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, ParametricDeterminantSteps,
+    ::testing::Values(StepsCase{"OrderTwoByItsFormula",
+                                {{"a", "2"}, {"3", "a"}},
+                                {"Det A = a·a − 3·2", "Det A = a² − 6"}},
+                      StepsCase{"OrderThreeBySarrus",
+                                {{"a", "1", "1"}, {"1", "a", "1"}, {"1", "1", "a"}},
+                                {"Regla de Sarrus:",
+                                 "Det A = a·a·a + 1·1·1 + 1·1·1 − 1·a·1 − a·1·1 − 1·1·a",
+                                 "Det A = a³ − 3·a + 2"}},
+                      // Column 2 has three zeros: one minor, with its sign (+ at (2, 2)).
+                      StepsCase{"OrderFourAlongTheColumnWithMostZeros",
+                                {{"a", "0", "1", "0"},
+                                 {"1", "a", "0", "0"},
+                                 {"0", "0", "a", "2"},
+                                 {"1", "0", "0", "a"}},
+                                {"Desarrollo por la columna 2:", "Det A = a·|A2,2|",
+                                 "|A2,2| = a³ + 2", "Det A = a⁴ + 2·a"}},
+                      // Row 1 has two zeros; the sign of (1, 2) is negative.
+                      StepsCase{"OrderFourWithSignedMinors",
+                                {{"0", "a", "0", "1"},
+                                 {"1", "1", "0", "0"},
+                                 {"0", "1", "1", "0"},
+                                 {"1", "0", "1", "1"}},
+                                {"Desarrollo por la fila 1:", "Det A = −a·|A1,2| − |A1,4|",
+                                 "|A1,2| = 1", "|A1,4| = 2", "Det A = −a − 2"}}),
+    kova::test::CaseName());
+
 TEST(ParametricSystem, ARefusedGridSaysWhyInTheDocumentWithoutTheErrorDialog) {
     test::RecordingProviders providers;
     providers.modes.fractions = true;
