@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace kova::platform {
 namespace {
@@ -70,10 +71,17 @@ void allowPictureAllocations() {
     Q_UNUSED(set);
 }
 
+// Zeros a short bitmap may be completed with: more than a photo of 12 megapixels misses unless
+// most of it is gone.
+// A 19-byte \dibitmap declaring 11008 x 5186 pixels would take 170 MB of them and seconds to
+// decode: such a file is refused as damaged.
+constexpr qint64 kMaxMissingBitmapBytes = 32 * 1024 * 1024;
+
 // Qt's BMP reader stops where a short file ends and leaves the rows it did not reach as whatever
 // the memory held: the picture showed, and was saved with, different noise at every load. The
-// missing rows of an uncompressed bitmap are made zeros, black or the palette's first colour.
-QByteArray withAllRows(const QByteArray& bytes) {
+// missing rows of an uncompressed bitmap are made zeros, black or the palette's first colour;
+// nullopt where more than kMaxMissingBitmapBytes are missing.
+std::optional<QByteArray> withAllRows(const QByteArray& bytes) {
     if (bytes.size() < 26 || !bytes.startsWith("BM"))
         return bytes;
     const auto at16 = [&](int at) { return qFromLittleEndian<quint16>(bytes.constData() + at); };
@@ -101,6 +109,8 @@ QByteArray withAllRows(const QByteArray& bytes) {
     const qint64 whole = offset + (width * bits + 31) / 32 * 4 * height;
     if (whole <= bytes.size())
         return bytes;
+    if (whole - bytes.size() > kMaxMissingBitmapBytes)
+        return std::nullopt;
     return bytes + QByteArray(whole - bytes.size(), '\0');
 }
 
@@ -110,7 +120,11 @@ QImage decodeRaster(const QByteArray& raw, const char* format, qint64 maxPixels)
     // bitmap declaring 67 million columns was first padded with 600 MB of zeros.
     if (tooLarge(PictureReader(raw, format).reader.size()))
         return {};
-    const QByteArray bytes = qstrcmp(format, "bmp") == 0 ? withAllRows(raw) : raw;
+    const std::optional<QByteArray> completed =
+        qstrcmp(format, "bmp") == 0 ? withAllRows(raw) : raw;
+    if (!completed)
+        return {};
+    const QByteArray& bytes = *completed;
     PictureReader picture(bytes, format);
     QImageReader& reader = picture.reader;
     const QSize size = reader.size();

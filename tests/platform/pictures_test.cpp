@@ -153,6 +153,9 @@ std::vector<BadCase> badCases() {
         // 104 bytes declaring 67 million columns: refused before its rows are completed.
         {"ShortBitmapDeclaredPastTheLimit", readPictureFixture("declared_too_wide_short.bmp"),
          PictureKind::Bitmap},
+        // 32 bytes declaring 11008 x 5186 pixels: 170 MB of rows missing.
+        {"ShortBitmapMostlyMissing", readPictureFixture("short_bitmap_mostly_missing.bmp"),
+         PictureKind::Bitmap},
         {"EmfWithoutEofRecord", emf.left(emf.size() - 20), PictureKind::Emf},
         {"EmfRecordSizePastTheEnd", patched(emf, 88 + 4, 0x7FFFFFF0), PictureKind::Emf},
         {"EmfRecordSizeZero", patched(emf, 88 + 4, 0), PictureKind::Emf},
