@@ -228,7 +228,12 @@ std::string valuesSentence(const std::string& a, const std::vector<CriticalValue
                                           : joined(roots, " y para ") + " (raíces de " +
                                                 value.factorText.report + ")");
     }
-    return joined(items, " y para ");
+    // "a = −1, para a = 0 y para a = 1"
+    std::string sentence;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        sentence += (i == 0 ? "" : i + 1 == items.size() ? " y para " : ", para ") + items[i];
+    }
+    return sentence;
 }
 
 bool anyValue(const CriticalValue&) {
