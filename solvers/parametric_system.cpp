@@ -161,21 +161,6 @@ void appendAnswer(std::vector<std::string>& lines, const PlaceAnswer& answer, in
     }
 }
 
-} // namespace
-
-bool hasParameter(const std::vector<std::vector<std::string>>& cells) {
-    for (const std::vector<std::string>& row : cells) {
-        for (const std::string& cell : row) {
-            if (mentionsParameter(cell)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-namespace {
-
 struct ReadRows {
     std::string letter;
     algebra::PolynomialRows rows;
@@ -275,6 +260,17 @@ std::vector<std::string> exclusionsOf(const std::string& a,
 }
 
 } // namespace
+
+bool hasParameter(const std::vector<std::vector<std::string>>& cells) {
+    for (const std::vector<std::string>& row : cells) {
+        for (const std::string& cell : row) {
+            if (mentionsParameter(cell)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 ParametricSystem discussParametricSystem(const std::vector<std::vector<std::string>>& cells,
                                          const NumberFormat& format, bool withSteps) {
