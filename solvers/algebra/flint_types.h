@@ -3,6 +3,7 @@
 #pragma once
 
 #include <flint/fmpq.h>
+#include <flint/fmpq_mat.h>
 #include <flint/fmpq_poly.h>
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
@@ -49,6 +50,20 @@ public:
 
 private:
     fmpz_poly_mat_t value_;
+};
+
+// A matrix of rational numbers of a size fixed at construction.
+class RationalMatrix {
+public:
+    RationalMatrix(long rows, long columns) { fmpq_mat_init(value_, rows, columns); }
+    ~RationalMatrix() { fmpq_mat_clear(value_); }
+    RationalMatrix(const RationalMatrix&) = delete;
+    RationalMatrix& operator=(const RationalMatrix&) = delete;
+    fmpq* at(long r, long c) { return fmpq_mat_entry(value_, r, c); }
+    operator fmpq_mat_struct*() { return value_; }
+
+private:
+    fmpq_mat_t value_;
 };
 
 } // namespace kova::algebra

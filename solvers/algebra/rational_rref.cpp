@@ -2,28 +2,16 @@
 // unknowns, whose operations the steps mode still shows.
 #include "solvers/algebra/rational_rref.h"
 
+#include "solvers/algebra/flint_types.h"
+
 #include <flint/flint.h>
 #include <flint/fmpq.h>
-#include <flint/fmpq_mat.h>
 
 #include <stdexcept>
 
 namespace kova::algebra {
 
 namespace {
-
-class RationalMatrix {
-public:
-    RationalMatrix(long rows, long columns) { fmpq_mat_init(value_, rows, columns); }
-    ~RationalMatrix() { fmpq_mat_clear(value_); }
-    RationalMatrix(const RationalMatrix&) = delete;
-    RationalMatrix& operator=(const RationalMatrix&) = delete;
-    fmpq* at(long r, long c) { return fmpq_mat_entry(value_, r, c); }
-    operator fmpq_mat_struct*() { return value_; }
-
-private:
-    fmpq_mat_t value_;
-};
 
 std::string text(const fmpq* value) {
     char* written = fmpq_get_str(nullptr, 10, value);
