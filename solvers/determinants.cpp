@@ -39,7 +39,8 @@ double expansionTerm(Extended minorValue, double a1k, std::size_t k) {
 // three rows six times), so every minor is worked out once, in the same operations, and looked
 // up: value[s] is the determinant of the last |s| rows restricted to the column set s. A set's
 // subsets are smaller numbers, so increasing order has them ready.
-template <std::size_t N> double firstRowExpansion(std::span<const double, N * N> a) {
+template <std::size_t N>
+double firstRowExpansion(std::span<const double, N * N> a) {
     std::array<Extended, std::size_t{1} << N> value{};
     for (unsigned s = 0; s < value.size(); ++s) {
         const auto size = static_cast<std::size_t>(std::popcount(s));

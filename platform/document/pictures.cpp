@@ -72,9 +72,9 @@ void allowPictureAllocations() {
 }
 
 // Zeros a short bitmap may be completed with: more than a photo of 12 megapixels misses unless
-// most of it is gone.
-// A 19-byte \dibitmap declaring 11008 x 5186 pixels would take 170 MB of them and seconds to
-// decode: such a file is refused as damaged.
+// most of it is gone. A 19-byte \dibitmap declaring 11008 x 5186 pixels would take 170 MB of
+// them and seconds to decode, one of 104 bytes declaring 67 million columns 600 MB: such a file
+// is refused as damaged.
 constexpr qint64 kMaxMissingBitmapBytes = 32 * 1024 * 1024;
 
 // Qt's BMP reader stops where a short file ends and leaves the rows it did not reach as whatever
@@ -116,10 +116,6 @@ std::optional<QByteArray> withAllRows(const QByteArray& bytes) {
 
 QImage decodeRaster(const QByteArray& raw, const char* format, qint64 maxPixels) {
     allowPictureAllocations();
-    // The size the header declares, checked before a short bitmap is completed: a 104-byte
-    // bitmap declaring 67 million columns was first padded with 600 MB of zeros.
-    if (tooLarge(PictureReader(raw, format).reader.size()))
-        return {};
     const std::optional<QByteArray> completed =
         qstrcmp(format, "bmp") == 0 ? withAllRows(raw) : raw;
     if (!completed)
