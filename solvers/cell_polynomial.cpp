@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace kova {
 
@@ -43,12 +42,6 @@ std::string_view letterAt(std::string_view text) {
         }
     }
     return {};
-}
-
-std::string decimal(int value) {
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, result.ptr);
 }
 
 // "tiene dos parámetros, a y b: …", with "e" before a letter read as the vowel i ("x e y").
@@ -91,7 +84,7 @@ class Reader {
 public:
     Reader(std::string_view text, const NumberFormat& format, int row, int column)
         : text_(text), format_(format),
-          cell_("La celda (" + decimal(row) + ", " + decimal(column) + ")") {}
+          cell_("La celda (" + integerText(row) + ", " + integerText(column) + ")") {}
 
     CellPolynomial read() {
         Coefficients value = expression();
@@ -191,9 +184,9 @@ private:
 
     void checkDegree(const Coefficients& value) const {
         if (static_cast<int>(value.size()) - 1 > kMaxCellDegree) {
-            refuse("tiene grado " + decimal(static_cast<int>(value.size()) - 1) + " en " +
+            refuse("tiene grado " + integerText(static_cast<int>(value.size()) - 1) + " en " +
                    parameterName() + ": cada celda puede llegar como mucho al grado " +
-                   decimal(kMaxCellDegree) + ".");
+                   integerText(kMaxCellDegree) + ".");
         }
     }
 
@@ -370,8 +363,8 @@ PolynomialGrid readPolynomialGrid(const std::vector<std::vector<std::string>>& c
             const int columnNumber = static_cast<int>(c) + 1;
             CellPolynomial cell = readCellPolynomial(cells[r][c], format, rowNumber, columnNumber);
             if (!cell.letter.empty() && !grid.letter.empty() && cell.letter != grid.letter) {
-                throw ParameterRefused("La celda (" + decimal(rowNumber) + ", " +
-                                       decimal(columnNumber) + ") " +
+                throw ParameterRefused("La celda (" + integerText(rowNumber) + ", " +
+                                       integerText(columnNumber) + ") " +
                                        twoParameters(grid.letter, cell.letter));
             }
             if (grid.letter.empty()) {

@@ -7,17 +7,10 @@
 #include "solvers/row_elimination.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace kova {
 
 namespace {
-
-std::string decimal(int value) {
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, result.ptr);
-}
 
 NumberMatrix<Fraction> exactMatrix(const TextMatrix& cells, const NumberFormat& format) {
     NumberMatrix<Fraction> a(cells.size());
@@ -67,7 +60,7 @@ void readGeneralSolution(const NumberMatrix<Fraction>& a, const std::vector<int>
                 std::find(freeColumns.begin(), freeColumns.end(), j) - freeColumns.begin());
             answer.solution.emplace_back("0");
             answer.directions[k][static_cast<std::size_t>(j)] = "1";
-            answer.generalValues.push_back("t" + decimal(static_cast<int>(k) + 1));
+            answer.generalValues.push_back("t" + integerText(static_cast<int>(k) + 1));
             continue;
         }
         const std::vector<Fraction>& pivotRow = a[static_cast<std::size_t>(row)];
@@ -80,7 +73,7 @@ void readGeneralSolution(const NumberMatrix<Fraction>& a, const std::vector<int>
                 terms.push_back(
                     {sgn(coefficient) < 0,
                      abs(coefficient) == 1 ? std::string() : fractionText(abs(coefficient)),
-                     "t" + decimal(static_cast<int>(k) + 1)});
+                     "t" + integerText(static_cast<int>(k) + 1)});
             }
         }
         answer.solution.push_back(constant);
@@ -183,8 +176,8 @@ MatrixAnswer analyseMatrixExactly(const TextMatrix& cells, const NumberFormat& f
 
 std::vector<std::string> classificationLines(const SystemAnswer& answer,
                                              const std::vector<std::string>& labels) {
-    std::vector<std::string> lines{"rango(A) = " + decimal(answer.rank),
-                                   "rango(A|b) = " + decimal(answer.rankAugmented)};
+    std::vector<std::string> lines{"rango(A) = " + integerText(answer.rank),
+                                   "rango(A|b) = " + integerText(answer.rankAugmented)};
     switch (answer.kind) {
     case SystemKind::Unique:
         lines.emplace_back("Sistema compatible determinado");
@@ -194,7 +187,7 @@ std::vector<std::string> classificationLines(const SystemAnswer& answer,
         break;
     case SystemKind::None:
         lines.emplace_back("Sistema incompatible");
-        lines.push_back("La fila " + decimal(answer.contradictionRow) + " dice 0 = 1");
+        lines.push_back("La fila " + integerText(answer.contradictionRow) + " dice 0 = 1");
         return lines;
     }
     for (std::size_t i = 0; i < answer.generalValues.size() && i < labels.size(); ++i) {
@@ -205,7 +198,7 @@ std::vector<std::string> classificationLines(const SystemAnswer& answer,
 }
 
 std::vector<std::string> inverseLines(const MatrixAnswer& answer) {
-    std::vector<std::string> lines{"rango(A) = " + decimal(answer.rank)};
+    std::vector<std::string> lines{"rango(A) = " + integerText(answer.rank)};
     if (answer.inverse.empty()) {
         lines.emplace_back("A no tiene inversa (Det A = 0)");
         return lines;

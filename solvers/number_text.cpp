@@ -331,4 +331,10 @@ std::string numberToText(double value, const NumberFormat& format) {
     return text;
 }
 
+std::string integerText(long long value) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, result.ptr);
+}
+
 } // namespace kova

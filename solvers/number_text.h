@@ -40,6 +40,9 @@ struct PlainNumberText {
 std::optional<PlainNumberText> plainNumberText(std::string_view text, const NumberFormat& format);
 std::string numberToText(double value, const NumberFormat& format);
 
+// An integer as the reports write it, whatever the locale: "-12", "3".
+std::string integerText(long long value);
+
 // textToNumber() for the solve commands: a text that is not a number raises SolveFailure.
 double convertCellText(std::string_view text, const NumberFormat& format);
 

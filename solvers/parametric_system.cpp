@@ -25,12 +25,6 @@ constexpr std::string_view kMinus = "\u2212";
 const std::string kUnclassified = "No se clasifica: el cálculo exacto en el cuerpo de ese "
                                   "polinomio sería demasiado largo para un sistema de este tamaño";
 
-std::string decimal(int value) {
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, result.ptr);
-}
-
 // Four decimals with the user's separator: "1,3247", "−0,7321".
 std::string approximationText(double value, const NumberFormat& format) {
     char digits[64];
@@ -113,7 +107,7 @@ std::vector<std::string> matrixOf(const algebra::ExpressionRows& rows, MatrixLay
 // The ranks, the kind with its reason, and the solution of one case.
 void appendAnswer(std::vector<std::string>& lines, const PlaceAnswer& answer, int unknowns,
                   const std::vector<std::string>& labels) {
-    const std::string n = decimal(unknowns);
+    const std::string n = integerText(unknowns);
     switch (answer.kind) {
     case Kind::Unique:
         lines.push_back("rango(A) = rango(A|b) = " + n + " = número de incógnitas");
@@ -121,23 +115,23 @@ void appendAnswer(std::vector<std::string>& lines, const PlaceAnswer& answer, in
         break;
     case Kind::Infinite: {
         const int freedom = unknowns - answer.rank;
-        lines.push_back("rango(A) = rango(A|b) = " + decimal(answer.rank) + " < " + n +
+        lines.push_back("rango(A) = rango(A|b) = " + integerText(answer.rank) + " < " + n +
                         " = número de incógnitas");
-        lines.push_back("Sistema compatible indeterminado con " + decimal(freedom) +
+        lines.push_back("Sistema compatible indeterminado con " + integerText(freedom) +
                         (freedom == 1 ? " grado de libertad" : " grados de libertad"));
         break;
     }
     case Kind::None:
-        lines.push_back("rango(A) = " + decimal(answer.rank) +
-                        " < rango(A|b) = " + decimal(answer.rankAugmented));
+        lines.push_back("rango(A) = " + integerText(answer.rank) +
+                        " < rango(A|b) = " + integerText(answer.rankAugmented));
         lines.emplace_back("Sistema incompatible");
-        lines.push_back("La fila " + decimal(answer.rankAugmented) +
+        lines.push_back("La fila " + integerText(answer.rankAugmented) +
                         " de la matriz reducida equivale a 0 = 1: ecuación imposible");
         return;
     }
     std::vector<std::string> names;
     for (std::size_t k = 0; k < answer.freeUnknowns.size(); ++k) {
-        names.push_back("t" + decimal(static_cast<int>(k) + 1));
+        names.push_back("t" + integerText(static_cast<int>(k) + 1));
     }
     for (std::size_t j = 0; j < answer.values.size() && j < labels.size(); ++j) {
         std::vector<Expression> factors;
@@ -150,7 +144,7 @@ void appendAnswer(std::vector<std::string>& lines, const PlaceAnswer& answer, in
     if (answer.kind == Kind::Infinite) {
         std::vector<std::string> unknownNames;
         for (int j = 1; j <= unknowns; ++j) {
-            unknownNames.push_back("x[" + decimal(j) + "]");
+            unknownNames.push_back("x[" + integerText(j) + "]");
         }
         std::string vector = "(" + joined(unknownNames, ", ") + ") = " + tuple(answer.values);
         for (std::size_t k = 0; k < names.size(); ++k) {
@@ -341,7 +335,7 @@ std::vector<std::string> parametricMatrixLines(const ParametricMatrix& matrix, b
     const std::vector<std::string> exclusions = exclusionsOf(a, discussion.critical);
     lines.push_back(exclusions.empty() ? "Para todo valor de " + a + ":"
                                        : "Si " + joined(exclusions, " y ") + ":");
-    lines.push_back("rango(A) = " + decimal(discussion.rank));
+    lines.push_back("rango(A) = " + integerText(discussion.rank));
     if (discussion.inverse.empty()) {
         lines.emplace_back("A no tiene inversa (Det A = 0)");
     } else {
@@ -359,7 +353,7 @@ std::vector<std::string> parametricMatrixLines(const ParametricMatrix& matrix, b
             lines.push_back(kUnclassified);
             continue;
         }
-        lines.push_back("rango(A) = " + decimal(discussion.critical[i].answer.rank));
+        lines.push_back("rango(A) = " + integerText(discussion.critical[i].answer.rank));
         lines.emplace_back("A no tiene inversa (Det A = 0)");
     }
     return lines;
@@ -371,13 +365,15 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
     const algebra::SystemDiscussion& discussion = system.discussion;
     const std::string& a = system.letter;
     std::vector<std::string> lines;
-    std::vector<std::string> places;     // every case, in order
-    std::vector<std::string> rankPlaces; // where a rank changes
-    std::vector<std::string> poles;      // where only the general formula fails
+    std::vector<std::string> places; // every case, in order
     for (const CriticalValue& value : discussion.critical) {
         places.push_back(criticalValueText(a, value, format));
-        (value.ranksChange ? rankPlaces : poles).push_back(places.back());
     }
+    const auto any = [&](bool (*keep)(const CriticalValue&)) {
+        return std::any_of(discussion.critical.begin(), discussion.critical.end(), keep);
+    };
+    const bool ranksChange = any(rankChanges);
+    const bool poles = any(onlyFormulaFails); // values where only the general formula fails
     const std::vector<std::string> exclusions = exclusionsOf(a, discussion.critical);
     if (discussion.square) {
         lines.insert(lines.end(), system.determinantSteps.begin(), system.determinantSteps.end());
@@ -385,7 +381,7 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
         if (discussion.determinant.report == "0") {
             lines.push_back("Det A = 0 para todo valor de " + a);
         } else if (discussion.general.rank == system.unknowns) {
-            lines.push_back(rankPlaces.empty()
+            lines.push_back(!ranksChange
                                 ? "Det A ≠ 0 para todo valor real de " + a
                                 : "Det A = 0 para " +
                                       valuesSentence(a, discussion.critical, format, rankChanges));
@@ -395,12 +391,12 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
         for (std::string& line : matrixOf(discussion.general.reduced, MatrixLayout::System)) {
             lines.push_back(std::move(line));
         }
-        lines.push_back(rankPlaces.empty()
+        lines.push_back(!ranksChange
                             ? "Los rangos no cambian con el valor de " + a
                             : "Los rangos cambian para " +
                                   valuesSentence(a, discussion.critical, format, rankChanges));
     }
-    if (!poles.empty()) {
+    if (poles) {
         lines.push_back("La solución general no vale para " +
                         valuesSentence(a, discussion.critical, format, onlyFormulaFails) +
                         ": se estudia aparte");

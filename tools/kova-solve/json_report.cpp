@@ -41,10 +41,17 @@ std::string errorDialogText() {
     return text;
 }
 
-json systemObject(const char* command, const SystemAnswer& answer) {
+// A system's status by its kind; SystemKind and algebra::Kind list the kinds in the same order.
+static_assert(static_cast<int>(SystemKind::Infinite) == static_cast<int>(algebra::Kind::Infinite) &&
+              static_cast<int>(SystemKind::None) == static_cast<int>(algebra::Kind::None));
+const char* statusOf(int kind) {
     static constexpr const char* kStatus[] = {"unique", "infinite", "none"};
+    return kStatus[kind];
+}
+
+json systemObject(const char* command, const SystemAnswer& answer) {
     json object = {{"command", command},
-                   {"status", kStatus[static_cast<int>(answer.kind)]},
+                   {"status", statusOf(static_cast<int>(answer.kind))},
                    {"equations", answer.equations},
                    {"unknowns", answer.unknowns},
                    {"rank", answer.rank},
@@ -64,11 +71,6 @@ json matrixObject(const MatrixAnswer& answer) {
             {"inverse", answer.inverse.empty() ? json(nullptr) : json(answer.inverse)}};
 }
 
-json statusOf(algebra::Kind kind) {
-    static constexpr const char* kStatus[] = {"unique", "infinite", "none"};
-    return kStatus[static_cast<int>(kind)];
-}
-
 json caseObject(const algebra::PlaceAnswer& answer) {
     const auto ascii = [](const std::vector<algebra::Expression>& values) {
         std::vector<std::string> texts;
@@ -77,7 +79,7 @@ json caseObject(const algebra::PlaceAnswer& answer) {
         }
         return texts;
     };
-    json object = {{"status", statusOf(answer.kind)},
+    json object = {{"status", statusOf(static_cast<int>(answer.kind))},
                    {"rank", answer.rank},
                    {"rank_augmented", answer.rankAugmented}};
     object["solution"] =
