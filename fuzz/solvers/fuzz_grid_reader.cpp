@@ -35,6 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(result.errors.empty() && !result.output.empty());
         break;
     case kova::exit_code::kCommandFailed:
+        if (result.errors.empty()) {
+            // A parameter the exact mode cannot discuss: its reason is the last line, no dialog.
+            check(modes.fractions && !result.output.empty() && result.output.back() == '\n');
+            break;
+        }
         check(result.errors.rfind("Error de sintaxis\n", 0) == 0);
         // Only Gauss-Jordan appends before it can fail: its echo lines.
         check(gauss ? result.output.rfind("[\n", 0) == 0 : result.output.empty());

@@ -127,6 +127,9 @@ PlaceAnswer generalAnswer(const PolynomialMatrix& m, const std::string& letter,
     PolynomialMatrix reduced(m.rows(), m.columns());
     IntegerPolynomial den;
     const long rank = fmpz_poly_mat_rref(reduced, den, m);
+    if (rank == 0) {
+        fmpz_poly_one(den); // FLINT leaves 0 there for a zero matrix
+    }
     std::vector<long> pivots;
     for (long r = 0; r < rank; ++r) {
         long c = 0;

@@ -362,6 +362,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {Kind::None}}),
     kova::test::CaseName());
 
+// A letter whose coefficient is 0 leaves a zero matrix, whose reduced form FLINT gives with a
+// zero denominator.
+TEST(ParametricSystem, ZeroCoefficientsWithALetterAreDiscussedToo) {
+    const ParametricSystem infinite =
+        discussParametricSystem({{"0a", "0", "0"}, {"0", "0", "0"}}, NumberFormat{});
+    EXPECT_EQ(infinite.discussion.general.kind, Kind::Infinite);
+    EXPECT_EQ(infinite.discussion.general.rank, 0);
+    EXPECT_TRUE(infinite.discussion.critical.empty());
+    const ParametricSystem none = discussParametricSystem({{"0a", "1"}}, NumberFormat{});
+    EXPECT_EQ(none.discussion.general.kind, Kind::None);
+    const ParametricMatrix matrix =
+        discussParametricMatrix({{"0a", "0"}, {"0", "0"}}, NumberFormat{});
+    EXPECT_EQ(matrix.discussion.rank, 0);
+    EXPECT_TRUE(matrix.discussion.inverse.empty());
+}
+
 TEST(ParametricSystem, QuadraticValuesAreWrittenWithTheirSquareRoot) {
     const auto lines = reportOf({{"1", "a", "1"}, {"a", "2a+2", "3"}});
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Det A = 0 para a = 1 − √3 y para a = 1 + √3"),

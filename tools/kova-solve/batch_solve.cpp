@@ -191,7 +191,8 @@ std::string batchUsage() {
            "                   \"Copiar como LaTeX\"\n"
            "\n"
            "Escribe las líneas que el cálculo añade al documento. Salida: 0 correcto;\n"
-           "1 el cálculo falló (el texto del diálogo de error va a la salida de errores);\n"
+           "1 el cálculo falló (el texto del diálogo de error va a la salida de errores; si\n"
+           "  una celda con parámetro no se puede discutir, el motivo es la última línea);\n"
            "2 entrada o argumentos no válidos; 3 la forma escrita no inicia ningún cálculo.\n";
 }
 
