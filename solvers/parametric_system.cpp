@@ -104,6 +104,52 @@ std::vector<std::string> matrixOf(const algebra::ExpressionRows& rows, MatrixLay
     return matrixLines(texts, layout);
 }
 
+// "las filas 1, 2 y columnas 1, 3", "la fila 2 y la columna 4"
+std::string minorPlace(const algebra::Minor& minor) {
+    const auto numbers = [](const std::vector<int>& indices) {
+        std::vector<std::string> texts;
+        for (const int i : indices) {
+            texts.push_back(integerText(i));
+        }
+        return joined(texts, ", ");
+    };
+    if (minor.rows.size() == 1) {
+        return "la fila " + numbers(minor.rows) + " y la columna " + numbers(minor.columns);
+    }
+    return "las filas " + numbers(minor.rows) + " y columnas " + numbers(minor.columns);
+}
+
+// With steps: the minor that shows each rank of one case.
+void appendRankMinors(std::vector<std::string>& lines, const PlaceAnswer& answer, int equations) {
+    const auto shown = [](const std::string& rank, const algebra::Minor& minor) {
+        std::string line =
+            rank + ": el menor de " + minorPlace(minor) + " vale " + minor.value.report + " ≠ 0";
+        if (minor.vanishesElsewhere) {
+            line += "; donde ese valor es 0 sin cambiar el rango, otro menor del mismo orden "
+                    "no lo es";
+        }
+        return line;
+    };
+    const std::string rank = integerText(answer.rank);
+    if (answer.rank == 0) {
+        lines.emplace_back("rango(A) = 0: todos los coeficientes valen 0");
+    } else {
+        lines.push_back(shown("rango(A) = " + rank, answer.rankMinor));
+    }
+    if (answer.rankAugmented > answer.rank) {
+        lines.push_back(
+            shown("rango(A|b) = " + integerText(answer.rankAugmented), answer.augmentedMinor));
+    } else if (answer.rank == 0) {
+        lines.emplace_back("rango(A|b) = 0: todos los elementos valen 0");
+    } else if (answer.rank == equations) {
+        lines.push_back("rango(A|b) = " + rank + ": el mismo menor (A|b tiene " + rank +
+                        (answer.rank == 1 ? " fila)" : " filas)"));
+    } else {
+        lines.push_back("rango(A|b) = " + rank + ": el mismo menor, y los de orden " +
+                        integerText(answer.rank + 1) + " de A|b valen 0");
+    }
+}
+
 // The ranks, the kind with its reason, and the solution of one case.
 void appendAnswer(std::vector<std::string>& lines, const PlaceAnswer& answer, int unknowns,
                   const std::vector<std::string>& labels) {
@@ -278,9 +324,10 @@ ParametricSystem discussParametricSystem(const std::vector<std::vector<std::stri
         system.determinantSteps = algebraModule().determinantSteps(coefficients, read.letter);
     }
     system.letter = read.letter;
+    system.withSteps = withSteps;
     system.equations = static_cast<int>(cells.size());
     system.unknowns = cells.empty() ? 0 : static_cast<int>(cells.front().size()) - 1;
-    system.discussion = algebraModule().discussSystem(read.rows, read.letter);
+    system.discussion = algebraModule().discussSystem(read.rows, read.letter, withSteps);
     return system;
 }
 
@@ -403,6 +450,9 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
     }
     lines.push_back(exclusions.empty() ? "Para todo valor de " + a + ":"
                                        : "Si " + joined(exclusions, " y ") + ":");
+    if (system.withSteps) {
+        appendRankMinors(lines, discussion.general, system.equations);
+    }
     appendAnswer(lines, discussion.general, system.unknowns, labels);
     for (std::size_t i = 0; i < discussion.critical.size(); ++i) {
         const CriticalValue& value = discussion.critical[i];
@@ -414,6 +464,9 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
         lines.emplace_back("Matriz escalonada reducida");
         for (std::string& line : matrixOf(value.answer.reduced, MatrixLayout::System)) {
             lines.push_back(std::move(line));
+        }
+        if (system.withSteps) {
+            appendRankMinors(lines, value.answer, system.equations);
         }
         appendAnswer(lines, value.answer, system.unknowns, labels);
     }

@@ -15,6 +15,8 @@ struct ParametricSystem {
     std::string letter;
     // With steps, for a square system: how Det A is worked out (Sarrus, expansion, …).
     std::vector<std::string> determinantSteps;
+    // With steps: every answer holds the minors that show its ranks.
+    bool withSteps = false;
     int equations = 0;
     int unknowns = 0;
     algebra::SystemDiscussion discussion;

@@ -10,7 +10,8 @@
 namespace kova::algebra {
 
 struct Entry {
-    SystemDiscussion (*discussSystem)(const PolynomialRows& rows, const std::string& letter);
+    SystemDiscussion (*discussSystem)(const PolynomialRows& rows, const std::string& letter,
+                                      bool withMinors);
     MatrixDiscussion (*discussMatrix)(const PolynomialRows& rows, const std::string& letter);
     ReducedRows (*reducedRowEchelonForm)(const std::vector<std::vector<std::string>>& rows);
     std::vector<std::string> (*determinantSteps)(const PolynomialRows& rows,

@@ -7,6 +7,7 @@
 
 #include "solvers/algebra/algebra_text.h"
 #include "solvers/algebra/field_elimination.h"
+#include "solvers/algebra/rank_minor.h"
 
 #include <arb_fmpz_poly.h>
 #include <flint/fmpz_factor.h>
@@ -24,6 +25,16 @@ namespace kova::algebra {
 namespace {
 
 using EntryText = std::function<Expression(long row, long column, bool negated)>;
+// An element of a place's field, as the coefficients of a polynomial in a root of its factor.
+using ElementText = std::function<Expression(const std::vector<mpq_class>& element)>;
+
+// The system every place is read from.
+struct Rows {
+    const PolynomialMatrix& m;            // integer rows, right-hand side last
+    const std::vector<mpz_class>& scales; // what each typed row was multiplied by
+    const std::string& letter;
+    bool withMinors;
+};
 
 Expression written(const std::function<std::string(Notation)>& write) {
     return {write(Notation::Report), write(Notation::Ascii), write(Notation::Latex)};
@@ -122,15 +133,16 @@ PlaceAnswer readAnswer(long rows, long columns, const std::vector<long>& pivots,
 
 // `denominators` receives the least common multiple of the denominators of the reduced form's
 // entries: where it vanishes, the general formula has no value.
-PlaceAnswer generalAnswer(const PolynomialMatrix& m, const std::string& letter,
-                          fmpz_poly_struct* denominators) {
+PlaceAnswer generalAnswer(const Rows& rows, fmpz_poly_struct* denominators,
+                          std::vector<long>& pivots) {
+    const PolynomialMatrix& m = rows.m;
+    const std::string& letter = rows.letter;
     PolynomialMatrix reduced(m.rows(), m.columns());
     IntegerPolynomial den;
     const long rank = fmpz_poly_mat_rref(reduced, den, m);
     if (rank == 0) {
         fmpz_poly_one(den); // FLINT leaves 0 there for a zero matrix
     }
-    std::vector<long> pivots;
     for (long r = 0; r < rank; ++r) {
         long c = 0;
         while (c < m.columns() && fmpz_poly_is_zero(reduced.at(r, c))) {
@@ -171,18 +183,37 @@ mpq_class coefficient(const fmpz_poly_struct* p, long k) {
     return value;
 }
 
-// The square-free part d of n > 0 and s with n = s²·d.
+std::vector<std::string> integerCoefficients(const fmpz_poly_struct* f) {
+    std::vector<std::string> texts;
+    for (long k = 0; k <= fmpz_poly_degree(f); ++k) {
+        texts.push_back(coefficient(f, k).get_str(10));
+    }
+    return texts;
+}
+
+// n = s²·d with d as small as the primes below 32768 and a square cofactor allow: d is
+// square-free unless n has a square of a larger prime beside other large primes. A complete
+// factorisation of a discriminant of 60 digits takes a minute; "√(p²·q)" is still exact.
 void squareFree(const mpz_class& n, mpz_class& s, mpz_class& d) {
     Integer value;
     fmpz_set_mpz(value, n.get_mpz_t());
     fmpz_factor_t factors;
     fmpz_factor_init(factors);
-    fmpz_factor(factors, value);
+    const bool complete = fmpz_factor_trial(factors, value, 3512) != 0;
     s = 1;
     d = 1;
     for (long i = 0; i < factors->num; ++i) {
         mpz_class prime;
         fmpz_get_mpz(prime.get_mpz_t(), factors->p + i);
+        if (!complete && i + 1 == factors->num) {
+            // The cofactor left by trial division.
+            if (mpz_perfect_square_p(prime.get_mpz_t()) != 0) {
+                s *= sqrt(prime);
+            } else {
+                d *= prime;
+            }
+            continue;
+        }
         mpz_class half;
         mpz_pow_ui(half.get_mpz_t(), prime.get_mpz_t(), factors->exp[i] / 2);
         s *= half;
@@ -213,9 +244,10 @@ std::vector<double> realRoots(const fmpz_poly_struct* f) {
 
 // The critical values that are roots of the irreducible factor f, if its field changes a rank
 // or, with `formulaFails`, where the general formula has no value.
-void examineFactor(const PolynomialMatrix& m, const fmpz_poly_struct* f, const PlaceAnswer& general,
-                   bool formulaFails, const std::string& letter,
-                   std::vector<CriticalValue>& critical) {
+void examineFactor(const Rows& rows, const fmpz_poly_struct* f, const PlaceAnswer& general,
+                   bool formulaFails, std::vector<CriticalValue>& critical) {
+    const PolynomialMatrix& m = rows.m;
+    const std::string& letter = rows.letter;
     const long degree = fmpz_poly_degree(f);
     std::vector<double> roots;
     if (degree >= 3) {
@@ -255,9 +287,7 @@ void examineFactor(const PolynomialMatrix& m, const fmpz_poly_struct* f, const P
     CriticalValue place;
     place.ranksChange = ranksChange;
     place.degree = static_cast<int>(fmpz_poly_degree(f));
-    for (long k = 0; k <= place.degree; ++k) {
-        place.factor.push_back(coefficient(f, k).get_str(10));
-    }
+    place.factor = integerCoefficients(f);
     const std::vector<mpq_class> factorCoefficients = coefficientsOf(f);
     place.factorText =
         written([&](Notation n) { return polynomialText(factorCoefficients, letter, n); });
@@ -271,16 +301,33 @@ void examineFactor(const PolynomialMatrix& m, const fmpz_poly_struct* f, const P
         }
         return e;
     };
-    const auto at = [&](const EntryText& entry) {
-        return readAnswer(m.rows(), m.columns(), pivots, entry);
+    // The answer with every element written by `write`.
+    const auto at = [&](const ElementText& write) {
+        PlaceAnswer answer =
+            readAnswer(m.rows(), m.columns(), pivots,
+                       [&](long r, long c, bool negated) { return write(element(r, c, negated)); });
+        if (rows.withMinors) {
+            setRankMinors(answer, m, rows.scales, pivots, f,
+                          [&](const fmpz_poly_struct* minor, const mpq_class& scale, Minor& out) {
+                              RationalPolynomial value, modulus;
+                              fmpq_poly_set_fmpz_poly(value, minor);
+                              fmpq_poly_set_fmpz_poly(modulus, f);
+                              fmpq_poly_rem(value, value, modulus);
+                              std::vector<mpq_class> e = coefficientsOf(value);
+                              for (mpq_class& x : e) {
+                                  x *= scale;
+                              }
+                              out.value = write(e);
+                          });
+        }
+        return answer;
     };
 
     if (place.degree == 1) {
         const mpq_class root = -coefficient(f, 0) / coefficient(f, 1);
         place.value = written([&](Notation n) { return rationalText(root, n); });
         place.approximation = root.get_d();
-        place.answer = at([&](long r, long c, bool negated) {
-            const std::vector<mpq_class> e = element(r, c, negated);
+        place.answer = at([&](const std::vector<mpq_class>& e) {
             const mpq_class value = e.empty() ? mpq_class(0) : e.front();
             return written([&](Notation n) { return rationalText(value, n); });
         });
@@ -310,14 +357,12 @@ void examineFactor(const PolynomialMatrix& m, const fmpz_poly_struct* f, const P
             root.value = surd({mpq_class(0), mpq_class(1)});
             root.approximation = (mpq_class(-b).get_d() + sigma * std::sqrt(discriminant.get_d())) /
                                  mpq_class(2 * a).get_d();
-            root.answer =
-                at([&](long r, long col, bool negated) { return surd(element(r, col, negated)); });
+            root.answer = at(surd);
             critical.push_back(std::move(root));
         }
         return;
     }
-    const PlaceAnswer answer = at([&](long r, long c, bool negated) {
-        const std::vector<mpq_class> e = element(r, c, negated);
+    const PlaceAnswer answer = at([&](const std::vector<mpq_class>& e) {
         return written([&](Notation n) { return polynomialText(e, letter, n); });
     });
     for (const double approximation : roots) {
@@ -328,9 +373,46 @@ void examineFactor(const PolynomialMatrix& m, const fmpz_poly_struct* f, const P
     }
 }
 
+// Whether the irreducible f has a real root.
+bool hasRealRoot(const fmpz_poly_struct* f) {
+    const long degree = fmpz_poly_degree(f);
+    if (degree == 2) {
+        const mpq_class a = coefficient(f, 2), b = coefficient(f, 1), c = coefficient(f, 0);
+        return sgn(b * b - 4 * a * c) >= 0;
+    }
+    return degree == 1 || (degree > 2 && !realRoots(f).empty());
+}
+
+// The general case's minors, once the critical values are known: a minor of the general rank
+// may vanish at a value where no rank changes, which the answer notes.
+void setGeneralMinors(const Rows& rows, const std::vector<long>& pivots,
+                      SystemDiscussion& discussion) {
+    setRankMinors(
+        discussion.general, rows.m, rows.scales, pivots, nullptr,
+        [&](const fmpz_poly_struct* minor, const mpq_class& scale, Minor& out) {
+            out.value =
+                written([&](Notation n) { return factoredText(minor, scale, rows.letter, n); });
+            if (fmpz_poly_degree(minor) < 1) {
+                return;
+            }
+            fmpz_poly_factor_t factors;
+            fmpz_poly_factor_init(factors);
+            fmpz_poly_factor(factors, minor);
+            for (long i = 0; i < factors->num && !out.vanishesElsewhere; ++i) {
+                const std::vector<std::string> factor = integerCoefficients(factors->p + i);
+                const bool critical =
+                    std::any_of(discussion.critical.begin(), discussion.critical.end(),
+                                [&](const CriticalValue& value) { return value.factor == factor; });
+                out.vanishesElsewhere = !critical && hasRealRoot(factors->p + i);
+            }
+            fmpz_poly_factor_clear(factors);
+        });
+}
+
 } // namespace
 
-SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& letter) {
+SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& letter,
+                               bool withMinors) {
     if (rows.empty() || rows.front().size() < 2) {
         throw std::invalid_argument("a system needs at least one equation and two columns");
     }
@@ -359,7 +441,9 @@ SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& le
         }
     }
     IntegerPolynomial denominators;
-    discussion.general = generalAnswer(m, letter, denominators);
+    const Rows system{m, scales, letter, withMinors};
+    std::vector<long> generalPivots;
+    discussion.general = generalAnswer(system, denominators, generalPivots);
     if (discussion.general.kind != Kind::Infinite) {
         fmpz_poly_one(denominators); // a unique solution's poles are where Det A vanishes
     }
@@ -396,7 +480,7 @@ SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& le
             IntegerPolynomial quotient;
             for (long i = 0; i < factors->num; ++i) {
                 const bool pole = fmpz_poly_divides(quotient, denominators, factors->p + i) != 0;
-                examineFactor(m, factors->p + i, discussion.general, pole, letter,
+                examineFactor(system, factors->p + i, discussion.general, pole,
                               discussion.critical);
             }
         } catch (...) {
@@ -409,6 +493,9 @@ SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& le
                      [](const CriticalValue& x, const CriticalValue& y) {
                          return x.approximation < y.approximation;
                      });
+    if (withMinors) {
+        setGeneralMinors(system, generalPivots, discussion);
+    }
     return discussion;
 }
 
@@ -418,7 +505,7 @@ MatrixDiscussion discussMatrix(const PolynomialRows& rows, const std::string& le
     for (std::vector<PolynomialText>& row : homogeneous) {
         row.push_back({"0"});
     }
-    SystemDiscussion system = discussSystem(homogeneous, letter);
+    SystemDiscussion system = discussSystem(homogeneous, letter, false);
     MatrixDiscussion matrix;
     matrix.typed = std::move(system.typed);
     for (std::vector<Expression>& row : matrix.typed) {

@@ -25,6 +25,17 @@ using ExpressionRows = std::vector<std::vector<Expression>>;
 
 enum class Kind { Unique, Infinite, None };
 
+// A minor that is not zero at its place, which shows a rank: its rows and columns (from 1) and
+// its value there. Empty (no rows) where there is none to show.
+struct Minor {
+    std::vector<int> rows;
+    std::vector<int> columns;
+    Expression value;
+    // For almost every value: true where the minor is also 0 at some real value at which no
+    // rank changes (another minor of its order is not 0 there).
+    bool vanishesElsewhere = false;
+};
+
 // A system's answer at one place: the ranks, the kind, and where it has solutions, the values
 // with every free unknown 0 and for each free unknown (from 1) the vector it adds.
 struct PlaceAnswer {
@@ -35,6 +46,10 @@ struct PlaceAnswer {
     std::vector<Expression> values;
     std::vector<int> freeUnknowns;
     ExpressionRows directions;
+    // Where minors were asked for: one of the order of rank(A), and one of rank(A|b) where
+    // that is larger.
+    Minor rankMinor;
+    Minor augmentedMinor;
 };
 
 // A value of the parameter at which a rank differs from its general value. Its place is one
@@ -54,9 +69,8 @@ struct CriticalValue {
     // degrees: empty, the value is named by `approximation` and the factor.
     Expression value;
     double approximation = 0;
-    // Degree 1: empty (the caller solves the system at `value` as it solves any exact system).
-    // Degree 2: in terms of the square root; higher degrees: polynomials in the parameter,
-    // which stands for this root.
+    // Degree 1: rational values; degree 2: in terms of the square root; higher degrees:
+    // polynomials in the parameter, which stands for this root.
     PlaceAnswer answer;
 };
 
@@ -72,8 +86,10 @@ struct SystemDiscussion {
 };
 
 // `rows` are the equations, coefficients then the right-hand side (every row as long, at least
-// two columns); `letter` names the parameter in the texts.
-SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& letter);
+// two columns); `letter` names the parameter in the texts. `withMinors` adds to every answer the
+// minors that show its ranks.
+SystemDiscussion discussSystem(const PolynomialRows& rows, const std::string& letter,
+                               bool withMinors);
 
 // A square matrix with a parameter: its determinant, its rank for almost every value with the
 // inverse there (empty where the determinant is 0 for every value), and each value where the

@@ -164,11 +164,73 @@ Kind kindOf(SystemKind kind) {
                                           : Kind::None;
 }
 
+// The determinant by elimination over the rationals.
+mpq_class determinant(std::vector<std::vector<mpq_class>> m) {
+    mpq_class result = 1;
+    for (std::size_t c = 0; c < m.size(); ++c) {
+        std::size_t pivot = c;
+        while (pivot < m.size() && m[pivot][c] == 0) {
+            ++pivot;
+        }
+        if (pivot == m.size()) {
+            return 0;
+        }
+        if (pivot != c) {
+            std::swap(m[pivot], m[c]);
+            result = -result;
+        }
+        result *= m[c][c];
+        for (std::size_t r = c + 1; r < m.size(); ++r) {
+            const mpq_class factor = m[r][c] / m[c][c];
+            for (std::size_t k = c; k < m.size(); ++k) {
+                m[r][k] -= factor * m[c][k];
+            }
+        }
+    }
+    return result;
+}
+
+// The minor named by `minor` in the rows of the system at one value.
+mpq_class minorAt(const std::vector<std::vector<std::string>>& rows, const algebra::Minor& minor) {
+    std::vector<std::vector<mpq_class>> square;
+    for (const int r : minor.rows) {
+        auto& line = square.emplace_back();
+        for (const int c : minor.columns) {
+            line.emplace_back(
+                rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+        }
+    }
+    return determinant(square);
+}
+
+// Each rank's minor has the rank's order and, in the rows at `v`, the value the answer gives,
+// which is not 0 (for the general answer, unless it says the minor vanishes elsewhere).
+void checkMinors(const std::vector<std::vector<std::string>>& rows, const PlaceAnswer& answer,
+                 const mpq_class& v, bool general) {
+    const auto check = [&](const algebra::Minor& minor, int order) {
+        ASSERT_EQ(minor.rows.size(), static_cast<std::size_t>(order)) << "a = " << v;
+        ASSERT_EQ(minor.columns.size(), static_cast<std::size_t>(order)) << "a = " << v;
+        const mpq_class value = minorAt(rows, minor);
+        EXPECT_EQ(at(minor.value, "a", v), value) << minor.value.ascii << ", a = " << v;
+        if (!general || !minor.vanishesElsewhere) {
+            EXPECT_NE(value, 0) << minor.value.ascii << ", a = " << v;
+        }
+    };
+    if (answer.rank > 0) {
+        check(answer.rankMinor, answer.rank);
+    }
+    if (answer.rankAugmented > answer.rank) {
+        check(answer.augmentedMinor, answer.rankAugmented);
+    }
+}
+
 // Checks the discussion against the exact solver at every rational critical value and at
-// values that are not critical, where the general solution must solve the system.
+// values that are not critical, where the general solution must solve the system; and the
+// minors that show each rank, by their determinants there.
 void checkBySubstitution(const Cells& cells) {
     SCOPED_TRACE(::testing::PrintToString(texts(cells)));
-    const ParametricSystem system = discussParametricSystem(texts(cells), NumberFormat{});
+    const ParametricSystem system =
+        discussParametricSystem(texts(cells), NumberFormat{}, /*withSteps=*/true);
     const PlaceAnswer& general = system.discussion.general;
     std::vector<mpq_class> critical;
     for (const algebra::CriticalValue& value : system.discussion.critical) {
@@ -184,6 +246,7 @@ void checkBySubstitution(const Cells& cells) {
         EXPECT_EQ(exact.rank != general.rank || exact.rankAugmented != general.rankAugmented,
                   value.ranksChange)
             << "a = " << v;
+        checkMinors(substituted(cells, v), value.answer, v, false);
     }
     for (int k = -3; k <= 3; ++k) {
         mpq_class v(k * 7 + 1, 5);
@@ -203,6 +266,7 @@ void checkBySubstitution(const Cells& cells) {
         }
         EXPECT_EQ(exact.rank, general.rank) << "a = " << v;
         EXPECT_EQ(exact.rankAugmented, general.rankAugmented) << "a = " << v;
+        checkMinors(rows, general, v, true);
         if (general.kind == Kind::None) {
             continue;
         }
@@ -226,9 +290,11 @@ void checkBySubstitution(const Cells& cells) {
     }
 }
 
-std::vector<std::string> reportOf(const std::vector<std::vector<std::string>>& rows) {
+std::vector<std::string> reportOf(const std::vector<std::vector<std::string>>& rows,
+                                  bool steps = false) {
     test::RecordingProviders providers;
     providers.modes.fractions = true;
+    providers.modes.steps = steps;
     providers.setRows(GridId::System, rows);
     EXPECT_EQ(gaussJordanCommand(providers, NumberFormat{}), CommandOutcome::Succeeded);
     return providers.lines();
@@ -282,6 +348,39 @@ TEST(ParametricSystem, TheWorkedExerciseHasOneCaseOfEachKind) {
         "t1, t2 ∈ ℝ"};
     EXPECT_EQ(reportOf({{"a", "1", "1", "1"}, {"1", "a", "1", "a"}, {"1", "1", "a", "a²"}}),
               expected);
+}
+
+// With steps every case shows its ranks by a minor, its value taken on the typed rows (1/2
+// below, not the 1 of the rows cleared of fractions) and, at a quadratic value, with its root.
+TEST(ParametricSystem, WithStepsAMinorShowsEachRankOfEachCase) {
+    const std::vector<std::string> lines = reportOf({{"a/2", "1", "1"}, {"1", "2", "2"}}, true);
+    const auto has = [&lines](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    };
+    EXPECT_TRUE(has("rango(A) = 2: el menor de las filas 1, 2 y columnas 1, 2 vale a − 1 ≠ 0"));
+    EXPECT_TRUE(has("rango(A|b) = 2: el mismo menor (A|b tiene 2 filas)"));
+    EXPECT_TRUE(has("rango(A) = 1: el menor de la fila 1 y la columna 1 vale 1/2 ≠ 0"));
+    EXPECT_TRUE(has("rango(A|b) = 1: el mismo menor, y los de orden 2 de A|b valen 0"));
+
+    const std::vector<std::string> quadratic =
+        reportOf({{"1", "a", "1"}, {"a", "2a+2", "3"}}, true);
+    const std::vector<std::string> expected{
+        "Si a = 1 − √3:",
+        "Matriz escalonada reducida",
+        "[",
+        "1 1−√3 0 ",
+        "0 0 1 ",
+        "]",
+        "rango(A) = 1: el menor de la fila 1 y la columna 1 vale 1 ≠ 0",
+        "rango(A|b) = 2: el menor de las filas 1, 2 y columnas 1, 3 vale 2 + √3 ≠ 0",
+        "rango(A) = 1 < rango(A|b) = 2"};
+    const auto from = std::find(quadratic.begin(), quadratic.end(), expected.front());
+    ASSERT_NE(from, quadratic.end());
+    EXPECT_EQ(std::vector<std::string>(from, from + static_cast<long>(expected.size())), expected);
+    // Without steps, no minor.
+    for (const std::string& line : reportOf({{"a/2", "1", "1"}, {"1", "2", "2"}})) {
+        EXPECT_EQ(line.find("el menor"), std::string::npos) << line;
+    }
 }
 
 struct TrapCase {
@@ -383,6 +482,26 @@ TEST(ParametricSystem, QuadraticValuesAreWrittenWithTheirSquareRoot) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Det A = 0 para a = 1 − √3 y para a = 1 + √3"),
               lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Si a = 1 + √3:"), lines.end());
+}
+
+// The square root's radicand comes from trial division: a product of two primes of 30 digits
+// stays whole, a square of one leaves the root.
+TEST(ParametricSystem, AQuadraticWithLargePrimesInItsDiscriminantIsWrittenWithoutFactoringIt) {
+    const std::string p = "100000000000000000000000012349";
+    const std::string pq = "30000000000000000000000003787000000000000000000000010163227";
+    const auto values = [](const std::string& cell) {
+        std::vector<std::string> texts;
+        for (const algebra::CriticalValue& value :
+             discussParametricSystem({{cell, "1"}}, NumberFormat{}).discussion.critical) {
+            texts.push_back(value.value.ascii);
+        }
+        return texts;
+    };
+    EXPECT_EQ(values("a^2-" + pq),
+              (std::vector<std::string>{"-sqrt(" + pq + ")", "sqrt(" + pq + ")"}));
+    const std::string twiceSquare = "20000000000000000000000004939600000000000000000000304995602";
+    EXPECT_EQ(values("a^2-" + twiceSquare),
+              (std::vector<std::string>{"-" + p + "*sqrt(2)", p + "*sqrt(2)"}));
 }
 
 TEST(ParametricSystem, ACubicValueIsNamedByItsDecimalsAndItsFactor) {
