@@ -51,9 +51,10 @@ TEST(HeapRoom, GrowsTheHeapAtOnceIntoHugePagesOverFreeMemory) {
     {
         const kova::platform::HeapRoom room(kRoom);
         // The room less what was free at the heap's top before.
-        EXPECT_GE(std::uintptr_t(sbrk(0)) - before, kRoom - kRoom / 8);
-        EXPECT_GE(hugeAdvisedHeapBytes(),
-                  kRoom - 2 * 1024 * 1024); // from the first whole huge page
+        const std::size_t grown = std::uintptr_t(sbrk(0)) - before;
+        EXPECT_GE(grown, kRoom - kRoom / 8);
+        // What it grew by, from the first whole huge page.
+        EXPECT_GE(hugeAdvisedHeapBytes(), grown - 2 * 1024 * 1024);
         // The room serves ordinary allocations.
         std::vector<char*> pieces;
         for (int i = 0; i < 1000; ++i) {
