@@ -5,6 +5,7 @@
 #include "solvers/command_frame.h"
 #include "solvers/commands.h"
 #include "solvers/exact_analysis.h"
+#include "solvers/exam_text.h"
 #include "solvers/gauss_jordan.h"
 #include "solvers/grid_providers.h"
 #include "solvers/parametric_system.h"
@@ -167,8 +168,10 @@ Fraction exactDeterminant(const NumberMatrix<Fraction>& a) {
 }
 
 // Delta =, x =, y =, z = with their values, and the determinants before them in the steps mode.
-// Exactly, a Delta of 0 is followed by the system's classification instead of the unknowns.
+// Exactly, Δ = and the values with the minus sign, the system classified after Δ, and a Δ of 0
+// followed by the system's classification by Gauss-Jordan instead of the unknowns.
 struct CramerResult {
+    bool exact = false;
     std::vector<std::string> parametric; // a system with a parameter: its discussion, alone
     std::vector<std::string> steps;
     std::array<std::string, 4> values; // Delta, x, y, z
@@ -203,9 +206,12 @@ std::vector<std::string> singularClassification(const CellGrid& block, int unkno
                                            GridId::Determinant, unknowns, unknowns + 1);
     StepLog steps;
     const SystemAnswer answer = solveSystemExactly(cells, format, withSteps ? &steps : nullptr);
-    std::vector<std::string> lines = steps.finishedLines();
-    lines.emplace_back(kGaussJordanHeading);
-    for (std::string& line : matrixLines(answer.reduced, MatrixLayout::System)) {
+    std::vector<std::string> lines{"Δ = 0: no se puede aplicar la regla de Cramer"};
+    for (std::string& line : withMinusSign(steps.finishedLines())) {
+        lines.push_back(std::move(line));
+    }
+    lines.emplace_back(kReducedFormHeading);
+    for (std::string& line : withMinusSign(matrixLines(answer.reduced, MatrixLayout::System))) {
         lines.push_back(std::move(line));
     }
     const std::vector<std::string> labels(kValueLabels.begin() + 1,
@@ -233,11 +239,13 @@ CramerResult exactCramer(const CellGrid& block, int unknowns, const NumberFormat
         systemMatrix<Fraction>(block, unknowns, exactCellValue, format);
     const Fraction delta = checkedFraction(exactDeterminant(cramerMatrix(system, -1)));
     CramerResult result;
+    result.exact = true;
     std::array<std::string, 4> determinants{fractionText(delta)};
-    result.values[0] = determinants[0];
+    result.values[0] = withMinusSign(determinants[0]);
     if (sgn(delta) == 0) {
         if (withSteps) {
-            result.steps = determinantSteps(system, determinants, FractionArithmetic{}, 1);
+            result.steps =
+                withMinusSign(determinantSteps(system, determinants, FractionArithmetic{}, 1));
         }
         result.classification = singularClassification(block, unknowns, format, withSteps);
         return result;
@@ -246,10 +254,11 @@ CramerResult exactCramer(const CellGrid& block, int unknowns, const NumberFormat
         const Fraction numerator = checkedFraction(exactDeterminant(cramerMatrix(system, i)));
         determinants[static_cast<std::size_t>(i) + 1] = fractionText(numerator);
         result.values[static_cast<std::size_t>(i) + 1] =
-            fractionText(checkedFraction(Fraction(numerator / delta)));
+            withMinusSign(fractionText(checkedFraction(Fraction(numerator / delta))));
     }
     if (withSteps) {
-        result.steps = determinantSteps(system, determinants, FractionArithmetic{}, unknowns + 1);
+        result.steps = withMinusSign(
+            determinantSteps(system, determinants, FractionArithmetic{}, unknowns + 1));
     }
     return result;
 }
@@ -318,8 +327,13 @@ CommandOutcome cramerCommand(int unknowns, Providers& providers, const NumberFor
         }
         const int values = result.classification.empty() ? unknowns + 1 : 1;
         for (int i = 0; i < values; ++i) {
-            providers.appendLine(kValueLabels[static_cast<std::size_t>(i)]);
+            providers.appendLine(
+                i == 0 && result.exact ? "Δ =" : kValueLabels[static_cast<std::size_t>(i)]);
             providers.appendLine(result.values[static_cast<std::size_t>(i)]);
+            if (i == 0 && result.exact && result.classification.empty()) {
+                // Δ ≠ 0: both ranks are the number of unknowns.
+                providers.appendLine(roucheFrobeniusLine(unknowns, unknowns, unknowns));
+            }
         }
         for (const std::string& line : result.classification) {
             providers.appendLine(line);

@@ -6,6 +6,7 @@
 #include "solvers/commands.h"
 #include "solvers/determinants.h"
 #include "solvers/exact_analysis.h"
+#include "solvers/exam_text.h"
 #include "solvers/parametric_system.h"
 #include "solvers/row_elimination.h"
 
@@ -80,11 +81,24 @@ std::vector<std::string> rankAndInverse(int order, const std::vector<std::string
     StepLog steps;
     const MatrixAnswer answer =
         analyseMatrixExactly(textRows(texts, order), format, withSteps ? &steps : nullptr);
-    std::vector<std::string> lines = steps.finishedLines();
+    std::vector<std::string> lines = withMinusSign(steps.finishedLines());
     for (std::string& line : inverseLines(answer)) {
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+// "Det A = (−1)^1 · producto de la diagonal = (−1)^1 · 2 · (−1/2) · 3 = 3": how the triangular
+// form's diagonal and the exchanges that led to it give the determinant.
+std::string diagonalProductLine(int exchanges, const NumberMatrix<Fraction>& triangular,
+                                const Fraction& determinant) {
+    const std::string sign = "(-1)^" + integerText(exchanges);
+    std::string line = "Det A = " + sign + " · producto de la diagonal = " + sign;
+    for (std::size_t k = 0; k < triangular.size(); ++k) {
+        const Fraction& d = triangular[k][k];
+        line += " · " + (sgn(d) < 0 ? "(" + fractionText(d) + ")" : fractionText(d));
+    }
+    return withMinusSign(line + " = " + fractionText(determinant));
 }
 
 // The exact value by elimination, which also gives the steps; with a parameter, the determinant
@@ -105,15 +119,21 @@ DeterminantResult exactDeterminant(int order, const std::vector<std::string>& te
     const FractionArithmetic arithmetic;
     NumberMatrix<Fraction> a = squareMatrix<Fraction>(order, texts, exactCellValue, format);
     StepLog steps;
-    const bool negated = triangulate(a, arithmetic, steps);
-    Fraction determinant = negated ? -1 : 1;
+    const int exchanges = triangulate(a, arithmetic, steps);
+    Fraction determinant = exchanges % 2 != 0 ? -1 : 1;
     for (int k = 0; k < order; ++k) {
         determinant *= a[k][k];
     }
     DeterminantResult result;
-    result.value = fractionText(checkedFraction(determinant));
+    result.value = withMinusSign(fractionText(checkedFraction(determinant)));
     if (withSteps) {
-        result.steps = steps.finishedLines();
+        result.steps = withMinusSign(steps.finishedLines());
+        // The product closes the steps, before the blank line that ends them.
+        const auto end = result.steps.empty() ? result.steps.end() : result.steps.end() - 1;
+        result.steps.insert(end, diagonalProductLine(exchanges, a, determinant));
+        if (result.steps.size() == 1) {
+            result.steps.emplace_back();
+        }
     }
     if (modes.inverse) {
         result.after = rankAndInverse(order, texts, format, withSteps);

@@ -4,6 +4,7 @@
 
 #include "solvers/exact_algebra.h"
 #include "solvers/exact_gauss_jordan.h"
+#include "solvers/exam_text.h"
 #include "solvers/row_elimination.h"
 
 #include <algorithm>
@@ -148,7 +149,7 @@ MatrixAnswer analyseMatrixExactly(const TextMatrix& cells, const NumberFormat& f
 
     NumberMatrix<Fraction> triangular = a;
     StepLog unused;
-    Fraction determinant = triangulate(triangular, FractionArithmetic{}, unused) ? -1 : 1;
+    Fraction determinant = triangulate(triangular, FractionArithmetic{}, unused) % 2 ? -1 : 1;
     for (int k = 0; k < n; ++k) {
         determinant *= triangular[static_cast<std::size_t>(k)][static_cast<std::size_t>(k)];
     }
@@ -160,7 +161,16 @@ MatrixAnswer analyseMatrixExactly(const TextMatrix& cells, const NumberFormat& f
             augmented[static_cast<std::size_t>(r)].emplace_back(r == c ? 1 : 0);
         }
     }
-    const std::vector<int> pivots = reduceToEchelonForm(augmented, steps);
+    if (steps) {
+        // The steps start from (A | I), as on paper.
+        TextMatrix start = texts(augmented);
+        for (std::vector<std::string>& row : start) {
+            row.insert(row.begin() + n, "|");
+        }
+        steps->addOperation("(A | I)");
+        steps->closeGroup(matrixLines(start, MatrixLayout::System));
+    }
+    const std::vector<int> pivots = reduceToEchelonForm(augmented, steps, n);
     answer.rank =
         static_cast<int>(std::count_if(pivots.begin(), pivots.end(), [n](int c) { return c < n; }));
     if (answer.rank == n) {
@@ -176,23 +186,25 @@ MatrixAnswer analyseMatrixExactly(const TextMatrix& cells, const NumberFormat& f
 
 std::vector<std::string> classificationLines(const SystemAnswer& answer,
                                              const std::vector<std::string>& labels) {
-    std::vector<std::string> lines{"rango(A) = " + integerText(answer.rank),
-                                   "rango(A|b) = " + integerText(answer.rankAugmented)};
-    switch (answer.kind) {
-    case SystemKind::Unique:
-        lines.emplace_back("Sistema compatible determinado");
-        break;
-    case SystemKind::Infinite:
-        lines.emplace_back("Sistema compatible indeterminado");
-        break;
-    case SystemKind::None:
-        lines.emplace_back("Sistema incompatible");
-        lines.push_back("La fila " + integerText(answer.contradictionRow) + " dice 0 = 1");
+    std::vector<std::string> lines{
+        roucheFrobeniusLine(answer.rank, answer.rankAugmented, answer.unknowns)};
+    std::vector<std::string> unknowns;
+    for (const std::string& label : labels) {
+        unknowns.push_back(unknownOfLabel(label));
+    }
+    if (answer.kind == SystemKind::None) {
+        lines.push_back(impossibleEquationLine(answer.contradictionRow, unknowns));
         return lines;
     }
     for (std::size_t i = 0; i < answer.generalValues.size() && i < labels.size(); ++i) {
         lines.push_back(labels[i]);
-        lines.push_back(answer.generalValues[i]);
+        lines.push_back(withMinusSign(answer.generalValues[i]));
+    }
+    if (answer.kind == SystemKind::Infinite) {
+        for (std::string& line :
+             vectorSolutionLines(unknowns, answer.solution, answer.directions)) {
+            lines.push_back(std::move(line));
+        }
     }
     return lines;
 }
@@ -205,7 +217,7 @@ std::vector<std::string> inverseLines(const MatrixAnswer& answer) {
     }
     lines.emplace_back("A\u207B\u00B9 ="); // A⁻¹
     for (std::string& line : matrixLines(answer.inverse, MatrixLayout::Determinant)) {
-        lines.push_back(std::move(line));
+        lines.push_back(withMinusSign(line));
     }
     return lines;
 }

@@ -68,9 +68,9 @@ struct MatrixAnswer {
 MatrixAnswer analyseMatrixExactly(const TextMatrix& cells, const NumberFormat& format,
                                   StepLog* steps = nullptr);
 
-// The lines a report gives after the reduced matrix: the ranks, the kind, then the values (each
-// after its label), the general solution, or the row that says the system has none. `labels`
-// holds one label line per unknown ("x[1] =" or "x =").
+// The lines a report gives after the reduced matrix: the Rouché–Frobenius conclusion, then the
+// values (each after its label) and the general solution as a vector, or the impossible
+// equation. `labels` holds one label line per unknown ("x[1] =" or "x =").
 std::vector<std::string> classificationLines(const SystemAnswer& answer,
                                              const std::vector<std::string>& labels);
 

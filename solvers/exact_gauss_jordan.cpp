@@ -67,9 +67,10 @@ ScaledRow scaledRow(const std::vector<Fraction>& values) {
 
 class ExactGaussJordan {
 public:
-    ExactGaussJordan(NumberMatrix<Fraction>& a, StepLog* steps)
+    ExactGaussJordan(NumberMatrix<Fraction>& a, StepLog* steps, int barAfter)
         : a_(a), rows_(static_cast<int>(a.size())),
-          columns_(a.empty() ? 0 : static_cast<int>(a.front().size())), steps_(steps) {
+          columns_(a.empty() ? 0 : static_cast<int>(a.front().size())), steps_(steps),
+          barAfter_(barAfter) {
         rowsOf_.reserve(a.size());
         for (const std::vector<Fraction>& values : a) {
             rowsOf_.push_back(scaledRow(values));
@@ -226,6 +227,9 @@ private:
                 std::vector<std::string>& texts = shown_[static_cast<std::size_t>(r)];
                 if (texts.empty() && columns_ > 0) {
                     for (int c = 0; c < columns_; ++c) {
+                        if (barAfter_ > 0 && c == barAfter_) {
+                            texts.emplace_back("|");
+                        }
                         texts.push_back(fractionText(row(r).value(static_cast<std::size_t>(c))));
                     }
                 }
@@ -238,6 +242,7 @@ private:
     int rows_;
     int columns_;
     StepLog* steps_;
+    int barAfter_;
     std::vector<ScaledRow> rowsOf_;
     // With steps: each row's values as the matrix after a group shows them; empty once changed.
     std::vector<std::vector<std::string>> shown_;
@@ -247,8 +252,8 @@ private:
 
 } // namespace
 
-std::vector<int> reduceToEchelonForm(NumberMatrix<Fraction>& a, StepLog* steps) {
-    return ExactGaussJordan(a, steps).run();
+std::vector<int> reduceToEchelonForm(NumberMatrix<Fraction>& a, StepLog* steps, int barAfter) {
+    return ExactGaussJordan(a, steps, barAfter).run();
 }
 
 } // namespace kova

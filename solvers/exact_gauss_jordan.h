@@ -19,7 +19,8 @@ namespace kova {
 // Returns the pivot column of each pivot row, in row order; the rows after them are zero.
 // Raises FractionLimitExceeded where a value left by a group of operations (the matrix the
 // steps show) grows past the digit limit. With `steps`, logs the operations of each pivot
-// (forward) and of each row (backward) with the matrix after them.
-std::vector<int> reduceToEchelonForm(NumberMatrix<Fraction>& a, StepLog* steps);
+// (forward) and of each row (backward) with the matrix after them, a bar after its first
+// `barAfter` columns where that is not 0 ((A | I) for an inverse).
+std::vector<int> reduceToEchelonForm(NumberMatrix<Fraction>& a, StepLog* steps, int barAfter = 0);
 
 } // namespace kova

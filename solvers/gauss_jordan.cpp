@@ -7,6 +7,7 @@
 #include "solvers/command_frame.h"
 #include "solvers/commands.h"
 #include "solvers/exact_analysis.h"
+#include "solvers/exam_text.h"
 #include "solvers/extended.h"
 #include "solvers/parametric_system.h"
 #include "solvers/row_elimination.h"
@@ -148,13 +149,13 @@ bool reportExactly(Providers& providers, const std::vector<std::string>& texts, 
     } catch (const FractionLimitExceeded&) {
         return false;
     }
-    appendLines(providers, steps.finishedLines());
+    appendLines(providers, withMinusSign(steps.finishedLines()));
     if (m < 2) {
         appendResult(providers, answer.reduced);
         return true;
     }
-    providers.appendLine(std::string(kGaussJordanHeading));
-    appendLines(providers, matrixLines(answer.reduced, MatrixLayout::System));
+    providers.appendLine(std::string(kReducedFormHeading));
+    appendLines(providers, withMinusSign(matrixLines(answer.reduced, MatrixLayout::System)));
     appendLines(providers, classificationLines(answer, labels));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "solvers/cell_grid.h"
 #include "solvers/commands.h"
 #include "solvers/exact_analysis.h"
+#include "solvers/exam_text.h"
 #include "solvers/failure.h"
 #include "solvers/gauss_jordan.h"
 #include "solvers/parametric_latex.h"
@@ -188,22 +189,97 @@ labelledValues(const std::vector<std::string>& lines, std::size_t from) {
     return values;
 }
 
-// What follows a system's reduced matrix (or Cramer's Delta): the values, or the ranks and the
-// kind with the general solution.
-std::string systemResult(const std::vector<std::string>& lines, std::size_t from) {
+// A line of an exact report as a formula: "rango(A) = rango(A|b) = 2 < 3 = número de
+// incógnitas", "0·x[1] + 0·x[2] = 1", "(x[1], x[2]) = (1/2, 0) + t1·(−3/2, 1)", "t1 ∈ ℝ".
+std::string latexFormula(std::string_view text) {
+    static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
+        {"rango", "\\operatorname{rango}"},
+        {"número de incógnitas", "\\text{número de incógnitas}"},
+        {"\u2212", "-"},
+        {"\u00B7", " "},
+        {"\u2208", "\\in"},
+        {"\u211D", "\\mathbb{R}"},
+    };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string latex;
+    while (!text.empty()) {
+        const auto word = std::find_if(std::begin(kWords), std::end(kWords),
+                                       [&](const auto& w) { return startsWith(text, w.first); });
+        if (word != std::end(kWords)) {
+            latex += word->second;
+            text.remove_prefix(word->first.size());
+        } else if (startsWith(text, "x[") && text.find(']') != std::string_view::npos) {
+            const std::size_t close = text.find(']');
+            latex += "x_{" + std::string(text.substr(2, close - 2)) + "}";
+            text.remove_prefix(close + 1);
+        } else if (text.front() == 't' && text.size() > 1 && isDigit(text[1])) {
+            std::size_t end = 1;
+            while (end < text.size() && isDigit(text[end])) {
+                ++end;
+            }
+            latex += "t_{" + std::string(text.substr(1, end - 1)) + "}";
+            text.remove_prefix(end);
+        } else if (isDigit(text.front())) {
+            std::size_t end = 0;
+            while (end < text.size() && (isDigit(text[end]) || text[end] == '/')) {
+                ++end;
+            }
+            latex += latexNumber(text.substr(0, end));
+            text.remove_prefix(end);
+        } else {
+            latex += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return latex;
+}
+
+// The rows of the matrix a report shows after its heading at `heading`: "[", a line a row, "]".
+TextMatrix reportedMatrix(const std::vector<std::string>& lines, std::size_t heading, int rows) {
+    TextMatrix matrix;
+    for (std::size_t r = 0; r < static_cast<std::size_t>(rows); ++r) {
+        matrix.push_back(words(lines.at(heading + 2 + r)));
+    }
+    return matrix;
+}
+
+// What follows a system's reduced matrix `reduced` (or Cramer's Delta): the values, or the
+// Rouché–Frobenius conclusion with the values and the general solution, or the reduced row
+// whose equation is impossible.
+std::string systemResult(const std::vector<std::string>& lines, std::size_t from,
+                         const TextMatrix& reduced) {
     if (from >= lines.size() || !startsWith(lines[from], "rango(A) = ")) {
         return valueLines(labelledValues(lines, from));
     }
+    const std::string& conclusion = lines[from];
+    const std::size_t colon = conclusion.find(": ");
     std::string text =
-        display("\\operatorname{rango}(A) = " + lines[from].substr(11) +
-                ", \\quad \\operatorname{rango}(A|b) = " + lines.at(from + 1).substr(13));
-    text += lines.at(from + 2) + "\n";
-    if (startsWith(lines.at(from + 3), "La fila ")) {
-        const std::string& said = lines[from + 3];
-        const std::size_t says = said.find(" dice ");
-        return text + "\n" + said.substr(0, says) + " dice $" + said.substr(says + 6) + "$.\n";
+        display(latexFormula(conclusion.substr(0, colon))) + conclusion.substr(colon + 2) + ".\n";
+    if (from + 1 < lines.size() && startsWith(lines[from + 1], "La fila ")) {
+        // "La fila 3 equivale a 0·x[1] + 0·x[2] = 1: ecuación imposible"
+        const std::string& said = lines[from + 1];
+        const std::size_t says = said.find(" equivale a ");
+        const std::size_t end = said.rfind(": ");
+        const std::size_t row = std::stoul(said.substr(8, says - 8));
+        return text + "\n" + said.substr(0, says) + " de la matriz escalonada reducida,\n" +
+               display(augmentedMatrix({reduced.at(row - 1)})) + "equivale a $" +
+               latexFormula(said.substr(says + 12, end - says - 12)) +
+               "$: " + said.substr(end + 2) + ".\n";
     }
-    return text + valueLines(labelledValues(lines, from + 3));
+    const auto values = labelledValues(lines, from + 1);
+    text += valueLines(values);
+    const std::size_t vector = from + 1 + 2 * values.size();
+    if (vector + 1 < lines.size() && startsWith(lines[vector], "(")) {
+        text +=
+            display(latexFormula(lines[vector]) + ", \\quad " + latexFormula(lines[vector + 1]));
+    }
+    return text;
+}
+
+// The heading of the reduced matrix: the exact report's, else the standard one's.
+std::size_t reducedFormHeading(const std::vector<std::string>& lines) {
+    const std::size_t exact = lastIndexOf(lines, std::string(kReducedFormHeading));
+    return exact < lines.size() ? exact : lastIndexOf(lines, std::string(kGaussJordanHeading));
 }
 
 std::string determinantLatex(const Providers& cells, int order,
@@ -319,10 +395,10 @@ std::optional<std::string> latexReport(GridId grid, const Providers& cells, Repo
         if (gaussJordanCommand(run, format) != CommandOutcome::Succeeded || size.columns < 2) {
             return std::nullopt;
         }
-        const std::size_t heading = lastIndexOf(run.lines, kGaussJordanHeading);
+        const std::size_t heading = reducedFormHeading(run.lines);
         const std::size_t result = heading + static_cast<std::size_t>(size.rows) + 3;
         return display(augmentedMatrix(readTextBlock(cells, grid, size.rows, size.columns))) +
-               systemResult(run.lines, result);
+               systemResult(run.lines, result, reportedMatrix(run.lines, heading, size.rows));
     }
     const DeterminantGridCommand command = detectDeterminantGridCommand(cells);
     if (command == DeterminantGridCommand::None ||
@@ -333,14 +409,23 @@ std::optional<std::string> latexReport(GridId grid, const Providers& cells, Repo
         return determinantLatex(cells, countFilledDown(cells, grid, 1, 6), run.lines);
     }
     const int unknowns = command == DeterminantGridCommand::Cramer2 ? 2 : 3;
-    const std::size_t delta = lastIndexOf(run.lines, "Delta =");
+    // "Δ =" in the exact report.
+    const std::size_t delta =
+        std::min(lastIndexOf(run.lines, "Delta ="), lastIndexOf(run.lines, "Δ ="));
     std::string text =
         display(augmentedMatrix(readTextBlock(cells, grid, unknowns, unknowns + 1))) +
         display("\\Delta = " + latexValue(run.lines.at(delta + 1)));
-    const std::size_t heading = lastIndexOf(run.lines, kGaussJordanHeading);
-    return text + systemResult(run.lines, heading < run.lines.size()
-                                              ? heading + static_cast<std::size_t>(unknowns) + 3
-                                              : delta + 2);
+    if (delta + 2 < run.lines.size() && startsWith(run.lines[delta + 2], "Δ = 0: ")) {
+        text +=
+            "$\\Delta = 0$: " + run.lines[delta + 2].substr(std::string_view("Δ = 0: ").size()) +
+            ".\n";
+    }
+    const std::size_t heading = reducedFormHeading(run.lines);
+    if (heading < run.lines.size()) {
+        return text + systemResult(run.lines, heading + static_cast<std::size_t>(unknowns) + 3,
+                                   reportedMatrix(run.lines, heading, unknowns));
+    }
+    return text + systemResult(run.lines, delta + 2, {});
 }
 
 } // namespace kova

@@ -3,6 +3,7 @@
 
 #include "solvers/cell_polynomial.h"
 #include "solvers/exact_algebra.h"
+#include "solvers/exam_text.h"
 #include "solvers/fraction.h"
 #include "solvers/row_steps.h"
 
@@ -81,14 +82,6 @@ std::string combinationText(const Expression& constant, const std::vector<Expres
     return text.empty() ? "0" : text;
 }
 
-std::string tuple(const std::vector<Expression>& values) {
-    std::vector<std::string> texts;
-    for (const Expression& value : values) {
-        texts.push_back(value.report);
-    }
-    return "(" + joined(texts, ", ") + ")";
-}
-
 // A matrix of expressions: each entry without its inner blanks, as the layout separates the
 // entries by blanks ("(a+1)/(a−1) −1/(a−1)").
 std::vector<std::string> matrixOf(const algebra::ExpressionRows& rows, MatrixLayout layout) {
@@ -153,26 +146,13 @@ void appendRankMinors(std::vector<std::string>& lines, const PlaceAnswer& answer
 // The ranks, the kind with its reason, and the solution of one case.
 void appendAnswer(std::vector<std::string>& lines, const PlaceAnswer& answer, int unknowns,
                   const std::vector<std::string>& labels) {
-    const std::string n = integerText(unknowns);
-    switch (answer.kind) {
-    case Kind::Unique:
-        lines.push_back("rango(A) = rango(A|b) = " + n + " = número de incógnitas");
-        lines.emplace_back("Sistema compatible determinado");
-        break;
-    case Kind::Infinite: {
-        const int freedom = unknowns - answer.rank;
-        lines.push_back("rango(A) = rango(A|b) = " + integerText(answer.rank) + " < " + n +
-                        " = número de incógnitas");
-        lines.push_back("Sistema compatible indeterminado con " + integerText(freedom) +
-                        (freedom == 1 ? " grado de libertad" : " grados de libertad"));
-        break;
+    lines.push_back(roucheFrobeniusLine(answer.rank, answer.rankAugmented, unknowns));
+    std::vector<std::string> unknownNames;
+    for (const std::string& label : labels) {
+        unknownNames.push_back(unknownOfLabel(label));
     }
-    case Kind::None:
-        lines.push_back("rango(A) = " + integerText(answer.rank) +
-                        " < rango(A|b) = " + integerText(answer.rankAugmented));
-        lines.emplace_back("Sistema incompatible");
-        lines.push_back("La fila " + integerText(answer.rankAugmented) +
-                        " de la matriz reducida equivale a 0 = 1: ecuación imposible");
+    if (answer.kind == Kind::None) {
+        lines.push_back(impossibleEquationLine(answer.rankAugmented, unknownNames));
         return;
     }
     std::vector<std::string> names;
@@ -188,16 +168,21 @@ void appendAnswer(std::vector<std::string>& lines, const PlaceAnswer& answer, in
         lines.push_back(combinationText(answer.values[j], factors, names));
     }
     if (answer.kind == Kind::Infinite) {
-        std::vector<std::string> unknownNames;
-        for (int j = 1; j <= unknowns; ++j) {
-            unknownNames.push_back("x[" + integerText(j) + "]");
+        const auto texts = [](const std::vector<Expression>& values) {
+            std::vector<std::string> result;
+            for (const Expression& value : values) {
+                result.push_back(value.report);
+            }
+            return result;
+        };
+        std::vector<std::vector<std::string>> directions;
+        for (const std::vector<Expression>& direction : answer.directions) {
+            directions.push_back(texts(direction));
         }
-        std::string vector = "(" + joined(unknownNames, ", ") + ") = " + tuple(answer.values);
-        for (std::size_t k = 0; k < names.size(); ++k) {
-            vector += " + " + names[k] + "·" + tuple(answer.directions[k]);
+        for (std::string& line :
+             vectorSolutionLines(unknownNames, texts(answer.values), directions)) {
+            lines.push_back(std::move(line));
         }
-        lines.push_back(vector);
-        lines.push_back(joined(names, ", ") + " ∈ ℝ");
     }
 }
 
@@ -434,7 +419,7 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
                                       valuesSentence(a, discussion.critical, format, rankChanges));
         }
     } else {
-        lines.push_back("Matriz escalonada reducida para " + a + " genérico");
+        lines.push_back(std::string(kReducedFormHeading) + " para " + a + " genérico");
         for (std::string& line : matrixOf(discussion.general.reduced, MatrixLayout::System)) {
             lines.push_back(std::move(line));
         }
@@ -461,7 +446,7 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
             lines.push_back(kUnclassified);
             continue;
         }
-        lines.emplace_back("Matriz escalonada reducida");
+        lines.emplace_back(kReducedFormHeading);
         for (std::string& line : matrixOf(value.answer.reduced, MatrixLayout::System)) {
             lines.push_back(std::move(line));
         }

@@ -88,14 +88,14 @@ std::string reductionLine(int target, int source, const typename Arithmetic::Num
 // row (exchanged into place), and each row below with a non-zero element in that column
 // subtracts the multiple of it that makes the element zero. A column without such a row is left
 // as it is (the determinant is 0). The operations of each column are logged with the matrix
-// after them, in the determinant's layout. Returns whether the rows were exchanged an odd
-// number of times.
+// after them, in the determinant's layout; an exchange says that it changes the sign. Returns
+// the number of exchanges.
 template <class Arithmetic>
-bool triangulate(NumberMatrix<typename Arithmetic::Number>& a, const Arithmetic& arithmetic,
-                 StepLog& steps) {
+int triangulate(NumberMatrix<typename Arithmetic::Number>& a, const Arithmetic& arithmetic,
+                StepLog& steps) {
     using Number = typename Arithmetic::Number;
     const int n = static_cast<int>(a.size());
-    bool negated = false;
+    int exchanges = 0;
     for (int k = 0; k < n; ++k) {
         int pivotRow = k;
         while (pivotRow < n && arithmetic.isZero(a[pivotRow][k])) {
@@ -106,8 +106,8 @@ bool triangulate(NumberMatrix<typename Arithmetic::Number>& a, const Arithmetic&
         }
         if (pivotRow != k) {
             std::swap(a[pivotRow], a[k]);
-            negated = !negated;
-            steps.addOperation(swapRowsLine(k + 1, pivotRow + 1));
+            ++exchanges;
+            steps.addOperation(swapRowsLine(k + 1, pivotRow + 1) + " (cambia el signo)");
         }
         for (int r = k + 1; r < n; ++r) {
             if (arithmetic.isZero(a[r][k])) {
@@ -122,7 +122,7 @@ bool triangulate(NumberMatrix<typename Arithmetic::Number>& a, const Arithmetic&
         }
         steps.closeGroup(matrixLines(a, arithmetic, MatrixLayout::Determinant));
     }
-    return negated;
+    return exchanges;
 }
 
 } // namespace kova

@@ -25,6 +25,9 @@ std::string swapRowsLine(int first, int second) {
 }
 
 std::string scaleRowLine(int row, std::string_view coefficient) {
+    if (coefficient == "-1") {
+        return rowName(row) + std::string(kArrow) + "\u2212" + rowName(row);
+    }
     return rowName(row) + std::string(kArrow) + std::string(coefficient) + std::string(kTimes) +
            rowName(row);
 }

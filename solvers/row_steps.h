@@ -10,7 +10,7 @@ namespace kova {
 
 // "F1 ↔ F3"
 std::string swapRowsLine(int first, int second);
-// "F3 → 1/4·F3"; `coefficient` is the text of the factor.
+// "F3 → 1/4·F3"; `coefficient` is the text of the factor. A factor of -1 is a sign: "F2 → −F2".
 std::string scaleRowLine(int row, std::string_view coefficient);
 // "F2 → F2 − 1/2·F1", or "+" where `subtract` is false; `magnitude` is the text of the factor
 // without its sign, and is left out when it is empty (a factor of 1: "F2 → F2 − F1").

@@ -101,7 +101,8 @@ void typeRank25SystemWithFractionsAndSteps(TMatrices& window) {
     const std::vector<std::vector<int>> rows = kova::bench::rank25System();
     for (int row = 1; row <= Unknowns; ++row)
         for (int column = 1; column <= Unknowns + 1; ++column)
-            window.StringGrid2->setCellText(column, row, QString::number(rows[row - 1][column - 1]));
+            window.StringGrid2->setCellText(column, row,
+                                            QString::number(rows[row - 1][column - 1]));
     window.PageControl1->setCurrentWidget(window.TabSheet2);
     window.ResultadosenFracciones1->setChecked(true);
     window.MostrarPasos1->setChecked(true);
@@ -143,7 +144,8 @@ BENCHMARK(BM_GaussJordan29FractionsAndStepsFromOkClick_RealWindows)->Unit(benchm
 // The exact report ends with the general solution.
 void BM_GaussJordan29Rank25FractionsAndStepsFromOkClick_RealWindows(benchmark::State& state) {
     const QStringList lines = documentReport(state, typeRank25SystemWithFractionsAndSteps);
-    if (!lines.contains("Sistema compatible indeterminado") || !lines.contains("x[29] ="))
+    if (lines.filter(QStringLiteral(": Sistema compatible indeterminado")).isEmpty() ||
+        !lines.contains("x[29] ="))
         state.SkipWithError("the general solution did not reach the document");
 }
 BENCHMARK(BM_GaussJordan29Rank25FractionsAndStepsFromOkClick_RealWindows)

@@ -218,8 +218,10 @@ TEST_F(Integration, ReportOptionsReachTheMainWindowsCommandsAndSurviveSaving) {
                                 "1 1]",
                                 "1",
                                 "",
-                                "Delta =",
+                                "Δ =",
                                 "5",
+                                "rango(A) = rango(A|b) = 2 = número de incógnitas: Sistema "
+                                "compatible determinado",
                                 "x =",
                                 "2/5",
                                 "y =",

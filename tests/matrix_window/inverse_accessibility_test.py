@@ -19,7 +19,7 @@ from atspi_kit import (BUTTONS, DOCUMENT, ENTRIES, GRIDS, check_options, click, 
 
 MATRIX = [["2", "0", "1"], ["1", "3", "2"], ["1", "1", "4"]]
 REPORT_END = ("Det A = \n18\nrango(A) = 3\nA⁻¹ =\n"
-              "[5/9 1/18 -1/6\n-1/9 7/18 -1/6\n-1/9 -1/9 1/3]")
+              "[5/9 1/18 −1/6\n−1/9 7/18 −1/6\n−1/9 −1/9 1/3]")
 
 LATEX_PARTS = {"\\det\\begin{pmatrix}", "2 & 0 & 1 \\\\", "\\end{pmatrix} = 18",
                "A^{-1} = \\begin{pmatrix}",

@@ -35,8 +35,9 @@ def kinds_by_case(text):
     for line in text.split("\n"):
         if line.startswith("Si "):
             heading = line
-        elif line.startswith("Sistema ") and heading:
-            found.append((heading, line))
+        elif ": Sistema " in line and heading:
+            # "rango(A) = … : Sistema compatible determinado"
+            found.append((heading, line[line.index(": Sistema ") + 2:]))
             heading = None
     return found
 

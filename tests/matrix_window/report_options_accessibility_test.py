@@ -16,7 +16,8 @@ from atspi_kit import (BUTTONS, DOCUMENT, GRIDS, check_options, click,  # noqa: 
 
 
 SYSTEM = [["2", "1", "1"], ["1", "3", "1"]]  # 2x + y = 1, x + 3y = 1
-REPORT_END = "Δy =\n[2 1\n1 1]\n1\n\nDelta =\n5\nx =\n2/5\ny =\n1/5"
+REPORT_END = ("Δy =\n[2 1\n1 1]\n1\n\nΔ =\n5\nrango(A) = rango(A|b) = 2 = número de "
+              "incógnitas: Sistema compatible determinado\nx =\n2/5\ny =\n1/5")
 
 
 def report_options(app):

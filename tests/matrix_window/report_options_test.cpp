@@ -144,9 +144,11 @@ TEST_F(MatrixWindowOptions, FractionsReachTheGaussJordanCommand) {
     window->StringGrid2->setCellText(1, 1, "3");
     window->StringGrid2->setCellText(2, 1, "1");
     window->BitBtn1->click();
-    EXPECT_EQ(mainWindow.lines, QStringList({"[", "3 1 ", "]", gaussJordanExample[4], "[", "1 1/3 ",
-                                             "]", "rango(A) = 1", "rango(A|b) = 1",
-                                             "Sistema compatible determinado", "x[1] =", "1/3"}));
+    EXPECT_EQ(mainWindow.lines,
+              QStringList({"[", "3 1 ", "]", "Matriz escalonada reducida", "[", "1 1/3 ", "]",
+                           "rango(A) = rango(A|b) = 1 = número de incógnitas: Sistema compatible "
+                           "determinado",
+                           "x[1] =", "1/3"}));
 }
 
 // The rank and inverse entry can be used only with fractions, and is reached by the keyboard as
@@ -170,7 +172,7 @@ TEST_F(MatrixWindowOptions, InverseAndRankWithFractionsReachTheDeterminantComman
     setRows(*window->StringGrid1, {{"2", "1"}, {"1", "1"}});
     window->BitBtn2->click();
     EXPECT_EQ(mainWindow.lines, QStringList({"[2 1", "1 1]", "Det A = ", "1", "rango(A) = 2",
-                                             "A⁻¹ =", "[1 -1", "-1 2]"}));
+                                             "A⁻¹ =", "[1 −1", "−1 2]"}));
 }
 
 TEST_F(MatrixWindowOptions, StepsReachTheCramerCommand) {

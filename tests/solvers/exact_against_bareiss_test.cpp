@@ -144,10 +144,23 @@ std::vector<mpz_class> rightHandSide(const IntegerMatrix& system) {
     return b;
 }
 
+// A value as the reports write it: the minus sign U+2212.
 mpq_class rational(std::string_view text) {
-    mpq_class value{std::string(text)};
+    std::string plain(text);
+    if (plain.starts_with("−")) {
+        plain.replace(0, std::string("−").size(), "-");
+    }
+    mpq_class value{plain};
     value.canonicalize();
     return value;
+}
+
+// An integer as the reports write it.
+std::string reported(const mpz_class& value) {
+    return sgn(value) < 0 ? "−" + mpz_class(-value).get_str() : value.get_str();
+}
+std::string reported(const mpq_class& value) {
+    return sgn(value) < 0 ? "−" + mpq_class(-value).get_str() : value.get_str();
 }
 
 // --- Replaying the steps ------------------------------------------------------------------------
@@ -162,8 +175,9 @@ void applyOperation(const std::string& line, RationalMatrix& a) {
         return std::stoul(std::string(name.substr(1))) - 1;
     };
     if (const std::size_t swap = line.find(kSwap); swap != std::string::npos) {
-        std::swap(a.at(rowIndex(line.substr(0, swap))),
-                  a.at(rowIndex(line.substr(swap + kSwap.size()))));
+        std::string second = line.substr(swap + kSwap.size());
+        second = second.substr(0, second.find(' ')); // " (cambia el signo)" in a determinant
+        std::swap(a.at(rowIndex(line.substr(0, swap))), a.at(rowIndex(second)));
         return;
     }
     const std::size_t arrow = line.find(kArrow);
@@ -179,6 +193,13 @@ void applyOperation(const std::string& line, RationalMatrix& a) {
         operatorAt = right.find(plus);
         operatorSize = plus.size();
         sign = 1;
+    }
+    if (right.starts_with("−F")) { // −Fi
+        EXPECT_EQ(rowIndex(right.substr(std::string("−").size())), target) << line;
+        for (mpq_class& value : a.at(target)) {
+            value = -value;
+        }
+        return;
     }
     if (operatorAt == std::string::npos) { // c·Fi
         const std::size_t dot = right.find(kDot);
@@ -325,7 +346,7 @@ TEST_P(SolversExactAgainstBareiss, ValuesAndEveryStepAgree) {
         const IntegerMatrix a = randomMatrix(c, c.size);
         NumberMatrix<Fraction> m = rationalMatrix(a);
         StepLog steps;
-        const bool negated = triangulate(m, FractionArithmetic{}, steps);
+        const bool negated = triangulate(m, FractionArithmetic{}, steps) % 2 != 0;
         Fraction determinant = negated ? -1 : 1;
         for (int k = 0; k < c.size; ++k) {
             determinant *= m[k][k];
@@ -352,16 +373,25 @@ TEST_P(SolversExactAgainstBareiss, ValuesAndEveryStepAgree) {
         int exchanges = 0;
         const std::size_t end =
             replaySteps(run.lines, echo, MatrixLayout::Determinant, replayed, exchanges);
-        ASSERT_EQ(run.lines.size(), end + 2);
-        EXPECT_EQ(run.lines[end], "Det A = ");
-        EXPECT_EQ(run.lines[end + 1], bareissDeterminant(a).get_str());
+        // The product of the diagonal closes the steps: (−1)^k times the diagonal the steps left.
+        ASSERT_EQ(run.lines.size(), end + 4);
+        std::string product = "Det A = (−1)^" + std::to_string(exchanges) +
+                              " · producto de la diagonal = (−1)^" + std::to_string(exchanges);
+        for (std::size_t k = 0; k < replayed.size(); ++k) {
+            const mpq_class& d = replayed[k][k];
+            product += " · " + (sgn(d) < 0 ? "(" + reported(d) + ")" : reported(d));
+        }
+        EXPECT_EQ(run.lines[end], product + " = " + reported(bareissDeterminant(a)));
+        EXPECT_EQ(run.lines[end + 1], "");
+        EXPECT_EQ(run.lines[end + 2], "Det A = ");
+        EXPECT_EQ(run.lines[end + 3], reported(bareissDeterminant(a)));
         if (c.shape == Shape::ZeroPivot) {
             EXPECT_GT(exchanges, 0);
         }
         if (c.shape == Shape::Singular) {
             EXPECT_EQ(run.lines.back(), "0");
         }
-        EXPECT_EQ(runCommand(c, a, fractionsOnly).lines, withoutSteps(run.lines, echo, end));
+        EXPECT_EQ(runCommand(c, a, fractionsOnly).lines, withoutSteps(run.lines, echo, end + 2));
         break;
     }
     case Command::Cramer: {
@@ -372,22 +402,27 @@ TEST_P(SolversExactAgainstBareiss, ValuesAndEveryStepAgree) {
         if (!x) { // Delta = 0: classified instead, which the exact analysis tests check
             EXPECT_EQ(run.outcome, CommandOutcome::Succeeded);
             EXPECT_NE(std::find(run.lines.begin(), run.lines.end(),
-                                "rango(A|b) = " + std::to_string(c.size - 1)),
+                                "Δ = 0: no se puede aplicar la regla de Cramer"),
                       run.lines.end());
             break;
         }
         ASSERT_EQ(run.outcome, CommandOutcome::Succeeded);
         const std::vector<std::string>& lines = run.lines;
-        const std::size_t resultStart = lines.size() - 2 * (static_cast<std::size_t>(c.size) + 1);
-        EXPECT_EQ(lines[resultStart], "Delta =");
-        EXPECT_EQ(lines[resultStart + 1], bareissDeterminant(a).get_str());
+        // Δ, its value, the ranks, then each unknown's label and value.
+        const std::size_t resultStart =
+            lines.size() - 2 * (static_cast<std::size_t>(c.size) + 1) - 1;
+        EXPECT_EQ(lines[resultStart], "Δ =");
+        EXPECT_EQ(lines[resultStart + 1], reported(bareissDeterminant(a)));
+        EXPECT_EQ(lines[resultStart + 2], "rango(A) = rango(A|b) = " + std::to_string(c.size) +
+                                              " = número de incógnitas: Sistema compatible "
+                                              "determinado");
         for (std::size_t i = 0; i < x->size(); ++i) {
-            EXPECT_EQ(lines[resultStart + 3 + 2 * i], (*x)[i].get_str()) << "unknown " << i + 1;
+            EXPECT_EQ(lines[resultStart + 4 + 2 * i], reported((*x)[i])) << "unknown " << i + 1;
             // Each Δ block: blank, label, the matrix, the value.
             const std::size_t block =
                 static_cast<std::size_t>(c.size) + (i + 1) * (static_cast<std::size_t>(c.size) + 3);
             EXPECT_EQ(lines[block + static_cast<std::size_t>(c.size) + 2],
-                      bareissDeterminant(withColumn(a, i, rightHandSide(system))).get_str());
+                      reported(bareissDeterminant(withColumn(a, i, rightHandSide(system)))));
         }
         break;
     }
@@ -411,14 +446,17 @@ TEST_P(SolversExactAgainstBareiss, ValuesAndEveryStepAgree) {
                                lines.begin() + static_cast<std::ptrdiff_t>(end + n) + 2}),
                   replayed);
         EXPECT_EQ(runCommand(c, system, fractionsOnly).lines, withoutSteps(lines, echo, end));
+        EXPECT_EQ(lines.at(end), "Matriz escalonada reducida");
+        const std::string unique = "rango(A) = rango(A|b) = " + std::to_string(c.size) +
+                                   " = número de incógnitas: Sistema compatible determinado";
         if (!x) {
-            EXPECT_NE(lines.at(end + n + 5), "Sistema compatible determinado");
+            EXPECT_NE(lines.at(end + n + 3), unique);
             break;
         }
-        EXPECT_EQ(lines.at(end + n + 5), "Sistema compatible determinado");
-        ASSERT_EQ(lines.size(), end + 6 + n * 3);
+        EXPECT_EQ(lines.at(end + n + 3), unique);
+        ASSERT_EQ(lines.size(), end + 4 + n * 3);
         for (std::size_t i = 0; i < x->size(); ++i) {
-            EXPECT_EQ(lines[end + n + 7 + 2 * i], (*x)[i].get_str()) << "x[" << i + 1 << "]";
+            EXPECT_EQ(lines[end + n + 5 + 2 * i], reported((*x)[i])) << "x[" << i + 1 << "]";
         }
         // The reduced matrix: the identity and the solution.
         RationalMatrix expected(static_cast<std::size_t>(c.size));

@@ -84,8 +84,9 @@ TEST(SolversLatexReport, CramerWorkedExampleInDecimals) {
 TEST(SolversLatexReport, GaussJordanWithFractionsTypedAsTyped) {
     EXPECT_EQ(latexOf(GridId::System, {{"3", "1/2"}}, {true, false}),
               "\\[\n\\left(\\begin{array}{c|c}\n3 & \\frac{1}{2}\n\\end{array}\\right)\n\\]\n"
-              "\\[\n\\operatorname{rango}(A) = 1, \\quad \\operatorname{rango}(A|b) = 1\n\\]\n"
-              "Sistema compatible determinado\n"
+              "\\[\n\\operatorname{rango}(A) = \\operatorname{rango}(A|b) = 1 = "
+              "\\text{número de incógnitas}\n\\]\n"
+              "Sistema compatible determinado.\n"
               "\\[\n\\begin{aligned}\nx_{1} &= \\frac{1}{6}\n\\end{aligned}\n\\]\n");
 }
 
@@ -93,15 +94,34 @@ TEST(SolversLatexReport, GeneralSolutionAndIncompatibleSystem) {
     EXPECT_EQ(latexOf(GridId::System, {{"1", "2", "3"}, {"2", "4", "6"}}, {true, false}),
               "\\[\n\\left(\\begin{array}{cc|c}\n1 & 2 & 3 \\\\\n2 & 4 & 6\n"
               "\\end{array}\\right)\n\\]\n"
-              "\\[\n\\operatorname{rango}(A) = 1, \\quad \\operatorname{rango}(A|b) = 1\n\\]\n"
-              "Sistema compatible indeterminado\n"
+              "\\[\n\\operatorname{rango}(A) = \\operatorname{rango}(A|b) = 1 < 2 = "
+              "\\text{número de incógnitas}\n\\]\n"
+              "Sistema compatible indeterminado con 1 grado de libertad.\n"
               "\\[\n\\begin{aligned}\nx_{1} &= 3 - 2 t_{1} \\\\\nx_{2} &= t_{1}\n"
-              "\\end{aligned}\n\\]\n");
+              "\\end{aligned}\n\\]\n"
+              "\\[\n(x_{1}, x_{2}) = (3, 0) + t_{1} (-2, 1), \\quad t_{1} \\in \\mathbb{R}\n\\]\n");
     const std::optional<std::string> none =
         latexOf(GridId::System, {{"1", "1", "2"}, {"1", "1", "3"}}, {true, false});
     ASSERT_TRUE(none);
-    EXPECT_NE(none->find("Sistema incompatible\n\nLa fila 2 dice $0 = 1$.\n"), std::string::npos)
+    // The impossible equation with the reduced row it comes from.
+    EXPECT_NE(none->find("Sistema incompatible.\n\nLa fila 2 de la matriz escalonada reducida,\n"
+                         "\\[\n\\left(\\begin{array}{cc|c}\n0 & 0 & 1\n\\end{array}\\right)\n"
+                         "\\]\nequivale a $0 x_{1} + 0 x_{2} = 1$: ecuación imposible.\n"),
+              std::string::npos)
         << *none;
+}
+
+// Exactly, Cramer's Δ = 0 says why the rule gives way to Gauss-Jordan, whose conclusion follows.
+TEST(SolversLatexReport, CramerWithDeltaZeroInFractions) {
+    const std::optional<std::string> latex =
+        latexOf(GridId::Determinant, {{"1", "2", "3"}, {"2", "4", "6"}}, {true, false});
+    ASSERT_TRUE(latex);
+    EXPECT_NE(latex->find("\\[\n\\Delta = 0\n\\]\n$\\Delta = 0$: no se puede aplicar la regla de "
+                          "Cramer.\n\\[\n\\operatorname{rango}(A) = \\operatorname{rango}(A|b) = 1 "
+                          "< 2"),
+              std::string::npos)
+        << *latex;
+    EXPECT_NE(latex->find("(x, y) = (3, 0) + t_{1} (-2, 1)"), std::string::npos) << *latex;
 }
 
 TEST(SolversLatexReport, NothingWhereTheCommandStartsNothingOrFails) {

@@ -311,8 +311,7 @@ TEST(ParametricSystem, TheWorkedExerciseHasOneCaseOfEachKind) {
         "Det A = (a + 2)·(a − 1)²",
         "Det A = 0 para a = −2 y para a = 1",
         "Si a ≠ −2 y a ≠ 1:",
-        "rango(A) = rango(A|b) = 3 = número de incógnitas",
-        "Sistema compatible determinado",
+        "rango(A) = rango(A|b) = 3 = número de incógnitas: Sistema compatible determinado",
         "x[1] =",
         "−(a + 1)/(a + 2)",
         "x[2] =",
@@ -326,9 +325,8 @@ TEST(ParametricSystem, TheWorkedExerciseHasOneCaseOfEachKind) {
         "0 1 −1 0 ",
         "0 0 0 1 ",
         "]",
-        "rango(A) = 2 < rango(A|b) = 3",
-        "Sistema incompatible",
-        "La fila 3 de la matriz reducida equivale a 0 = 1: ecuación imposible",
+        "rango(A) = 2 < rango(A|b) = 3: Sistema incompatible",
+        "La fila 3 equivale a 0·x[1] + 0·x[2] + 0·x[3] = 1: ecuación imposible",
         "Si a = 1:",
         "Matriz escalonada reducida",
         "[",
@@ -336,8 +334,8 @@ TEST(ParametricSystem, TheWorkedExerciseHasOneCaseOfEachKind) {
         "0 0 0 0 ",
         "0 0 0 0 ",
         "]",
-        "rango(A) = rango(A|b) = 1 < 3 = número de incógnitas",
-        "Sistema compatible indeterminado con 2 grados de libertad",
+        "rango(A) = rango(A|b) = 1 < 3 = número de incógnitas: Sistema compatible indeterminado "
+        "con 2 grados de libertad",
         "x[1] =",
         "1 − t1 − t2",
         "x[2] =",
@@ -373,7 +371,7 @@ TEST(ParametricSystem, WithStepsAMinorShowsEachRankOfEachCase) {
         "]",
         "rango(A) = 1: el menor de la fila 1 y la columna 1 vale 1 ≠ 0",
         "rango(A|b) = 2: el menor de las filas 1, 2 y columnas 1, 3 vale 2 + √3 ≠ 0",
-        "rango(A) = 1 < rango(A|b) = 2"};
+        "rango(A) = 1 < rango(A|b) = 2: Sistema incompatible"};
     const auto from = std::find(quadratic.begin(), quadratic.end(), expected.front());
     ASSERT_NE(from, quadratic.end());
     EXPECT_EQ(std::vector<std::string>(from, from + static_cast<long>(expected.size())), expected);

@@ -248,16 +248,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "[2 0 1\n1 3 2\n1 1 4]\n\nF2" + kTo + "F2" + kMinus + "1/2" + kDot + "F1\nF3" +
                     kTo + "F3" + kMinus + "1/2" + kDot + "F1\n[2 0 1\n0 3 3/2\n0 1 7/2]\n\nF3" +
                     kTo + "F3" + kMinus + "1/3" + kDot +
-                    "F2\n[2 0 1\n0 3 3/2\n0 0 3]\n\nDet A = \n18\n",
+                    "F2\n[2 0 1\n0 3 3/2\n0 0 3]\nDet A = (\u22121)^0 \u00B7 producto de la "
+                    "diagonal = (\u22121)^0 \u00B7 2 \u00B7 3 \u00B7 3 = 18\n\nDet A = \n18\n",
                 ""},
         RunCase{"gauss_fractions_exchange_rows",
                 {"gauss", "--steps", "gauss_first_pivot_zero.tsv", "--fractions"},
                 "",
                 0,
                 "[\n0 1 2 \n1 1 3 \n]\n\nF1" + kSwap + "F2\n[\n1 1 3 \n0 1 2 \n]\n\nF1" + kTo +
-                    "F1" + kMinus + "F2\n[\n1 0 1 \n0 1 2 \n]\n\n" + kGaussHeading +
-                    "[\n1 0 1 \n0 1 2 \n]\nrango(A) = 2\nrango(A|b) = 2\nSistema compatible "
-                    "determinado\nx[1] =\n1\nx[2] =\n2\n",
+                    "F1" + kMinus +
+                    "F2\n[\n1 0 1 \n0 1 2 \n]\n\nMatriz escalonada reducida\n"
+                    "[\n1 0 1 \n0 1 2 \n]\nrango(A) = rango(A|b) = 2 = n\u00FAmero de "
+                    "inc\u00F3gnitas: Sistema compatible determinado\nx[1] =\n1\nx[2] =\n2\n",
                 ""},
         RunCase{"gauss_steps_alone_zero_pivot_fails",
                 {"gauss", "--steps", "gauss_first_pivot_zero.tsv"},
@@ -286,16 +288,18 @@ INSTANTIATE_TEST_SUITE_P(
                 {"gauss", "--fractions", "gauss_dependent.tsv"},
                 "",
                 0,
-                "[\n1 2 3 \n2 4 6 \n]\n" + kGaussHeading +
-                    "[\n1 2 3 \n0 0 0 \n]\nrango(A) = 1\nrango(A|b) = 1\nSistema compatible "
-                    "indeterminado\nx[1] =\n3" +
-                    kMinus + "2" + kDot + "t1\nx[2] =\nt1\n",
+                "[\n1 2 3 \n2 4 6 \n]\nMatriz escalonada reducida\n[\n1 2 3 \n0 0 0 \n]\n"
+                "rango(A) = rango(A|b) = 1 < 2 = n\u00FAmero de inc\u00F3gnitas: Sistema "
+                "compatible indeterminado con 1 grado de libertad\nx[1] =\n3" +
+                    kMinus + "2" + kDot + "t1\nx[2] =\nt1\n(x[1], x[2]) = (3, 0) + t1" + kDot +
+                    "(\u22122, 1)\nt1 \u2208 \u211D\n",
                 ""},
         RunCase{"det_fractions_inverse",
                 {"det", "--fractions", "--inverse", "det_order2.tsv"},
                 "",
                 0,
-                "[1 2\n3 4]\nDet A = \n-2\nrango(A) = 2\nA\u207B\u00B9 =\n[-2 1\n3/2 -1/2]\n",
+                "[1 2\n3 4]\nDet A = \n\u22122\nrango(A) = 2\nA\u207B\u00B9 =\n[\u22122 1\n3/2 "
+                "\u22121/2]\n",
                 ""},
         RunCase{"gauss_json_infinite",
                 {"gauss", "--json", "gauss_dependent.tsv"},
@@ -481,12 +485,13 @@ INSTANTIATE_TEST_SUITE_P(
         LatexCase{"general_solution",
                   {"gauss", "--fractions", "gauss_dependent.tsv"},
                   4,
-                  {"\\operatorname{rango}(A) = 1", "Sistema compatible indeterminado",
-                   "x_{1} &= 3 - 2 t_{1}"}},
+                  {"\\operatorname{rango}(A) = \\operatorname{rango}(A|b) = 1",
+                   "Sistema compatible indeterminado", "x_{1} &= 3 - 2 t_{1}",
+                   "(x_{1}, x_{2}) = (3, 0) + t_{1} (-2, 1)"}},
         LatexCase{"incompatible",
                   {"gauss", "--fractions", "gauss_incompatible.tsv"},
-                  2,
-                  {"Sistema incompatible"}},
+                  3, // the typed rows and the reduced row whose equation is impossible
+                  {"Sistema incompatible", "ecuación imposible"}},
         LatexCase{"decimal_comma", {"det", "--decimal-comma", "det_comma.tsv"}, 2, {"1{,}5 & 2"}},
         // With a parameter: the typed rows, then the cases, a row each.
         LatexCase{"parameter_cases",

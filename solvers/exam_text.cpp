@@ -1,0 +1,85 @@
+// The sentences of an exam answer.
+#include "solvers/exam_text.h"
+
+#include "solvers/number_text.h"
+
+namespace kova {
+
+namespace {
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) {
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text;
+}
+
+} // namespace
+
+std::string roucheFrobeniusLine(int rank, int rankAugmented, int unknowns) {
+    const std::string r = integerText(rank);
+    const std::string n = integerText(unknowns);
+    if (rankAugmented > rank) {
+        return "rango(A) = " + r + " < rango(A|b) = " + integerText(rankAugmented) +
+               ": Sistema incompatible";
+    }
+    if (rank == unknowns) {
+        return "rango(A) = rango(A|b) = " + n +
+               " = número de incógnitas: Sistema compatible determinado";
+    }
+    const int freedom = unknowns - rank;
+    return "rango(A) = rango(A|b) = " + r + " < " + n +
+           " = número de incógnitas: Sistema compatible indeterminado con " + integerText(freedom) +
+           (freedom == 1 ? " grado de libertad" : " grados de libertad");
+}
+
+std::string impossibleEquationLine(int row, const std::vector<std::string>& unknowns) {
+    std::string equation;
+    for (const std::string& unknown : unknowns) {
+        equation += (equation.empty() ? "0·" : " + 0·") + unknown;
+    }
+    return "La fila " + integerText(row) + " equivale a " + equation + " = 1: ecuación imposible";
+}
+
+std::vector<std::string>
+vectorSolutionLines(const std::vector<std::string>& unknowns,
+                    const std::vector<std::string>& particular,
+                    const std::vector<std::vector<std::string>>& directions) {
+    std::string vector = "(" + joined(unknowns) + ") = (" + joined(particular) + ")";
+    std::vector<std::string> names;
+    for (std::size_t k = 0; k < directions.size(); ++k) {
+        names.push_back("t" + integerText(static_cast<long long>(k) + 1));
+        vector += " + " + names.back() + "·(" + joined(directions[k]) + ")";
+    }
+    return {withMinusSign(vector), joined(names) + " ∈ ℝ"};
+}
+
+std::string unknownOfLabel(std::string_view label) {
+    if (label.ends_with(" =")) {
+        label.remove_suffix(2);
+    }
+    return std::string(label);
+}
+
+std::string withMinusSign(std::string_view line) {
+    std::string text;
+    text.reserve(line.size());
+    for (const char c : line) {
+        if (c == '-') {
+            text += "\u2212";
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+std::vector<std::string> withMinusSign(std::vector<std::string> lines) {
+    for (std::string& line : lines) {
+        line = withMinusSign(line);
+    }
+    return lines;
+}
+
+} // namespace kova

@@ -1,0 +1,36 @@
+// The sentences with which an exact report answers as an exam does: the Rouché–Frobenius
+// conclusion, the impossible equation of an incompatible system, the general solution as a
+// vector with its parameters' set, and one minus sign (U+2212) throughout.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kova {
+
+// The heading of the reduced matrix in an exact report.
+inline constexpr std::string_view kReducedFormHeading = "Matriz escalonada reducida";
+
+// "rango(A) = rango(A|b) = 2 < 3 = número de incógnitas: Sistema compatible indeterminado con
+// 1 grado de libertad", "rango(A) = 2 < rango(A|b) = 3: Sistema incompatible".
+std::string roucheFrobeniusLine(int rank, int rankAugmented, int unknowns);
+
+// "La fila 3 equivale a 0·x[1] + 0·x[2] = 1: ecuación imposible"; `unknowns` are their names.
+std::string impossibleEquationLine(int row, const std::vector<std::string>& unknowns);
+
+// "(x[1], x[2], x[3]) = (11/2, 1/2, 0) + t1·(−3/2, 1/2, 1)" and "t1 ∈ ℝ", from the values with
+// every parameter 0 and the vector each parameter t1, t2, … multiplies (value texts).
+std::vector<std::string>
+vectorSolutionLines(const std::vector<std::string>& unknowns,
+                    const std::vector<std::string>& particular,
+                    const std::vector<std::vector<std::string>>& directions);
+
+// The unknown a label line names: "x[1] =" → "x[1]", "y =" → "y".
+std::string unknownOfLabel(std::string_view label);
+
+// A report line with every "-" written as the minus sign U+2212.
+std::string withMinusSign(std::string_view line);
+std::vector<std::string> withMinusSign(std::vector<std::string> lines);
+
+} // namespace kova
