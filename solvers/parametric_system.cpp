@@ -26,12 +26,19 @@ constexpr std::string_view kMinus = "\u2212";
 const std::string kUnclassified = "No se clasifica: el cálculo exacto en el cuerpo de ese "
                                   "polinomio sería demasiado largo para un sistema de este tamaño";
 
-// Four decimals with the user's separator: "1,3247", "−0,7321".
+// Four decimals with the user's separator: "1,3247", "−0,7321"; below 1E-04 and from 1E+15 on,
+// as the reports write such numbers: "1,2296E+39".
 std::string approximationText(double value, const NumberFormat& format) {
     char digits[64];
-    const auto result = std::to_chars(digits, digits + sizeof digits, std::fabs(value),
-                                      std::chars_format::fixed, 4);
+    const double magnitude = std::fabs(value);
+    const bool large = magnitude >= 1e15 || (magnitude > 0 && magnitude < 1e-4);
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, std::fabs(value),
+                      large ? std::chars_format::scientific : std::chars_format::fixed, 4);
     std::string text(digits, result.ptr);
+    if (const std::size_t e = text.find('e'); e != std::string::npos) {
+        text[e] = 'E';
+    }
     const std::size_t point = text.find('.');
     if (point != std::string::npos) {
         text.replace(point, 1, format.decimalSeparator);

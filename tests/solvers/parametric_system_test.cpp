@@ -502,6 +502,21 @@ TEST(ParametricSystem, AQuadraticWithLargePrimesInItsDiscriminantIsWrittenWithou
               (std::vector<std::string>{"-" + p + "*sqrt(2)", p + "*sqrt(2)"}));
 }
 
+// A root far from the unit is written as the reports write such numbers, not in 60 digits (nor,
+// before, past the end of a short buffer).
+TEST(ParametricSystem, AVeryLargeOrSmallRootIsWrittenWithAnExponent) {
+    algebra::CriticalValue value;
+    value.degree = 3;
+    value.factorText.report = "a³ − a − 1";
+    value.approximation = -2.17214e62;
+    EXPECT_EQ(criticalValueText("a", value, NumberFormat{",", false}),
+              "a ≈ −2,1721E+62, raíz de a³ − a − 1");
+    value.approximation = 3.25e-75;
+    EXPECT_EQ(criticalValueText("a", value, NumberFormat{}), "a ≈ 3.2500E-75, raíz de a³ − a − 1");
+    value.approximation = 1.32472;
+    EXPECT_EQ(criticalValueText("a", value, NumberFormat{}), "a ≈ 1.3247, raíz de a³ − a − 1");
+}
+
 TEST(ParametricSystem, ACubicValueIsNamedByItsDecimalsAndItsFactor) {
     const auto lines = reportOf({{"1", "0", "1"}, {"0", "a³ − a − 1", "a"}});
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Si a ≈ 1.3247, raíz de a³ − a − 1:"),
