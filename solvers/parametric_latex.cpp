@@ -114,9 +114,10 @@ std::string parametricSystemLatex(const ParametricSystem& system,
 std::string parametricMatrixLatex(const ParametricMatrix& matrix, bool inverse) {
     const algebra::MatrixDiscussion& discussion = matrix.discussion;
     const std::string& a = matrix.letter;
+    const bool factors = discussion.determinantFactored.latex != discussion.determinant.latex;
     std::string text = display("\\det\\begin{pmatrix}\n" + body(discussion.typed) +
-                               "\\end{pmatrix} = " + discussion.determinant.latex + " = " +
-                               discussion.determinantFactored.latex);
+                               "\\end{pmatrix} = " + discussion.determinant.latex +
+                               (factors ? " = " + discussion.determinantFactored.latex : ""));
     if (!inverse) {
         return text;
     }

@@ -360,7 +360,11 @@ std::vector<std::string> parametricMatrixLines(const ParametricMatrix& matrix, b
     for (const CriticalValue& value : discussion.critical) {
         places.push_back(criticalValueText(a, value, format));
     }
-    std::vector<std::string> lines{"Det A = " + discussion.determinantFactored.report};
+    // The factored form, unless the expanded value just written is already it.
+    std::vector<std::string> lines;
+    if (discussion.determinantFactored.report != discussion.determinant.report) {
+        lines.push_back("Det A = " + discussion.determinantFactored.report);
+    }
     if (discussion.determinant.report == "0") {
         lines.push_back("Det A = 0 para todo valor de " + a);
     } else {
@@ -416,7 +420,10 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
     const std::vector<std::string> exclusions = exclusionsOf(a, discussion.critical);
     if (discussion.square) {
         lines.insert(lines.end(), system.determinantSteps.begin(), system.determinantSteps.end());
-        lines.push_back("Det A = " + discussion.determinantFactored.report);
+        const std::string factored = "Det A = " + discussion.determinantFactored.report;
+        if (lines.empty() || lines.back() != factored) { // the steps may end in it
+            lines.push_back(factored);
+        }
         if (discussion.determinant.report == "0") {
             lines.push_back("Det A = 0 para todo valor de " + a);
         } else if (discussion.general.rank == system.unknowns) {

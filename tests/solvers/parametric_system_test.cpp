@@ -517,6 +517,15 @@ TEST(ParametricSystem, AVeryLargeOrSmallRootIsWrittenWithAnExponent) {
     EXPECT_EQ(criticalValueText("a", value, NumberFormat{}), "a ≈ 1.3247, raíz de a³ − a − 1");
 }
 
+// A determinant that does not factor is written once, not again as its own factored form.
+TEST(ParametricSystem, ADeterminantThatDoesNotFactorIsWrittenOnce) {
+    const std::vector<std::string> lines = reportOf({{"a", "1", "1"}, {"1", "1", "2"}}, true);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Det A = a − 1"), 1);
+    const std::vector<std::string> matrix = parametricMatrixLines(
+        discussParametricMatrix({{"a", "1"}, {"1", "1"}}, NumberFormat{}), false, NumberFormat{});
+    EXPECT_EQ(matrix, (std::vector<std::string>{"Det A = 0 para a = 1"}));
+}
+
 TEST(ParametricSystem, ACubicValueIsNamedByItsDecimalsAndItsFactor) {
     const auto lines = reportOf({{"1", "0", "1"}, {"0", "a³ − a − 1", "a"}});
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Si a ≈ 1.3247, raíz de a³ − a − 1:"),

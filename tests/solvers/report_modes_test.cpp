@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"1", "2"}, {"3", "x"}},
                    kPoint,
                    {"[1 2", "3 x]", "Det A = 1·x − 3·2", "Det A = x − 6", "Det A = ", "x − 6",
-                    "Det A = x − 6", "Det A = 0 para x = 6"},
+                    "Det A = 0 para x = 6"},
                    false,
                    kBoth},
         ReportCase{"fractions_empty_centre_cell",
