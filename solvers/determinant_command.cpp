@@ -127,13 +127,13 @@ DeterminantResult exactDeterminant(int order, const std::vector<std::string>& te
     DeterminantResult result;
     result.value = withMinusSign(fractionText(checkedFraction(determinant)));
     if (withSteps) {
-        result.steps = withMinusSign(steps.finishedLines());
         // The product closes the steps, before the blank line that ends them.
-        const auto end = result.steps.empty() ? result.steps.end() : result.steps.end() - 1;
-        result.steps.insert(end, diagonalProductLine(exchanges, a, determinant));
-        if (result.steps.size() == 1) {
-            result.steps.emplace_back();
+        result.steps = withMinusSign(steps.finishedLines());
+        if (!result.steps.empty()) {
+            result.steps.pop_back();
         }
+        result.steps.push_back(diagonalProductLine(exchanges, a, determinant));
+        result.steps.emplace_back();
     }
     if (modes.inverse) {
         result.after = rankAndInverse(order, texts, format, withSteps);

@@ -143,13 +143,7 @@ PlaceAnswer generalAnswer(const Rows& rows, fmpz_poly_struct* denominators,
     if (rank == 0) {
         fmpz_poly_one(den); // FLINT leaves 0 there for a zero matrix
     }
-    for (long r = 0; r < rank; ++r) {
-        long c = 0;
-        while (c < m.columns() && fmpz_poly_is_zero(reduced.at(r, c))) {
-            ++c;
-        }
-        pivots.push_back(c);
-    }
+    pivots = pivotColumns(reduced, rank);
     fmpz_poly_one(denominators);
     return readAnswer(m.rows(), m.columns(), pivots, [&](long r, long c, bool negated) {
         RationalFunction f;
@@ -263,10 +257,8 @@ void examineFactor(const Rows& rows, const fmpz_poly_struct* f, const PlaceAnswe
             CriticalValue place;
             place.classified = false;
             place.degree = static_cast<int>(degree);
+            place.factor = integerCoefficients(f);
             const std::vector<mpq_class> coefficients = coefficientsOf(f);
-            for (const mpq_class& c : coefficients) {
-                place.factor.push_back(c.get_str(10));
-            }
             place.factorText =
                 written([&](Notation n) { return polynomialText(coefficients, letter, n); });
             place.approximation = root;

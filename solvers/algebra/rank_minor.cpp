@@ -9,18 +9,6 @@ namespace kova::algebra {
 
 namespace {
 
-std::vector<long> pivotColumnsOf(const PolynomialMatrix& reduced, long rank) {
-    std::vector<long> pivots;
-    for (long r = 0; r < rank; ++r) {
-        long c = 0;
-        while (c < reduced.columns() && fmpz_poly_is_zero(reduced.at(r, c))) {
-            ++c;
-        }
-        pivots.push_back(c);
-    }
-    return pivots;
-}
-
 // The first rows of m, in order, that are independent on `columns` at the place.
 std::vector<long> independentRows(const PolynomialMatrix& m, const std::vector<long>& columns,
                                   const fmpz_poly_struct* f) {
@@ -37,7 +25,7 @@ std::vector<long> independentRows(const PolynomialMatrix& m, const std::vector<l
     }
     PolynomialMatrix reduced(order, m.rows());
     IntegerPolynomial den;
-    return pivotColumnsOf(reduced, fmpz_poly_mat_rref(reduced, den, transposed));
+    return pivotColumns(reduced, fmpz_poly_mat_rref(reduced, den, transposed));
 }
 
 Minor minorOf(const PolynomialMatrix& m, const std::vector<mpz_class>& scales,
@@ -63,6 +51,18 @@ Minor minorOf(const PolynomialMatrix& m, const std::vector<mpz_class>& scales,
 }
 
 } // namespace
+
+std::vector<long> pivotColumns(const PolynomialMatrix& reduced, long rank) {
+    std::vector<long> pivots;
+    for (long r = 0; r < rank; ++r) {
+        long c = 0;
+        while (c < reduced.columns() && fmpz_poly_is_zero(reduced.at(r, c))) {
+            ++c;
+        }
+        pivots.push_back(c);
+    }
+    return pivots;
+}
 
 void setRankMinors(PlaceAnswer& answer, const PolynomialMatrix& m,
                    const std::vector<mpz_class>& scales, const std::vector<long>& pivots,

@@ -18,6 +18,9 @@ namespace kova::algebra {
 using MinorText =
     std::function<void(const fmpz_poly_struct* minor, const mpq_class& scale, Minor& written)>;
 
+// The pivot column of each of the first `rank` rows of a reduced form FLINT gave.
+std::vector<long> pivotColumns(const PolynomialMatrix& reduced, long rank);
+
 // Sets answer.rankMinor and, where rank(A|b) is larger, answer.augmentedMinor. `m` holds the
 // integer rows, right-hand side last, each the typed row times its `scales` entry; `pivots` are
 // the pivot columns of the reduced form at the place, which is the roots of the irreducible `f`,
