@@ -1,0 +1,31 @@
+// The eigenvalues and the diagonalisation of a determinant's matrix, as the report gives them
+// after its value when the user asks for them (with fractions): worked out exactly for a matrix
+// of numbers, discussed by cases for a matrix with a parameter.
+#pragma once
+
+#include "solvers/algebra/eigen_analysis.h"
+#include "solvers/exact_analysis.h"
+#include "solvers/number_text.h"
+
+#include <string>
+#include <vector>
+
+namespace kova {
+
+// The analysis of a square matrix of number cells. Raises SolveFailure where a cell is no number,
+// FractionLimitExceeded past the digit limit, ParameterRefused where the algebra module cannot be
+// opened.
+algebra::EigenAnalysis analyseEigenExactly(const TextMatrix& cells, const NumberFormat& format,
+                                           bool withSteps);
+
+// "p(λ) = |A − λ·I| = …" to the verdict and P, D, P⁻¹ (Q for a symmetric matrix); with steps,
+// how p(λ) and its roots were found and each A − λ·I reduced.
+std::vector<std::string> eigenReportLines(const algebra::EigenAnalysis& analysis,
+                                          const NumberFormat& format);
+
+// The lines after a determinant's value: those above for number cells, the discussion by cases
+// for cells with a parameter. Raises as analyseEigenExactly().
+std::vector<std::string> eigenLines(const TextMatrix& cells, const NumberFormat& format,
+                                    bool withSteps);
+
+} // namespace kova
