@@ -198,8 +198,8 @@ void TMatrices::buildToolBar() {
 }
 
 // Checkable entries in a menu of the tool bar's last button, which opens on a click or on Space
-// once Tab has reached it; arrows and Enter (or Space) then toggle an entry. The rank and inverse
-// are exact values only, so their entry can be used while fractions are on.
+// once Tab has reached it; arrows and Enter (or Space) then toggle an entry. The rank and inverse,
+// and the eigenvalues, are exact values only, so their entries can be used while fractions are on.
 void TMatrices::buildOptionsMenu() {
     PopupMenu1 = new QMenu(QStringLiteral("Opciones"), this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -216,6 +216,11 @@ void TMatrices::buildOptionsMenu() {
     InversayRango1 = option("InversayRango1", "Inversa y rango");
     InversayRango1->setEnabled(false);
     connect(ResultadosenFracciones1, &QAction::toggled, InversayRango1, &QAction::setEnabled);
+    AutovaloresyDiagonalizacion1 =
+        option("AutovaloresyDiagonalizacion1", "Autovalores y diagonalización");
+    AutovaloresyDiagonalizacion1->setEnabled(false);
+    connect(ResultadosenFracciones1, &QAction::toggled, AutovaloresyDiagonalizacion1,
+            &QAction::setEnabled);
 
     PopupMenu1->addSeparator();
     CopiarcomoLaTeX1 = PopupMenu1->addAction(QStringLiteral("Copiar como LaTeX"));
@@ -260,8 +265,9 @@ QPushButton* TMatrices::shownOkButton() const {
 }
 
 kova::ReportModes TMatrices::reportModes() const {
-    return {ResultadosenFracciones1->isChecked(), MostrarPasos1->isChecked(),
-            ResultadosenFracciones1->isChecked() && InversayRango1->isChecked()};
+    const bool fractions = ResultadosenFracciones1->isChecked();
+    return {fractions, MostrarPasos1->isChecked(), fractions && InversayRango1->isChecked(),
+            fractions && AutovaloresyDiagonalizacion1->isChecked()};
 }
 
 void TMatrices::FormCreate(QObject* /*sender*/) {

@@ -51,10 +51,11 @@ public:
     QAction* ToolButton11;     // separator
     QToolButton* ToolButton12; // "Opciones": opens PopupMenu1
     QMenu* PopupMenu1;         // the report options, checkable, off at start, kept for the run
-    QAction* ResultadosenFracciones1; // "Resultados en fracciones"
-    QAction* MostrarPasos1;           // "Mostrar pasos"
-    QAction* InversayRango1;          // "Inversa y rango": usable while fractions are on
-    QAction* CopiarcomoLaTeX1;        // "Copiar como LaTeX": the last command's input and result
+    QAction* ResultadosenFracciones1;      // "Resultados en fracciones"
+    QAction* MostrarPasos1;                // "Mostrar pasos"
+    QAction* InversayRango1;               // "Inversa y rango": usable while fractions are on
+    QAction* AutovaloresyDiagonalizacion1; // "Autovalores y diagonalización": as the one above
+    QAction* CopiarcomoLaTeX1; // "Copiar como LaTeX": the last command's input and result
 
     // Bottom bar.
     QFrame* Panel1;

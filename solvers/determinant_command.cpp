@@ -5,6 +5,7 @@
 #include "solvers/command_frame.h"
 #include "solvers/commands.h"
 #include "solvers/determinants.h"
+#include "solvers/eigen_report.h"
 #include "solvers/exact_analysis.h"
 #include "solvers/exam_text.h"
 #include "solvers/parametric_system.h"
@@ -88,6 +89,16 @@ std::vector<std::string> rankAndInverse(int order, const std::vector<std::string
     return lines;
 }
 
+// The eigenvalues after everything else, where they are asked for.
+void appendEigenLines(DeterminantResult& result, const TextMatrix& cells,
+                      const NumberFormat& format, ReportModes modes) {
+    if (modes.eigen) {
+        for (std::string& line : eigenLines(cells, format, modes.steps)) {
+            result.after.push_back(std::move(line));
+        }
+    }
+}
+
 // "Det A = (−1)^1 · producto de la diagonal = (−1)^1 · 2 · (−1/2) · 3 = 3": how the triangular
 // form's diagonal and the exchanges that led to it give the determinant.
 std::string diagonalProductLine(int exchanges, const NumberMatrix<Fraction>& triangular,
@@ -113,6 +124,7 @@ DeterminantResult exactDeterminant(int order, const std::vector<std::string>& te
         result.steps = matrix.determinantSteps;
         result.value = matrix.discussion.determinant.report;
         result.after = parametricMatrixLines(matrix, modes.inverse, format);
+        appendEigenLines(result, cells, format, modes);
         return result;
     }
     const bool withSteps = modes.steps;
@@ -138,6 +150,7 @@ DeterminantResult exactDeterminant(int order, const std::vector<std::string>& te
     if (modes.inverse) {
         result.after = rankAndInverse(order, texts, format, withSteps);
     }
+    appendEigenLines(result, cells, format, modes);
     return result;
 }
 

@@ -1,6 +1,8 @@
 // Opening the exact algebra module with dlopen: the numeric core has no Qt to do it.
 #include "solvers/exact_algebra.h"
 
+#include "solvers/failure.h"
+
 #include <dlfcn.h>
 
 #include <filesystem>
@@ -54,6 +56,15 @@ const algebra::Entry* exactAlgebra() {
 const char* exactAlgebraError() {
     exactAlgebra();
     return openError().c_str();
+}
+
+const algebra::Entry& algebraModule() {
+    const algebra::Entry* entry = exactAlgebra();
+    if (!entry) {
+        throw ParameterRefused(std::string("No se pudo abrir el módulo de álgebra exacta: ") +
+                               exactAlgebraError());
+    }
+    return *entry;
 }
 
 } // namespace kova

@@ -11,5 +11,8 @@ namespace kova {
 // exactAlgebraError()).
 const algebra::Entry* exactAlgebra();
 const char* exactAlgebraError();
+// The module's entry points; raises ParameterRefused with the user's message where it cannot be
+// opened.
+const algebra::Entry& algebraModule();
 
 } // namespace kova

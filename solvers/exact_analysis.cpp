@@ -102,6 +102,10 @@ TextMatrix readTextBlock(const Providers& cells, GridId grid, int rows, int colu
     return block;
 }
 
+TextMatrix exactValueTexts(const TextMatrix& cells, const NumberFormat& format) {
+    return texts(exactMatrix(cells, format));
+}
+
 SystemAnswer solveSystemExactly(const TextMatrix& cells, const NumberFormat& format,
                                 StepLog* steps) {
     SystemAnswer answer;

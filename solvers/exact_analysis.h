@@ -21,6 +21,10 @@ TextMatrix textRows(const std::vector<std::string>& texts, int columns);
 // The rows x columns block of `grid` from cell (1, 1), as `cells` reads it.
 TextMatrix readTextBlock(const Providers& cells, GridId grid, int rows, int columns);
 
+// Each cell as its exact value, an integer or a reduced fraction "p/q". Raises as
+// solveSystemExactly().
+TextMatrix exactValueTexts(const TextMatrix& cells, const NumberFormat& format);
+
 enum class SystemKind {
     Unique,   // "Sistema compatible determinado"
     Infinite, // "Sistema compatible indeterminado"

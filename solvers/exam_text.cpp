@@ -3,6 +3,9 @@
 
 #include "solvers/number_text.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace kova {
 
 namespace {
@@ -16,6 +19,38 @@ std::string joined(const std::vector<std::string>& items) {
 }
 
 } // namespace
+
+// to_chars: the locale must not decide the separator.
+std::string approximationText(double value, const NumberFormat& format) {
+    char digits[64];
+    const double magnitude = std::fabs(value);
+    const bool large = magnitude >= 1e15 || (magnitude > 0 && magnitude < 1e-4);
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, magnitude,
+                      large ? std::chars_format::scientific : std::chars_format::fixed, 4);
+    std::string text(digits, result.ptr);
+    if (const std::size_t e = text.find('e'); e != std::string::npos) {
+        text[e] = 'E';
+    }
+    if (const std::size_t point = text.find('.'); point != std::string::npos) {
+        text.replace(point, 1, format.decimalSeparator);
+    }
+    return (value < 0 ? "\u2212" : "") + text;
+}
+
+std::vector<std::string> expressionMatrixLines(const algebra::ExpressionRows& rows,
+                                               MatrixLayout layout) {
+    std::vector<std::vector<std::string>> texts;
+    for (const std::vector<algebra::Expression>& row : rows) {
+        std::vector<std::string>& line = texts.emplace_back();
+        for (const algebra::Expression& value : row) {
+            std::string text = value.report;
+            std::erase(text, ' ');
+            line.push_back(std::move(text));
+        }
+    }
+    return matrixLines(texts, layout);
+}
 
 std::string roucheFrobeniusLine(int rank, int rankAugmented, int unknowns) {
     const std::string r = integerText(rank);

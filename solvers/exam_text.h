@@ -1,13 +1,27 @@
 // The sentences with which an exact report answers as an exam does: the Rouché–Frobenius
 // conclusion, the impossible equation of an incompatible system, the general solution as a
-// vector with its parameters' set, and one minus sign (U+2212) throughout.
+// vector with its parameters' set, and one minus sign (U+2212) throughout; approximate values and
+// matrices of exact expressions as the reports write them.
 #pragma once
+
+#include "solvers/algebra/parametric_analysis.h"
+#include "solvers/number_text.h"
+#include "solvers/row_steps.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kova {
+
+// Four decimals with the user's separator: "1,3247", "−0,7321"; below 1E-04 and from 1E+15 on,
+// as the reports write such numbers: "1,2296E+39".
+std::string approximationText(double value, const NumberFormat& format);
+
+// A matrix of exact expressions in one of the report's layouts: each entry without its inner
+// blanks, as the layout separates the entries by blanks ("(a+1)/(a−1) −1/(a−1)").
+std::vector<std::string> expressionMatrixLines(const algebra::ExpressionRows& rows,
+                                               MatrixLayout layout);
 
 // The heading of the reduced matrix in an exact report.
 inline constexpr std::string_view kReducedFormHeading = "Matriz escalonada reducida";

@@ -26,26 +26,6 @@ constexpr std::string_view kMinus = "\u2212";
 const std::string kUnclassified = "No se clasifica: el cálculo exacto en el cuerpo de ese "
                                   "polinomio sería demasiado largo para un sistema de este tamaño";
 
-// Four decimals with the user's separator: "1,3247", "−0,7321"; below 1E-04 and from 1E+15 on,
-// as the reports write such numbers: "1,2296E+39".
-std::string approximationText(double value, const NumberFormat& format) {
-    char digits[64];
-    const double magnitude = std::fabs(value);
-    const bool large = magnitude >= 1e15 || (magnitude > 0 && magnitude < 1e-4);
-    const auto result =
-        std::to_chars(digits, digits + sizeof digits, std::fabs(value),
-                      large ? std::chars_format::scientific : std::chars_format::fixed, 4);
-    std::string text(digits, result.ptr);
-    if (const std::size_t e = text.find('e'); e != std::string::npos) {
-        text[e] = 'E';
-    }
-    const std::size_t point = text.find('.');
-    if (point != std::string::npos) {
-        text.replace(point, 1, format.decimalSeparator);
-    }
-    return (value < 0 ? std::string(kMinus) : std::string()) + text;
-}
-
 // "a, b y c"
 std::string joined(const std::vector<std::string>& items, std::string_view last) {
     std::string text;
@@ -87,21 +67,6 @@ std::string combinationText(const Expression& constant, const std::vector<Expres
         }
     }
     return text.empty() ? "0" : text;
-}
-
-// A matrix of expressions: each entry without its inner blanks, as the layout separates the
-// entries by blanks ("(a+1)/(a−1) −1/(a−1)").
-std::vector<std::string> matrixOf(const algebra::ExpressionRows& rows, MatrixLayout layout) {
-    std::vector<std::vector<std::string>> texts;
-    for (const std::vector<Expression>& row : rows) {
-        std::vector<std::string>& line = texts.emplace_back();
-        for (const Expression& value : row) {
-            std::string text = value.report;
-            std::erase(text, ' ');
-            line.push_back(std::move(text));
-        }
-    }
-    return matrixLines(texts, layout);
 }
 
 // "las filas 1, 2 y columnas 1, 3", "la fila 2 y la columna 4"
@@ -265,15 +230,6 @@ bool onlyFormulaFails(const CriticalValue& value) {
     return !value.ranksChange;
 }
 
-const algebra::Entry& algebraModule() {
-    const algebra::Entry* entry = exactAlgebra();
-    if (!entry) {
-        throw ParameterRefused(std::string("No se pudo abrir el módulo de álgebra exacta: ") +
-                               exactAlgebraError());
-    }
-    return *entry;
-}
-
 // "a ≠ −2", "a no es raíz de a³ − a − 1" (once a factor): the general case's condition.
 std::vector<std::string> exclusionsOf(const std::string& a,
                                       const std::vector<CriticalValue>& critical) {
@@ -386,7 +342,8 @@ std::vector<std::string> parametricMatrixLines(const ParametricMatrix& matrix, b
                             ? "A es invertible para todo valor de " + a
                             : "A es invertible si y solo si " + joined(exclusions, " y "));
         lines.emplace_back("A\u207B\u00B9 =");
-        for (std::string& line : matrixOf(discussion.inverse, MatrixLayout::Determinant)) {
+        for (std::string& line :
+             expressionMatrixLines(discussion.inverse, MatrixLayout::Determinant)) {
             lines.push_back(std::move(line));
         }
     }
@@ -434,7 +391,8 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
         }
     } else {
         lines.push_back(std::string(kReducedFormHeading) + " para " + a + " genérico");
-        for (std::string& line : matrixOf(discussion.general.reduced, MatrixLayout::System)) {
+        for (std::string& line :
+             expressionMatrixLines(discussion.general.reduced, MatrixLayout::System)) {
             lines.push_back(std::move(line));
         }
         lines.push_back(!ranksChange
@@ -461,7 +419,8 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
             continue;
         }
         lines.emplace_back(kReducedFormHeading);
-        for (std::string& line : matrixOf(value.answer.reduced, MatrixLayout::System)) {
+        for (std::string& line :
+             expressionMatrixLines(value.answer.reduced, MatrixLayout::System)) {
             lines.push_back(std::move(line));
         }
         if (system.withSteps) {

@@ -1,6 +1,6 @@
 // The report modes the user can ask for beyond the standard report: exact fractions, the steps
-// of the elimination, and a determinant's rank and inverse. All off, every report is the
-// standard one, byte for byte.
+// of the elimination, a determinant's rank and inverse, and its eigenvalues. All off, every
+// report is the standard one, byte for byte.
 #pragma once
 
 #include <string_view>
@@ -16,6 +16,9 @@ struct ReportModes {
     // With fractions, after a determinant its rank and its inverse (by Gauss-Jordan on [A | I],
     // whose steps the steps mode shows).
     bool inverse = false;
+    // With fractions, after a determinant (and its inverse) its eigenvalues, eigenspaces and
+    // diagonalisation, or their discussion by cases where the matrix holds a parameter.
+    bool eigen = false;
 };
 
 // The one extra line, at the end of a report, of a command that could not keep its values

@@ -191,14 +191,19 @@ std::string factoredText(const fmpz_poly_struct* p, const mpq_class& scale,
     return sign + magnitudeText(constant, notation) + signs(notation).times + product;
 }
 
-std::string surdText(const mpq_class& u, const mpq_class& w, const mpz_class& d,
-                     Notation notation) {
+std::string surdText(const mpq_class& u, const mpq_class& w, const mpz_class& d, Notation notation,
+                     bool imaginary) {
     const mpz_class q = lcm(u.get_den(), w.get_den());
     const mpz_class U = mpq_class(u * q).get_num();
     const mpz_class W = mpq_class(w * q).get_num();
-    const std::string root = notation == Notation::Report  ? "√" + d.get_str(10)
-                             : notation == Notation::Ascii ? "sqrt(" + d.get_str(10) + ")"
-                                                           : "\\sqrt{" + d.get_str(10) + "}";
+    std::string root = notation == Notation::Report  ? "√" + d.get_str(10)
+                       : notation == Notation::Ascii ? "sqrt(" + d.get_str(10) + ")"
+                                                     : "\\sqrt{" + d.get_str(10) + "}";
+    if (imaginary) {
+        const std::string i = notation == Notation::Ascii ? "I" : "i";
+        root =
+            d == 1 ? i : root + (notation == Notation::Latex ? "\\," : signs(notation).times) + i;
+    }
     const mpz_class magnitude = abs(W);
     const std::string surd =
         magnitude == 1 ? root : magnitude.get_str(10) + signs(notation).times + root;

@@ -30,7 +30,9 @@ std::string rationalFunctionText(const fmpz_poly_q_struct* f, const std::string&
 // constant in front: "−(a + 2)·(2·a − 5)", "(a − 1)²·(a + 2)", "3/2·a".
 std::string factoredText(const fmpz_poly_struct* p, const mpq_class& scale,
                          const std::string& letter, Notation notation);
-// u + w·√d (d > 1 square-free) over one denominator: "1 + √3", "(5 − √33)/2", "−√2/2".
-std::string surdText(const mpq_class& u, const mpq_class& w, const mpz_class& d, Notation notation);
+// u + w·√d (d > 1 square-free) over one denominator: "1 + √3", "(5 − √33)/2", "−√2/2". With
+// `imaginary`, u + w·√d·i (d ≥ 1): "1 + 2·i", "(1 − √3·i)/2"; ASCII "1 + 2*I".
+std::string surdText(const mpq_class& u, const mpq_class& w, const mpz_class& d, Notation notation,
+                     bool imaginary = false);
 
 } // namespace kova::algebra

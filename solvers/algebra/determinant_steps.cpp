@@ -92,6 +92,11 @@ bool isZero(const std::vector<mpq_class>& p) {
 } // namespace
 
 std::vector<std::string> determinantSteps(const PolynomialRows& rows, const std::string& letter) {
+    return determinantSteps(rows, letter, "Det A", "A");
+}
+
+std::vector<std::string> determinantSteps(const PolynomialRows& rows, const std::string& letter,
+                                          const std::string& name, const std::string& minorName) {
     Cells a;
     for (const auto& row : rows) {
         auto& line = a.emplace_back();
@@ -105,15 +110,15 @@ std::vector<std::string> determinantSteps(const PolynomialRows& rows, const std:
     }
     const std::size_t n = a.size();
     const std::string value =
-        "Det A = " + polynomialText(determinantOf(a), letter, Notation::Report);
+        name + " = " + polynomialText(determinantOf(a), letter, Notation::Report);
     if (n == 2) {
-        return {"Det A = " + product(a, {{0, 0}, {1, 1}}, letter) + " \u2212 " +
+        return {name + " = " + product(a, {{0, 0}, {1, 1}}, letter) + " \u2212 " +
                     product(a, {{1, 0}, {0, 1}}, letter),
                 value};
     }
     if (n == 3) {
         return {"Regla de Sarrus:",
-                "Det A = " + product(a, {{0, 0}, {1, 1}, {2, 2}}, letter) + " + " +
+                name + " = " + product(a, {{0, 0}, {1, 1}, {2, 2}}, letter) + " + " +
                     product(a, {{1, 0}, {2, 1}, {0, 2}}, letter) + " + " +
                     product(a, {{2, 0}, {0, 1}, {1, 2}}, letter) + " \u2212 " +
                     product(a, {{2, 0}, {1, 1}, {0, 2}}, letter) + " \u2212 " +
@@ -147,14 +152,15 @@ std::vector<std::string> determinantSteps(const PolynomialRows& rows, const std:
             continue;
         }
         const bool negative = (r + c) % 2 == 1;
-        const std::string name = "|A" + std::to_string(r + 1) + "," + std::to_string(c + 1) + "|";
+        const std::string minor =
+            "|" + minorName + std::to_string(r + 1) + "," + std::to_string(c + 1) + "|";
         sum += sum.empty() ? (negative ? "\u2212" : "") : (negative ? " \u2212 " : " + ");
         const std::string factor = factorText(a[r][c], letter);
-        sum += (factor == "1" ? std::string() : factor + "\u00B7") + name;
-        minors.push_back(name + " = " +
+        sum += (factor == "1" ? std::string() : factor + "\u00B7") + minor;
+        minors.push_back(minor + " = " +
                          polynomialText(determinantOf(minorOf(a, r, c)), letter, Notation::Report));
     }
-    lines.push_back("Det A = " + (sum.empty() ? std::string("0") : sum));
+    lines.push_back(name + " = " + (sum.empty() ? std::string("0") : sum));
     lines.insert(lines.end(), minors.begin(), minors.end());
     lines.push_back(value);
     return lines;

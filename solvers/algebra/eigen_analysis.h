@@ -48,9 +48,10 @@ struct EigenAnalysis {
     bool symmetric = false;
     // Symmetric, as P and D: orthonormal eigenvectors, Qᵗ·A·Q = D.
     ExpressionRows q;
-    // With steps: |A − λ·I| worked out, the rational roots by Ruffini's rule, the quadratic
-    // formula of each quadratic factor (report lines).
-    std::vector<std::string> steps;
+    // With steps (report lines): |A − λ·I| worked out; the rational roots by Ruffini's rule and
+    // the quadratic formula of each quadratic factor.
+    std::vector<std::string> determinantSteps;
+    std::vector<std::string> rootSteps;
 };
 
 // `rows`: a square matrix of order 1 or more, each entry "n" or "p/q".

@@ -142,6 +142,8 @@ std::optional<BatchArguments> parseBatchArguments(std::span<const std::string_vi
             parsed.modes.steps = true;
         } else if (argument == "--inverse") {
             parsed.modes.inverse = true;
+        } else if (argument == "--eigen") {
+            parsed.modes.eigen = true;
         } else if (argument == "--json") {
             parsed.json = true;
         } else if (argument == "--latex") {
@@ -165,7 +167,7 @@ std::optional<BatchArguments> parseBatchArguments(std::span<const std::string_vi
 
 std::string batchUsage() {
     return "Uso: kova-solve det|gauss [--exact] [--decimal-comma] [--fractions] [--steps]\n"
-           "                  [--inverse] [--json | --latex] [ARCHIVO]\n"
+           "                  [--inverse] [--eigen] [--json | --latex] [ARCHIVO]\n"
            "       kova-solve --help | --version\n"
            "\n"
            "Lee una cuadrícula de ARCHIVO (o de la entrada estándar si falta o es \"-\"):\n"
@@ -184,6 +186,9 @@ std::string batchUsage() {
            "                   pasos\"); en Cramer, los determinantes con sus matrices\n"
            "  --inverse        con --fractions, tras el determinante su rango y su inversa\n"
            "                   (como \"Inversa y rango\")\n"
+           "  --eigen          con --fractions, tras el determinante sus autovalores, sus\n"
+           "                   autoespacios y si es diagonalizable, con P, D y P⁻¹ (como\n"
+           "                   \"Autovalores y diagonalización\")\n"
            "  --json           un objeto JSON en una línea en lugar de las líneas, con los\n"
            "                   valores exactos: rangos, tipo de sistema y solución general,\n"
            "                   o determinante, rango e inversa\n"

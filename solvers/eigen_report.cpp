@@ -1,0 +1,199 @@
+// The eigenvalue report: the characteristic polynomial, each eigenvalue with its multiplicities
+// and eigenspace, the verdict with its reason, and the matrices that diagonalise.
+#include "solvers/eigen_report.h"
+
+#include "solvers/exact_algebra.h"
+#include "solvers/exam_text.h"
+#include "solvers/parametric_system.h"
+
+namespace kova {
+
+namespace {
+
+using algebra::Eigenvalue;
+
+// "A − 2·I", "A + I", "A − 1/2·I", "A − ((5 + √33)/2)·I", and "A" for λ = 0.
+std::string shiftedMatrixText(const std::string& value) {
+    if (value == "0") {
+        return "A";
+    }
+    const bool single = value.find(' ') == std::string::npos;
+    if (single && value.starts_with("\u2212")) {
+        const std::string magnitude = value.substr(std::string("\u2212").size());
+        return "A + " + (magnitude == "1" ? "I" : magnitude + "·I");
+    }
+    if (value == "1") {
+        return "A − I";
+    }
+    return "A − " + (single ? value : "(" + value + ")") + "·I";
+}
+
+// How a value is named in a sentence: "λ = 2", "λ ≈ 1,3247", "λ ≈ −0,6624 + 0,5623·i".
+std::string valueText(const Eigenvalue& value, const NumberFormat& format) {
+    if (value.exact) {
+        return "λ = " + value.value.report;
+    }
+    std::string text = "λ ≈ " + approximationText(value.approximation, format);
+    if (!value.real) {
+        const double imaginary = value.approximationImaginary;
+        text +=
+            (imaginary < 0 ? " − " : " + ") + approximationText(std::abs(imaginary), format) + "·i";
+    }
+    return text;
+}
+
+std::string eigenvalueLine(const Eigenvalue& value, const NumberFormat& format) {
+    std::string line = valueText(value, format);
+    if (!value.exact) {
+        line += ", raíz de " + value.factor.report;
+    }
+    return line + " (multiplicidad algebraica " + integerText(value.algebraic) + ")";
+}
+
+std::string vectorText(const std::vector<algebra::Expression>& v) {
+    std::string text;
+    for (const algebra::Expression& x : v) {
+        text += (text.empty() ? "(" : ", ") + x.report;
+    }
+    return text + ")";
+}
+
+// rango(A − λ·I), dim V(λ) and a basis of V(λ); with steps, the reduced form they come from.
+std::vector<std::string> eigenspaceLines(const Eigenvalue& value, int order, bool withSteps,
+                                         const NumberFormat& format) {
+    const std::string dimension =
+        integerText(order) + " − " + integerText(value.rank) + " = " + integerText(value.geometric);
+    if (!value.exact) {
+        return {"Para " + valueText(value, format) +
+                ": rango(A − λ·I) = " + integerText(value.rank) + ", dim V(λ) = " + dimension};
+    }
+    const std::string shifted = shiftedMatrixText(value.value.report);
+    std::vector<std::string> lines;
+    if (withSteps) {
+        lines.push_back(std::string(kReducedFormHeading) + " de " + shifted + ":");
+        for (std::string& line : expressionMatrixLines(value.reduced, MatrixLayout::System)) {
+            lines.push_back(std::move(line));
+        }
+    }
+    const std::string space = "V(" + value.value.report + ")";
+    lines.push_back("rango(" + shifted + ") = " + integerText(value.rank));
+    lines.push_back("dim " + space + " = " + dimension);
+    std::string basis;
+    for (const std::vector<algebra::Expression>& v : value.basis) {
+        basis += (basis.empty() ? "" : ", ") + vectorText(v);
+    }
+    lines.push_back(space + " = ⟨" + basis + "⟩");
+    return lines;
+}
+
+// "para λ = 2 la multiplicidad algebraica es 2 y la geométrica 1", for the first value where they
+// differ among `values` (real ones only where `realOnly`).
+std::string firstMismatch(const std::vector<Eigenvalue>& values, bool realOnly,
+                          const NumberFormat& format) {
+    for (const Eigenvalue& value : values) {
+        if ((value.real || !realOnly) && value.algebraic != value.geometric) {
+            return "para " + valueText(value, format) + " la multiplicidad algebraica es " +
+                   integerText(value.algebraic) + " y la geométrica " +
+                   integerText(value.geometric);
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> verdictLines(const algebra::EigenAnalysis& analysis,
+                                      const NumberFormat& format) {
+    const std::string matching = "en cada autovalor coinciden algebraica y geométrica";
+    if (analysis.diagonalizable) {
+        return {"A es diagonalizable: la suma de las multiplicidades algebraicas es " +
+                integerText(analysis.order) + " y " + matching};
+    }
+    bool real = true;
+    for (const Eigenvalue& value : analysis.eigenvalues) {
+        real = real && value.real;
+    }
+    if (real) {
+        return {"A no es diagonalizable: " + firstMismatch(analysis.eigenvalues, true, format)};
+    }
+    return {"A no es diagonalizable en ℝ: tiene autovalores complejos",
+            analysis.diagonalizableComplex
+                ? "A es diagonalizable en ℂ: " + matching
+                : "A tampoco es diagonalizable en ℂ: " +
+                      firstMismatch(analysis.eigenvalues, false, format)};
+}
+
+void appendMatrix(std::vector<std::string>& lines, const std::string& name,
+                  const algebra::ExpressionRows& rows) {
+    lines.push_back(name + " =");
+    for (std::string& line : expressionMatrixLines(rows, MatrixLayout::Determinant)) {
+        lines.push_back(std::move(line));
+    }
+}
+
+std::vector<std::string> diagonalisationLines(const algebra::EigenAnalysis& analysis) {
+    if (!analysis.diagonalizable) {
+        return {};
+    }
+    if (analysis.p.empty()) {
+        return {"P y D no se escriben: algún autovalor solo se conoce en decimales"};
+    }
+    std::vector<std::string> lines;
+    appendMatrix(lines, "P", analysis.p);
+    appendMatrix(lines, "D", analysis.d);
+    if (analysis.inverse.empty()) {
+        lines.emplace_back("P⁻¹ no se escribe: sus columnas tienen raíces cuadradas de números "
+                           "distintos");
+    } else {
+        appendMatrix(lines, "P⁻¹", analysis.inverse);
+    }
+    lines.emplace_back("P·D·P⁻¹ = A");
+    if (!analysis.q.empty()) {
+        lines.emplace_back("A es simétrica: se diagonaliza con la matriz ortogonal Q de "
+                           "autovectores ortonormales");
+        appendMatrix(lines, "Q", analysis.q);
+        lines.emplace_back("Qᵗ·A·Q = D");
+    }
+    return lines;
+}
+
+} // namespace
+
+algebra::EigenAnalysis analyseEigenExactly(const TextMatrix& cells, const NumberFormat& format,
+                                           bool withSteps) {
+    const TextMatrix values = exactValueTexts(cells, format);
+    return algebraModule().analyseEigen(values, withSteps);
+}
+
+std::vector<std::string> eigenReportLines(const algebra::EigenAnalysis& analysis,
+                                          const NumberFormat& format) {
+    const bool withSteps = !analysis.determinantSteps.empty(); // never empty when asked for
+    std::vector<std::string> lines = analysis.determinantSteps;
+    lines.push_back("p(λ) = |A − λ·I| = " + analysis.polynomial.report);
+    if (analysis.factored.report != analysis.polynomial.report) {
+        lines.push_back("p(λ) = " + analysis.factored.report);
+    }
+    lines.insert(lines.end(), analysis.rootSteps.begin(), analysis.rootSteps.end());
+    for (const Eigenvalue& value : analysis.eigenvalues) {
+        lines.push_back(eigenvalueLine(value, format));
+    }
+    for (const Eigenvalue& value : analysis.eigenvalues) {
+        if (value.real) {
+            for (std::string& line : eigenspaceLines(value, analysis.order, withSteps, format)) {
+                lines.push_back(std::move(line));
+            }
+        }
+    }
+    for (std::string& line : verdictLines(analysis, format)) {
+        lines.push_back(std::move(line));
+    }
+    for (std::string& line : diagonalisationLines(analysis)) {
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<std::string> eigenLines(const TextMatrix& cells, const NumberFormat& format,
+                                    bool withSteps) {
+    return eigenReportLines(analyseEigenExactly(cells, format, withSteps), format);
+}
+
+} // namespace kova
