@@ -4,6 +4,7 @@
 #pragma once
 
 #include "solvers/algebra/determinant_steps.h"
+#include "solvers/algebra/eigen_discussion.h"
 #include "solvers/algebra/parametric_analysis.h"
 #include "solvers/algebra/rational_rref.h"
 
@@ -16,6 +17,7 @@ struct Entry {
     ReducedRows (*reducedRowEchelonForm)(const std::vector<std::vector<std::string>>& rows);
     std::vector<std::string> (*determinantSteps)(const PolynomialRows& rows,
                                                  const std::string& letter);
+    EigenDiscussion (*discussEigen)(const PolynomialRows& rows, const std::string& letter);
 };
 
 using EntryFunction = const Entry* (*)();
