@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace kova::algebra {
 
@@ -318,6 +319,10 @@ EigenPlace generalPlace(const std::vector<GeneralEigenvalue>& eigenvalues,
 } // namespace
 
 EigenDiscussion discussEigen(const PolynomialRows& rows, const std::string& letter) {
+    if (rows.empty() || std::any_of(rows.begin(), rows.end(),
+                                    [&](const auto& row) { return row.size() != rows.size(); })) {
+        throw std::invalid_argument("eigenvalues need a square matrix");
+    }
     const ParameterMatrix a = parsedMatrix(rows);
     CharacteristicSplit split = characteristicSplit(a);
     EigenDiscussion discussion;

@@ -46,7 +46,8 @@ struct EigenDiscussion {
     std::vector<EigenCriticalValue> critical; // in increasing order
 };
 
-// `rows`: a square matrix of polynomials in the parameter named `letter`.
+// `rows`: a square matrix of polynomials in the parameter named `letter`; raises
+// std::invalid_argument for any other shape.
 EigenDiscussion discussEigen(const PolynomialRows& rows, const std::string& letter);
 
 } // namespace kova::algebra

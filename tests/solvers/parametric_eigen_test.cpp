@@ -133,6 +133,34 @@ INSTANTIATE_TEST_SUITE_P(
                   {kNotAvailable}}),
     kova::test::CaseName());
 
+struct SummaryCase {
+    const char* name;
+    Cells cells;
+    std::string summary;
+};
+
+class ParametricEigenSummary : public ::testing::TestWithParam<SummaryCase> {};
+
+TEST_P(ParametricEigenSummary, SaysWhereADiagonalises) {
+    EXPECT_EQ(parametricEigenLines(GetParam().cells, NumberFormat{}).back(), GetParam().summary);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, ParametricEigenSummary,
+    ::testing::Values(SummaryCase{"Never",
+                                  {{"a+1", "1"}, {"-1", "a-1"}},
+                                  "A no es diagonalizable para ningún valor de a"},
+                      SummaryCase{"AtTwoValues",
+                                  {{"1", "a^2-1"}, {"0", "1"}},
+                                  "A es diagonalizable si y solo si a = −1 o a = 1"},
+                      SummaryCase{"ButAtOneValue",
+                                  {{"a/2", "1"}, {"0", "1/3"}},
+                                  "A es diagonalizable si y solo si a ≠ 2/3"},
+                      SummaryCase{"Always",
+                                  {{"a", "0"}, {"0", "a^3"}},
+                                  "A es diagonalizable para todo valor de a"}),
+    kova::test::CaseName());
+
 // A − λ·I and V(λ) for each kind of value, in the three notations.
 TEST(ParametricEigenTexts, NameEachShiftedMatrix) {
     const EigenDiscussion discussion = discussParametricEigen({{"-3", "0", "0", "0"},
@@ -303,7 +331,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"0", "0", "0", "a", "0", "0"},
                     {"0", "0", "0", "0", "2", "a-2"},
                     {"0", "0", "0", "0", "0", "a"}}},
-        MatrixCase{"IrrationalEigenvaluesAtTheCases", {{"a", "1"}, {"0", "a^2+a-2"}}}),
+        MatrixCase{"IrrationalEigenvaluesAtTheCases", {{"a", "1"}, {"0", "a^2+a-2"}}},
+        MatrixCase{"SimilarToTheCorner", {{"1-a", "a", "0"}, {"-a", "1+a", "0"}, {"1", "-1", "2"}}},
+        MatrixCase{"DiagonalisableAtTwoValues", {{"1", "a^2-1"}, {"0", "1"}}},
+        MatrixCase{"HalfTheParameter", {{"a/2", "1"}, {"0", "1/3"}}},
+        MatrixCase{"CubeMeetsTheParameter", {{"a", "0"}, {"0", "a^3"}}}),
     kova::test::CaseName());
 
 } // namespace
