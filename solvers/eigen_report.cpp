@@ -4,6 +4,7 @@
 
 #include "solvers/exact_algebra.h"
 #include "solvers/exam_text.h"
+#include "solvers/parametric_eigen.h"
 #include "solvers/parametric_system.h"
 
 namespace kova {
@@ -193,6 +194,9 @@ std::vector<std::string> eigenReportLines(const algebra::EigenAnalysis& analysis
 
 std::vector<std::string> eigenLines(const TextMatrix& cells, const NumberFormat& format,
                                     bool withSteps) {
+    if (hasParameter(cells)) {
+        return parametricEigenLines(cells, format);
+    }
     return eigenReportLines(analyseEigenExactly(cells, format, withSteps), format);
 }
 

@@ -158,10 +158,7 @@ void appendAnswer(std::vector<std::string>& lines, const PlaceAnswer& answer, in
     }
 }
 
-struct ReadRows {
-    std::string letter;
-    algebra::PolynomialRows rows;
-};
+} // namespace
 
 ReadRows readRows(const std::vector<std::vector<std::string>>& cells, const NumberFormat& format) {
     const PolynomialGrid grid = readPolynomialGrid(cells, format);
@@ -177,6 +174,8 @@ ReadRows readRows(const std::vector<std::vector<std::string>>& cells, const Numb
     }
     return read;
 }
+
+namespace {
 
 // The values of `critical` that `keep` selects, for one sentence: "a = −2 y para a = 1"; the
 // roots of one factor of degree 3 or more together, the factor once ("a ≈ −1,3247 y para
@@ -230,6 +229,8 @@ bool onlyFormulaFails(const CriticalValue& value) {
     return !value.ranksChange;
 }
 
+} // namespace
+
 // "a ≠ −2", "a no es raíz de a³ − a − 1" (once a factor): the general case's condition.
 std::vector<std::string> exclusionsOf(const std::string& a,
                                       const std::vector<CriticalValue>& critical) {
@@ -247,7 +248,9 @@ std::vector<std::string> exclusionsOf(const std::string& a,
     return exclusions;
 }
 
-} // namespace
+std::string listText(const std::vector<std::string>& items, std::string_view last) {
+    return joined(items, last);
+}
 
 bool hasParameter(const std::vector<std::vector<std::string>>& cells) {
     for (const std::vector<std::string>& row : cells) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kova {
@@ -21,6 +22,21 @@ struct ParametricSystem {
     int unknowns = 0;
     algebra::SystemDiscussion discussion;
 };
+
+// The cells read as polynomials in their letter, as the algebra module takes them. Raises as
+// discussParametricSystem().
+struct ReadRows {
+    std::string letter;
+    algebra::PolynomialRows rows;
+};
+ReadRows readRows(const std::vector<std::vector<std::string>>& cells, const NumberFormat& format);
+
+// "a ≠ −2", "a no es raíz de a³ − a − 1" (once a factor): the general case's condition.
+std::vector<std::string> exclusionsOf(const std::string& a,
+                                      const std::vector<algebra::CriticalValue>& critical);
+
+// "a, b y c" for `last` " y ".
+std::string listText(const std::vector<std::string>& items, std::string_view last);
 
 // True where some cell of the rows holds a letter that may be a parameter.
 bool hasParameter(const std::vector<std::vector<std::string>>& cells);

@@ -3,8 +3,8 @@
 
 extern "C" __attribute__((visibility("default"))) const kova::algebra::Entry* kova_algebra_entry() {
     static const kova::algebra::Entry entry{
-        &kova::algebra::discussSystem, &kova::algebra::discussMatrix,
+        &kova::algebra::discussSystem,         &kova::algebra::discussMatrix,
         &kova::algebra::reducedRowEchelonForm, &kova::algebra::determinantSteps,
-        &kova::algebra::analyseEigen};
+        &kova::algebra::analyseEigen,          &kova::algebra::discussEigen};
     return &entry;
 }

@@ -5,6 +5,7 @@
 
 #include "solvers/algebra/determinant_steps.h"
 #include "solvers/algebra/eigen_analysis.h"
+#include "solvers/algebra/eigen_discussion.h"
 #include "solvers/algebra/parametric_analysis.h"
 #include "solvers/algebra/rational_rref.h"
 
@@ -19,6 +20,7 @@ struct Entry {
                                                  const std::string& letter);
     EigenAnalysis (*analyseEigen)(const std::vector<std::vector<std::string>>& rows,
                                   bool withSteps);
+    EigenDiscussion (*discussEigen)(const PolynomialRows& rows, const std::string& letter);
 };
 
 using EntryFunction = const Entry* (*)();

@@ -7,13 +7,6 @@
 
 namespace kova::algebra {
 
-namespace {
-
-struct Signs {
-    const char* minus;
-    const char* times;
-};
-
 Signs signs(Notation notation) {
     switch (notation) {
     case Notation::Report:
@@ -24,16 +17,6 @@ Signs signs(Notation notation) {
         break;
     }
     return {"-", " "};
-}
-
-// |value| as the notation writes a fraction: "3/2", or "\frac{3}{2}" in LaTeX.
-std::string magnitudeText(const mpq_class& value, Notation notation) {
-    const mpq_class magnitude = abs(value);
-    if (notation == Notation::Latex && magnitude.get_den() != 1) {
-        return "\\frac{" + magnitude.get_num().get_str(10) + "}{" +
-               magnitude.get_den().get_str(10) + "}";
-    }
-    return magnitude.get_str(10);
 }
 
 std::string powerText(const std::string& letter, long exponent, Notation notation) {
@@ -54,6 +37,18 @@ std::string powerText(const std::string& letter, long exponent, Notation notatio
         text += superscripts[static_cast<std::size_t>(d - '0')];
     }
     return text;
+}
+
+namespace {
+
+// |value| as the notation writes a fraction: "3/2", or "\frac{3}{2}" in LaTeX.
+std::string magnitudeText(const mpq_class& value, Notation notation) {
+    const mpq_class magnitude = abs(value);
+    if (notation == Notation::Latex && magnitude.get_den() != 1) {
+        return "\\frac{" + magnitude.get_num().get_str(10) + "}{" +
+               magnitude.get_den().get_str(10) + "}";
+    }
+    return magnitude.get_str(10);
 }
 
 mpq_class toMpq(const fmpq* value) {

@@ -15,6 +15,15 @@ namespace kova::algebra {
 
 enum class Notation { Report, Ascii, Latex };
 
+// The notation's minus and times signs: "−" and "·", "-" and "*", "-" and " ".
+struct Signs {
+    const char* minus;
+    const char* times;
+};
+Signs signs(Notation notation);
+// "a³", "a^3", "a^{3}"; the base as given for the exponent 1.
+std::string powerText(const std::string& letter, long exponent, Notation notation);
+
 // "p/q" with the notation's minus sign.
 std::string rationalText(const mpq_class& value, Notation notation);
 // Coefficients from the constant term up; "0" for none.

@@ -4,6 +4,7 @@
 #include <arb_fmpz_poly.h>
 #include <flint/fmpz_factor.h>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace kova::algebra {
@@ -115,6 +116,34 @@ bool hasRealRoot(const fmpz_poly_struct* f) {
         return sgn(b * b - 4 * a * c) >= 0;
     }
     return degree == 1 || (degree > 2 && !realRoots(f).empty());
+}
+
+Expression QuadraticRoot::element(const std::vector<mpq_class>& e) const {
+    const mpq_class e0 = e.empty() ? mpq_class(0) : e[0];
+    const mpq_class e1 = e.size() < 2 ? mpq_class(0) : e[1];
+    const mpq_class u = e0 - e1 * b / (2 * a);
+    const mpq_class w = sigma * e1 * s / (2 * a);
+    return written(
+        [&](Notation n) { return sgn(w) == 0 ? rationalText(u, n) : surdText(u, w, d, n); });
+}
+
+std::vector<QuadraticRoot> quadraticRoots(const fmpz_poly_struct* f) {
+    const mpq_class a = coefficient(f, 2), b = coefficient(f, 1), c = coefficient(f, 0);
+    const mpz_class discriminant = mpz_class(b * b - 4 * a * c);
+    if (sgn(discriminant) < 0) {
+        return {};
+    }
+    std::vector<QuadraticRoot> roots;
+    for (const int sigma : {-1, 1}) {
+        QuadraticRoot& root = roots.emplace_back();
+        root.a = a;
+        root.b = b;
+        squareFree(discriminant, root.s, root.d);
+        root.sigma = sigma;
+        root.approximation = (mpq_class(-b).get_d() + sigma * std::sqrt(discriminant.get_d())) /
+                             mpq_class(2 * a).get_d();
+    }
+    return roots;
 }
 
 } // namespace kova::algebra

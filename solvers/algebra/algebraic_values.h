@@ -36,4 +36,16 @@ std::vector<double> realRoots(const fmpz_poly_struct* f);
 // Whether the irreducible f has a real root.
 bool hasRealRoot(const fmpz_poly_struct* f);
 
+// A real root of a quadratic factor a·x² + b·x + c, x = (−b + σ·s·√d)/(2a), and how an element
+// e0 + e1·x of the factor's field is written there: u + w·√d.
+struct QuadraticRoot {
+    mpq_class a, b;
+    mpz_class s, d;
+    int sigma = 1;
+    double approximation = 0;
+    Expression element(const std::vector<mpq_class>& e) const;
+};
+// The two roots of the irreducible quadratic f (σ = −1 first); none where they are not real.
+std::vector<QuadraticRoot> quadraticRoots(const fmpz_poly_struct* f);
+
 } // namespace kova::algebra

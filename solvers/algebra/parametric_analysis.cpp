@@ -15,7 +15,6 @@
 #include <gmpxx.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -239,32 +238,15 @@ void examineFactor(const Rows& rows, const fmpz_poly_struct* f, const PlaceAnswe
         return;
     }
     if (place.degree == 2) {
-        const mpq_class a = coefficient(f, 2), b = coefficient(f, 1), c = coefficient(f, 0);
-        const mpz_class discriminant = mpz_class(b * b - 4 * a * c);
-        if (sgn(discriminant) < 0) {
-            return; // complex roots: no value of a real parameter
-        }
-        mpz_class s, d;
-        squareFree(discriminant, s, d);
-        for (const int sigma : {-1, 1}) {
+        for (const QuadraticRoot& quadratic : quadraticRoots(f)) {
             CriticalValue root = place;
-            // x = (−b + σ·s·√d)/(2a); an element e0 + e1·x is u + w·√d.
-            const auto surd = [&](const std::vector<mpq_class>& e) {
-                const mpq_class e0 = e.empty() ? mpq_class(0) : e[0];
-                const mpq_class e1 = e.size() < 2 ? mpq_class(0) : e[1];
-                const mpq_class u = e0 - e1 * b / (2 * a);
-                const mpq_class w = sigma * e1 * s / (2 * a);
-                return written([&](Notation n) {
-                    return sgn(w) == 0 ? rationalText(u, n) : surdText(u, w, d, n);
-                });
-            };
+            const auto surd = [&](const std::vector<mpq_class>& e) { return quadratic.element(e); };
             root.value = surd({mpq_class(0), mpq_class(1)});
-            root.approximation = (mpq_class(-b).get_d() + sigma * std::sqrt(discriminant.get_d())) /
-                                 mpq_class(2 * a).get_d();
+            root.approximation = quadratic.approximation;
             root.answer = at(surd);
             critical.push_back(std::move(root));
         }
-        return;
+        return; // none for complex roots: no value of a real parameter
     }
     const PlaceAnswer answer = at([&](const std::vector<mpq_class>& e) {
         return written([&](Notation n) { return polynomialText(e, letter, n); });
