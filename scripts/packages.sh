@@ -4,7 +4,8 @@
 KOVA_BUILD_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n
-    libgtest-dev libbenchmark-dev libgmp-dev libflint-dev libflint-arb-dev nlohmann-json3-dev
+    libgtest-dev libbenchmark-dev libgmp-dev libflint-dev libflint-arb-dev libcalcium-dev
+    nlohmann-json3-dev
     libemf2svg-dev libwmf-dev
     fonts-dejavu-core fonts-urw-base35 fonts-liberation2 fonts-liberation
 )

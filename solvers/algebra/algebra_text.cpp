@@ -3,7 +3,10 @@
 
 #include <flint/fmpz_poly_factor.h>
 
+#include <algorithm>
 #include <array>
+#include <numeric>
+#include <utility>
 
 namespace kova::algebra {
 
@@ -160,8 +163,16 @@ std::string factoredText(const fmpz_poly_struct* p, const mpq_class& scale,
     mpz_class content;
     fmpz_get_mpz(content.get_mpz_t(), &factors->c);
     const mpq_class constant = scale * content;
+    // Factors by degree, linear ones by their roots, as a student lists them: "(a − 1)·(a − 3)".
+    std::vector<long> order(static_cast<std::size_t>(factors->num));
+    std::iota(order.begin(), order.end(), 0L);
+    const auto key = [&](long i) {
+        const std::vector<mpq_class> c = coefficientsOf(factors->p + i);
+        return std::pair(c.size(), c.size() == 2 ? mpq_class(-c[0] / c[1]) : mpq_class(0));
+    };
+    std::stable_sort(order.begin(), order.end(), [&](long x, long y) { return key(x) < key(y); });
     std::string product;
-    for (long i = 0; i < factors->num; ++i) {
+    for (const long i : order) {
         const std::vector<mpq_class> factor = coefficientsOf(factors->p + i);
         const std::string text = polynomialText(factor, letter, notation);
         // A lone letter needs no parentheses, even with a power: "a²·(a − 1)".

@@ -15,8 +15,14 @@ namespace {
 
 using Cells = std::vector<std::vector<std::vector<mpq_class>>>;
 
-// A product's factor: "a", "2", "(a + 1)", "(−3)".
+// A product's factor: "a", "2", "(a + 1)", "(−3)"; a constant less the letter as it is typed and
+// as |A − λ·I| is written by hand, "(2 − λ)" rather than "(−λ + 2)".
 std::string factorText(const std::vector<mpq_class>& p, const std::string& letter) {
+    if (p.size() == 2 && sgn(p[0]) != 0 && sgn(p[1]) < 0) {
+        const mpq_class k = -p[1];
+        return "(" + rationalText(p[0], Notation::Report) + " \u2212 " +
+               (k == 1 ? "" : rationalText(k, Notation::Report) + "\u00B7") + letter + ")";
+    }
     const std::string text = polynomialText(p, letter, Notation::Report);
     const bool single = text.find(' ') == std::string::npos && !text.starts_with("\u2212");
     return single ? text : "(" + text + ")";

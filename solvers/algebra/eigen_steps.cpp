@@ -53,8 +53,10 @@ std::string quadraticFormulaLine(const mpz_class& a, const mpz_class& b, const m
     const mpz_class discriminant = b * b - 4 * a * c;
     mpz_class s, d;
     squareFree(abs(discriminant), s, d);
-    const mpq_class u = mpq_class(-b, 2 * a);
-    const mpq_class w = abs(mpq_class(s, 2 * a));
+    mpq_class u(-b, 2 * a), w(s, 2 * a);
+    u.canonicalize();
+    w = abs(w);
+    w.canonicalize();
     const bool imaginary = sgn(discriminant) < 0;
     std::string roots;
     if (!imaginary && d == 1) {
