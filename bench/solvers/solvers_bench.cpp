@@ -185,13 +185,13 @@ void fillParametricSystem(CellGrid& cells, int n, const std::vector<std::pair<in
     }
     for (const auto& [column, row] : at) {
         const int constant = small(random);
-        cells.setText(column, row, std::to_string(1 + (small(random) & 3)) + "a" +
-                                       (constant < 0 ? "" : "+") + std::to_string(constant));
+        cells.setText(column, row,
+                      std::to_string(1 + (small(random) & 3)) + "a" + (constant < 0 ? "" : "+") +
+                          std::to_string(constant));
     }
 }
 
-void BM_ParametricDiscussion(benchmark::State& state, int n,
-                             std::vector<std::pair<int, int>> at) {
+void BM_ParametricDiscussion(benchmark::State& state, int n, std::vector<std::pair<int, int>> at) {
     BenchProviders providers(GridId::System);
     providers.modes.fractions = true;
     fillParametricSystem(providers.cells(), n, at);
@@ -220,6 +220,55 @@ BENCHMARK_CAPTURE(BM_ParametricDiscussion, TenUnknownsThreeCells, 10,
 BENCHMARK_CAPTURE(BM_ParametricDiscussion, TwentyNineUnknownsOneRow, 29, wholeRow(29))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// "Autovalores y diagonalización" on an order-6 matrix, from "OK" to the last line (with the
+// inverse and the steps): a symmetric one whose values are rational, repeated and quadratic
+// (Q with nested roots), and a full random one whose polynomial is irreducible of degree 6.
+void BM_Eigen6Command(benchmark::State& state, std::vector<std::vector<std::string>> rows) {
+    BenchProviders providers(GridId::Determinant);
+    providers.modes = {true, state.range(0) != 0, true, true};
+    for (int r = 1; r <= 6; ++r) {
+        for (int c = 1; c <= 6; ++c) {
+            providers.cells().setText(c, r, rows[r - 1][c - 1]);
+        }
+    }
+    const NumberFormat format;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(determinantCommand(6, providers, format));
+    }
+    if (providers.failed()) {
+        state.SkipWithError("the command failed");
+    }
+}
+
+std::vector<std::vector<std::string>> randomSix() {
+    std::mt19937 random(6);
+    std::uniform_int_distribution<int> entry(-9, 9);
+    std::vector<std::vector<std::string>> rows(6);
+    for (auto& row : rows) {
+        for (int c = 0; c < 6; ++c) {
+            row.push_back(std::to_string(entry(random)));
+        }
+    }
+    return rows;
+}
+
+BENCHMARK_CAPTURE(BM_Eigen6Command, SymmetricBlocks,
+                  {{"1", "1", "0", "0", "0", "0"},
+                   {"1", "0", "0", "0", "0", "0"},
+                   {"0", "0", "2", "1", "0", "0"},
+                   {"0", "0", "1", "2", "0", "0"},
+                   {"0", "0", "0", "0", "3", "0"},
+                   {"0", "0", "0", "0", "0", "3"}})
+    ->ArgName("steps")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Eigen6Command, RandomIrreducible, randomSix())
+    ->ArgName("steps")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_TextToNumber(benchmark::State& state) {
     const std::vector<std::string> texts = {"18",      "-2.5",  "0.333333333333333",
