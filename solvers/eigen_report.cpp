@@ -13,22 +13,6 @@ namespace {
 
 using algebra::Eigenvalue;
 
-// "A − 2·I", "A + I", "A − 1/2·I", "A − ((5 + √33)/2)·I", and "A" for λ = 0.
-std::string shiftedMatrixText(const std::string& value) {
-    if (value == "0") {
-        return "A";
-    }
-    const bool single = value.find(' ') == std::string::npos;
-    if (single && value.starts_with("\u2212")) {
-        const std::string magnitude = value.substr(std::string("\u2212").size());
-        return "A + " + (magnitude == "1" ? "I" : magnitude + "·I");
-    }
-    if (value == "1") {
-        return "A − I";
-    }
-    return "A − " + (single ? value : "(" + value + ")") + "·I";
-}
-
 // How a value is named in a sentence: "λ = 2", "λ ≈ 1,3247", "λ ≈ −0,6624 + 0,5623·i".
 std::string valueText(const Eigenvalue& value, const NumberFormat& format) {
     if (value.exact) {
@@ -68,7 +52,7 @@ std::vector<std::string> eigenspaceLines(const Eigenvalue& value, int order, boo
         return {"Para " + valueText(value, format) +
                 ": rango(A − λ·I) = " + integerText(value.rank) + ", dim V(λ) = " + dimension};
     }
-    const std::string shifted = shiftedMatrixText(value.value.report);
+    const std::string& shifted = value.shifted.report;
     std::vector<std::string> lines;
     if (withSteps) {
         lines.push_back(std::string(kReducedFormHeading) + " de " + shifted + ":");

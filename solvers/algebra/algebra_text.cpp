@@ -70,6 +70,18 @@ bool isSingleTerm(const std::vector<mpq_class>& coefficients) {
 
 } // namespace
 
+std::string eigenvalueLetter(Notation notation) {
+    switch (notation) {
+    case Notation::Report:
+        return "λ";
+    case Notation::Ascii:
+        return "x";
+    case Notation::Latex:
+        break;
+    }
+    return "\\lambda";
+}
+
 std::string rationalText(const mpq_class& value, Notation notation) {
     const std::string magnitude = magnitudeText(value, notation);
     return sgn(value) < 0 ? signs(notation).minus + magnitude : magnitude;

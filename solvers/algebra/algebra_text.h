@@ -24,6 +24,9 @@ Signs signs(Notation notation);
 // "a³", "a^3", "a^{3}"; the base as given for the exponent 1.
 std::string powerText(const std::string& letter, long exponent, Notation notation);
 
+// The eigenvalue's letter: λ, and x in ASCII as computer algebra writes it, \lambda in LaTeX.
+std::string eigenvalueLetter(Notation notation);
+
 // "p/q" with the notation's minus sign.
 std::string rationalText(const mpq_class& value, Notation notation);
 // Coefficients from the constant term up; "0" for none.

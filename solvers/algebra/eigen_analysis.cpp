@@ -7,6 +7,7 @@
 
 #include "solvers/algebra/algebraic_values.h"
 #include "solvers/algebra/determinant_steps.h"
+#include "solvers/algebra/eigen_discussion_text.h"
 #include "solvers/algebra/eigen_steps.h"
 #include "solvers/algebra/field_elimination.h"
 #include "solvers/algebra/orthonormal_basis.h"
@@ -26,21 +27,8 @@ namespace {
 
 using Matrix = std::vector<std::vector<mpq_class>>;
 
-// The eigenvalue's letter in each notation; ASCII uses x, as computer algebra does.
-std::string lambda(Notation notation) {
-    switch (notation) {
-    case Notation::Report:
-        return "λ";
-    case Notation::Ascii:
-        return "x";
-    case Notation::Latex:
-        break;
-    }
-    return "\\lambda";
-}
-
 Expression inLambda(const std::function<std::string(const std::string&, Notation)>& write) {
-    return written([&](Notation n) { return write(lambda(n), n); });
+    return written([&](Notation n) { return write(eigenvalueLetter(n), n); });
 }
 
 // An eigenvalue as found, with what the diagonalisation needs of it.
@@ -213,6 +201,7 @@ void rootsOfFactor(const PolynomialMatrix& shifted, const fmpz_poly_struct* f, i
         fmpq_poly_set_coeff_si(x, 1, 1);
         const Surd shown = value(x);
         root.shown.value = written([&](Notation n) { return root.field.text(shown, n); });
+        root.shown.shifted = shiftedText(root.shown.value);
         root.shown.real = d > 0;
         const double magnitude = std::sqrt(std::abs(d.get_d())) * shown.w.get_d();
         root.shown.approximation = shown.u.get_d() + (d > 0 ? magnitude : 0.0);

@@ -18,6 +18,8 @@ struct Eigenvalue {
     bool real = true;
     // Exact values: "2", "−1/2", "(5 + √33)/2", "1 + 2·i" (ASCII "1 + 2*I", LaTeX "1 + 2i").
     Expression value;
+    // Exact values: A − λ·I as the report names it, "A − 2·I", "A + I", "A − ((5 + √33)/2)·I".
+    Expression shifted;
     // Values that are not exact: their factor, "λ³ − λ − 1" (ASCII in x, "x^3 - x - 1").
     Expression factor;
     double approximation = 0;          // the real part

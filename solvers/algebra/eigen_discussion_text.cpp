@@ -12,18 +12,6 @@ namespace kova::algebra {
 
 namespace {
 
-std::string lambdaName(Notation notation) {
-    switch (notation) {
-    case Notation::Report:
-        return "λ";
-    case Notation::Ascii:
-        return "x";
-    case Notation::Latex:
-        break;
-    }
-    return "\\lambda";
-}
-
 ParameterPolynomial negated(ParameterPolynomial p) {
     for (mpq_class& c : p) {
         c = -c;
@@ -55,7 +43,7 @@ std::string termBody(const ParameterPolynomial& c, std::size_t k, const std::str
     if (k == 0) {
         return coefficient;
     }
-    const std::string power = powerText(lambdaName(notation), static_cast<long>(k), notation);
+    const std::string power = powerText(eigenvalueLetter(notation), static_cast<long>(k), notation);
     if (!isSingleTerm(c)) {
         return "(" + coefficient + ")" + signs(notation).times + power;
     }
@@ -86,7 +74,7 @@ std::string characteristicIn(const std::vector<ParameterPolynomial>& coefficient
 std::string linearFactor(const ParameterPolynomial& root, const std::string& letter,
                          Notation notation) {
     const std::string minus = signs(notation).minus;
-    const std::string head = lambdaName(notation);
+    const std::string head = eigenvalueLetter(notation);
     if (isZero(root)) {
         return head;
     }
