@@ -212,7 +212,8 @@ void rootsOfFactor(const PolynomialMatrix& shifted, const fmpz_poly_struct* f, i
         RationalPolynomial x;
         fmpq_poly_set_coeff_si(x, 1, 1);
         const Surd shown = value(x);
-        root.shown.value = written([&](Notation n) { return root.field.text(shown, n); });
+        root.shown.value =
+            written([&](Notation notation) { return root.field.text(shown, notation); });
         root.shown.real = d > 0;
         const double magnitude = std::sqrt(std::abs(d.get_d())) * shown.w.get_d();
         root.shown.approximation = shown.u.get_d() + (d > 0 ? magnitude : 0.0);
