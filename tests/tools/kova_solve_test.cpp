@@ -601,7 +601,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"det", "--fractions", "--inverse", "det_parameter.tsv"},
                   8,
                   {"= a^{2} - 2 a + 1 = (a - 1)^{2}", "1 & \\text{si } a = 1",
-                   "\\frac{a + 1}{a - 1} & -\\frac{1}{a - 1}"}}),
+                   "\\frac{a + 1}{a - 1} & -\\frac{1}{a - 1}"}},
+        // The determinant's rows, p(λ)'s roots, three eigenspaces' and four matrices' rows.
+        LatexCase{"eigenvalues_and_diagonalisation",
+                  {"det", "--fractions", "--eigen", "det_eigen_symmetric.tsv"},
+                  18,
+                  {"(\\lambda - 3)(\\lambda - 1)", "V(1) &= \\langle (1, -1) \\rangle",
+                   "Q = \\begin{pmatrix}\n\\frac{1}{\\sqrt{2}} & \\frac{1}{\\sqrt{2}}"}},
+        LatexCase{
+            "eigenvalues_by_cases",
+            {"det", "--fractions", "--eigen", "det_eigen_parameter.tsv"},
+            9,
+            {"-(\\lambda - 1)^{2}(\\lambda - 2)", "\\text{diagonalizable} & \\text{si } a = 0"}}),
     kova::test::CaseName());
 
 TEST(KovaSolveLatexFailure, AFailedCommandCopiesNothing) {
