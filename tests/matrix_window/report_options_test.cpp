@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(MatrixWindowOptions, ThreeUncheckedEntriesWithTheirNames) {
+TEST_F(MatrixWindowOptions, FourUncheckedEntriesWithTheirNames) {
     ASSERT_NE(window->ToolButton12, nullptr);
     EXPECT_EQ(window->ToolButton12->menu(), window->PopupMenu1);
     EXPECT_EQ(window->ToolButton12->popupMode(), QToolButton::InstantPopup);
@@ -47,7 +47,7 @@ TEST_F(MatrixWindowOptions, ThreeUncheckedEntriesWithTheirNames) {
     EXPECT_EQ(window->PopupMenu1->objectName(), "PopupMenu1");
     EXPECT_EQ(window->PopupMenu1->accessibleName(), "Opciones");
     const QList<QAction*> entries = window->PopupMenu1->actions();
-    ASSERT_EQ(entries.size(), 5);
+    ASSERT_EQ(entries.size(), 6);
     EXPECT_EQ(entries[0], window->ResultadosenFracciones1);
     EXPECT_EQ(entries[1], window->MostrarPasos1);
     EXPECT_EQ(entries[2], window->InversayRango1);
@@ -57,18 +57,22 @@ TEST_F(MatrixWindowOptions, ThreeUncheckedEntriesWithTheirNames) {
     EXPECT_EQ(window->ResultadosenFracciones1->text(), "Resultados en fracciones");
     EXPECT_EQ(window->MostrarPasos1->objectName(), "MostrarPasos1");
     EXPECT_EQ(window->MostrarPasos1->text(), "Mostrar pasos");
-    EXPECT_TRUE(entries[3]->isSeparator());
-    EXPECT_EQ(entries[4], window->CopiarcomoLaTeX1);
+    EXPECT_EQ(entries[3], window->AutovaloresyDiagonalizacion1);
+    EXPECT_EQ(window->AutovaloresyDiagonalizacion1->objectName(), "AutovaloresyDiagonalizacion1");
+    EXPECT_EQ(window->AutovaloresyDiagonalizacion1->text(), "Autovalores y diagonalización");
+    EXPECT_TRUE(entries[4]->isSeparator());
+    EXPECT_EQ(entries[5], window->CopiarcomoLaTeX1);
     EXPECT_EQ(window->CopiarcomoLaTeX1->text(), "Copiar como LaTeX");
     EXPECT_FALSE(window->CopiarcomoLaTeX1->isCheckable());
     EXPECT_FALSE(window->CopiarcomoLaTeX1->isEnabled()) << "nothing computed yet";
-    for (QAction* entry : entries.mid(0, 3)) {
+    for (QAction* entry : entries.mid(0, 4)) {
         EXPECT_TRUE(entry->isCheckable());
         EXPECT_FALSE(entry->isChecked());
     }
     EXPECT_FALSE(window->reportModes().fractions);
     EXPECT_FALSE(window->reportModes().steps);
     EXPECT_FALSE(window->reportModes().inverse);
+    EXPECT_FALSE(window->reportModes().eigen);
 }
 
 // Qt leaves pop-up menus out of the windows assistive technology lists: the entries are found
@@ -87,11 +91,12 @@ TEST_F(MatrixWindowOptions, AssistiveTechnologyFindsTheEntriesThroughTheButton) 
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->object(), window->PopupMenu1);
     EXPECT_EQ(button->indexOfChild(menu), 0);
-    ASSERT_EQ(menu->childCount(), 5);
+    ASSERT_EQ(menu->childCount(), 6);
     EXPECT_EQ(menu->child(0)->text(QAccessible::Name), "Resultados en fracciones");
     EXPECT_EQ(menu->child(1)->text(QAccessible::Name), "Mostrar pasos");
     EXPECT_EQ(menu->child(2)->text(QAccessible::Name), "Inversa y rango");
-    EXPECT_EQ(menu->child(4)->text(QAccessible::Name), "Copiar como LaTeX");
+    EXPECT_EQ(menu->child(3)->text(QAccessible::Name), "Autovalores y diagonalización");
+    EXPECT_EQ(menu->child(5)->text(QAccessible::Name), "Copiar como LaTeX");
     EXPECT_TRUE(menu->child(1)->state().checkable);
 
     bool opened = false;
