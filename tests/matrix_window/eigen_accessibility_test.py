@@ -43,7 +43,7 @@ def eigenvalues(app):
 
     def reported():
         seen["text"] = text_of(document)
-        return True if all(part in seen["text"] for part in EXPECTED) else None
+        return True if all(line in seen["text"] for line in EXPECTED) else None
     try:
         wait_for("both eigenvalues and the verdict in the document", reported, timeout=30)
     except SystemExit:

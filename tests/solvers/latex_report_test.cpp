@@ -192,8 +192,8 @@ TEST_P(SolversEigenLatex, FollowsTheDeterminantBalanced) {
     ASSERT_TRUE(plain);
     ASSERT_TRUE(latex);
     EXPECT_EQ(latex->substr(0, plain->size()), *plain) << "the determinant comes first, unchanged";
-    for (const std::string& part : c.contains) {
-        EXPECT_NE(latex->find(part), std::string::npos) << part << " in\n" << *latex;
+    for (const std::string& text : c.contains) {
+        EXPECT_NE(latex->find(text), std::string::npos) << text << " in\n" << *latex;
     }
     EXPECT_EQ(unbalanced(*latex), "") << *latex;
 }
