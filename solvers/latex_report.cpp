@@ -4,10 +4,13 @@
 
 #include "solvers/cell_grid.h"
 #include "solvers/commands.h"
+#include "solvers/eigen_latex.h"
+#include "solvers/eigen_report.h"
 #include "solvers/exact_analysis.h"
 #include "solvers/exam_text.h"
 #include "solvers/failure.h"
 #include "solvers/gauss_jordan.h"
+#include "solvers/parametric_eigen.h"
 #include "solvers/parametric_latex.h"
 
 #include <algorithm>
@@ -310,6 +313,12 @@ std::string determinantLatex(const Providers& cells, int order,
     return text + display("A^{-1} = " + pmatrix(inverse));
 }
 
+bool hasEigenLines(const std::vector<std::string>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return startsWith(line, "p(λ) = |A − λ·I| = ");
+    });
+}
+
 } // namespace
 
 std::string latexValue(std::string_view text) {
@@ -365,7 +374,12 @@ std::optional<std::string> parametricLatex(GridId grid, const Providers& cells, 
         return std::nullopt;
     }
     if (grid == GridId::Determinant && rows == columns) {
-        return parametricMatrixLatex(discussParametricMatrix(block, format), modes.inverse);
+        const ParametricMatrix matrix = discussParametricMatrix(block, format);
+        std::string text = parametricMatrixLatex(matrix, modes.inverse);
+        if (modes.eigen) {
+            text += parametricEigenLatex(discussParametricEigen(block, format), matrix.letter);
+        }
+        return text;
     }
     std::vector<std::string> names;
     for (int j = 1; j < columns; ++j) {
@@ -406,7 +420,21 @@ std::optional<std::string> latexReport(GridId grid, const Providers& cells, Repo
         return std::nullopt;
     }
     if (command != DeterminantGridCommand::Cramer2 && command != DeterminantGridCommand::Cramer3) {
-        return determinantLatex(cells, countFilledDown(cells, grid, 1, 6), run.lines);
+        const int order = countFilledDown(cells, grid, 1, 6);
+        std::string text = determinantLatex(cells, order, run.lines);
+        // Only where the report has them: a value past the digit limit leaves them out.
+        if (modes.eigen && hasEigenLines(run.lines)) {
+            try {
+                text += eigenLatex(
+                    analyseEigenExactly(readTextBlock(cells, grid, order, order), format, false),
+                    format);
+            } catch (const SolveFailure&) {
+                return std::nullopt;
+            } catch (const FractionLimitExceeded&) {
+                return std::nullopt;
+            }
+        }
+        return text;
     }
     const int unknowns = command == DeterminantGridCommand::Cramer2 ? 2 : 3;
     // "Δ =" in the exact report.

@@ -90,6 +90,48 @@ std::string kindAndSolution(const CriticalValue* value, const PlaceAnswer& answe
     return text;
 }
 
+std::string multiplicityLatex(int algebraic) {
+    switch (algebraic) {
+    case 1:
+        return "";
+    case 2:
+        return "\\ (\\text{doble})";
+    case 3:
+        return "\\ (\\text{triple})";
+    default:
+        return "\\ (\\text{multiplicidad } " + std::to_string(algebraic) + ")";
+    }
+}
+
+// The eigenvalues at one place, a row each, and its verdict as the report words it.
+std::string eigenPlaceLatex(const algebra::EigenPlace& place, int order) {
+    std::string rows = "\\begin{aligned}\n";
+    for (std::size_t i = 0; i < place.eigenvalues.size(); ++i) {
+        const algebra::PlaceEigenvalue& eigenvalue = place.eigenvalues[i];
+        const std::string& value = eigenvalue.value.latex;
+        rows += "\\lambda = " + value + ":\\ &\\text{multiplicidad algebraica } " +
+                std::to_string(eigenvalue.algebraic) + ",\\ \\operatorname{rango}(" +
+                eigenvalue.shifted.latex + ") = " + std::to_string(eigenvalue.rank) +
+                ",\\ \\dim V(" + value + ") = " + std::to_string(order) + " - " +
+                std::to_string(eigenvalue.rank) + " = " + std::to_string(eigenvalue.geometric);
+        rows += i + 1 < place.eigenvalues.size() ? " \\\\\n" : "\n";
+    }
+    std::string text = display(rows + "\\end{aligned}");
+    if (place.diagonalizable) {
+        return text + "$A$ es diagonalizable: la suma de las multiplicidades algebraicas es " +
+               std::to_string(order) + " y en cada autovalor coinciden algebraica y geométrica.\n";
+    }
+    const algebra::PlaceEigenvalue& defective =
+        place.eigenvalues[static_cast<std::size_t>(place.defective)];
+    return text + "$A$ no es diagonalizable: para $\\lambda = " + defective.value.latex +
+           "$ la multiplicidad algebraica es " + std::to_string(defective.algebraic) +
+           " y la geométrica " + std::to_string(defective.geometric) + ".\n";
+}
+
+std::string diagonalizableText(bool diagonalizable) {
+    return diagonalizable ? "\\text{diagonalizable}" : "\\text{no diagonalizable}";
+}
+
 } // namespace
 
 std::string parametricSystemLatex(const ParametricSystem& system,
@@ -137,6 +179,53 @@ std::string parametricMatrixLatex(const ParametricMatrix& matrix, bool inverse) 
                         generalCondition(a, discussion.critical));
     }
     return text;
+}
+
+std::string parametricEigenLatex(const algebra::EigenDiscussion& discussion,
+                                 const std::string& letter) {
+    const std::string& a = letter;
+    const std::string polynomial =
+        "p(\\lambda) = |A - \\lambda I| = " + discussion.polynomial.latex;
+    if (!discussion.splits) {
+        return display(polynomial) +
+               "La discusión de la diagonalización por casos no está disponible: $p(\\lambda)$ "
+               "no se descompone en factores lineales en $\\lambda$ con raíces polinómicas en $" +
+               a + "$.\n";
+    }
+    const bool factors = discussion.factored.latex != discussion.polynomial.latex;
+    std::vector<std::string> values;
+    for (const algebra::PlaceEigenvalue& eigenvalue : discussion.general.eigenvalues) {
+        values.push_back("\\lambda = " + eigenvalue.value.latex +
+                         multiplicityLatex(eigenvalue.algebraic));
+    }
+    std::string text = display(polynomial + (factors ? " = " + discussion.factored.latex : "")) +
+                       display(joined(values, ",\\quad "));
+    std::vector<CriticalValue> critical;
+    for (const algebra::EigenCriticalValue& value : discussion.critical) {
+        critical.push_back(value.value);
+    }
+    text += (critical.empty() ? "Para todo valor de $" + a + "$:\n"
+                              : "Si $" + generalCondition(a, critical) + "$:\n") +
+            eigenPlaceLatex(discussion.general, discussion.order);
+    if (critical.empty()) {
+        return text;
+    }
+    std::string cases = "A \\text{ es } \\begin{cases}\n" +
+                        diagonalizableText(discussion.general.diagonalizable) + " & \\text{si } " +
+                        generalCondition(a, critical);
+    // Every root of a factor of degree 3 or more has the same answer: one case for the factor.
+    std::vector<std::string> conditions;
+    for (const algebra::EigenCriticalValue& value : discussion.critical) {
+        const std::string condition = placeCondition(a, value.value);
+        if (std::find(conditions.begin(), conditions.end(), condition) != conditions.end()) {
+            continue;
+        }
+        conditions.push_back(condition);
+        text += "Si $" + condition + "$:\n" + eigenPlaceLatex(value.place, discussion.order);
+        cases += " \\\\\n" + diagonalizableText(value.place.diagonalizable) + " & \\text{si } " +
+                 condition;
+    }
+    return text + display(cases + "\n\\end{cases}");
 }
 
 } // namespace kova

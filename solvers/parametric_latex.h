@@ -1,6 +1,7 @@
 // A discussion by cases as LaTeX source (amsmath), for "Copiar como LaTeX" and kova-solve --latex.
 #pragma once
 
+#include "solvers/algebra/eigen_discussion.h"
 #include "solvers/parametric_system.h"
 
 #include <string>
@@ -15,5 +16,10 @@ std::string parametricSystemLatex(const ParametricSystem& system,
 
 // The determinant, expanded and factored; with `inverse`, the rank by cases and A⁻¹.
 std::string parametricMatrixLatex(const ParametricMatrix& matrix, bool inverse);
+
+// p(λ) expanded and factored, the eigenvalues, each case's multiplicities, ranks and verdict,
+// and where A diagonalises in one "cases" display; one sentence where p(λ) does not split.
+std::string parametricEigenLatex(const algebra::EigenDiscussion& discussion,
+                                 const std::string& letter);
 
 } // namespace kova

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kova {
@@ -131,6 +133,105 @@ TEST(SolversLatexReport, NothingWhereTheCommandStartsNothingOrFails) {
         << "the standard command fails on the zero pivot";
     EXPECT_FALSE(latexOf(GridId::System, {}, {true, false}));
 }
+
+// The eigenvalues follow the determinant as LaTeX that a TeX run accepts: every brace, \[ and
+// \begin closed, in order.
+struct EigenLatexCase {
+    const char* name;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> contains;
+};
+
+void PrintTo(const EigenLatexCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The first unclosed or stray group: "{", "\[", "\begin{pmatrix}"; empty where all close in order.
+std::string unbalanced(const std::string& latex) {
+    std::vector<std::string> open;
+    for (std::size_t i = 0; i < latex.size(); ++i) {
+        const std::string_view rest = std::string_view(latex).substr(i);
+        std::string opened, closed;
+        if (rest.starts_with("\\\\")) {
+            ++i;
+            continue;
+        }
+        if (rest.starts_with("\\[") || rest.starts_with("\\]")) {
+            (rest[1] == '[' ? opened : closed) = "\\[";
+            ++i;
+        } else if (rest.starts_with("\\begin{") || rest.starts_with("\\end{")) {
+            const std::size_t brace = rest.find('{');
+            const std::size_t end = rest.find('}');
+            (rest[1] == 'b' ? opened : closed) = std::string(rest.substr(brace, end - brace + 1));
+            i += end;
+        } else if (rest.starts_with("\\{") || rest.starts_with("\\}")) {
+            ++i;
+        } else if (rest.front() == '{' || rest.front() == '}') {
+            (rest.front() == '{' ? opened : closed) = "{";
+        }
+        if (!opened.empty()) {
+            open.push_back(opened);
+        } else if (!closed.empty()) {
+            if (open.empty() || open.back() != closed) {
+                return "stray close of " + closed + " at " + std::to_string(i);
+            }
+            open.pop_back();
+        }
+    }
+    return open.empty() ? "" : "unclosed " + open.back();
+}
+
+class SolversEigenLatex : public testing::TestWithParam<EigenLatexCase> {};
+
+TEST_P(SolversEigenLatex, FollowsTheDeterminantBalanced) {
+    const EigenLatexCase& c = GetParam();
+    const std::optional<std::string> plain =
+        latexOf(GridId::Determinant, c.rows, {.fractions = true});
+    const std::optional<std::string> latex =
+        latexOf(GridId::Determinant, c.rows, {.fractions = true, .eigen = true});
+    ASSERT_TRUE(plain);
+    ASSERT_TRUE(latex);
+    EXPECT_EQ(latex->substr(0, plain->size()), *plain) << "the determinant comes first, unchanged";
+    for (const std::string& text : c.contains) {
+        EXPECT_NE(latex->find(text), std::string::npos) << text << " in\n" << *latex;
+    }
+    EXPECT_EQ(unbalanced(*latex), "") << *latex;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Solvers, SolversEigenLatex,
+    testing::Values(
+        EigenLatexCase{"symmetric",
+                       {{"2", "1"}, {"1", "2"}},
+                       {"p(\\lambda) = |A - \\lambda I| = \\lambda^{2} - 4 \\lambda + 3 = "
+                        "(\\lambda - 3)(\\lambda - 1)\n",
+                        "\\lambda &= 1 & &\\text{multiplicidad algebraica } 1 \\\\\n",
+                        "\\operatorname{rango}(A - 3 I) &= 1 \\\\\n\\dim V(3) &= 2 - 1 = 1 \\\\\n"
+                        "V(3) &= \\langle (1, 1) \\rangle\n",
+                        "$A$ es diagonalizable: la suma de las multiplicidades algebraicas es 2",
+                        "P^{-1} = \\begin{pmatrix}\n\\frac{1}{2} & -\\frac{1}{2} \\\\\n",
+                        "Q = \\begin{pmatrix}\n\\frac{1}{\\sqrt{2}} & \\frac{1}{\\sqrt{2}} \\\\\n"
+                        "-\\frac{1}{\\sqrt{2}} & \\frac{1}{\\sqrt{2}}\n\\end{pmatrix}"}},
+        EigenLatexCase{"defective_with_zero",
+                       {{"0", "1"}, {"0", "0"}},
+                       {"\\operatorname{rango}(A) &= 1",
+                        "$A$ no es diagonalizable: para $\\lambda = 0$ la multiplicidad "
+                        "algebraica es 2 y la geométrica 1.\n"}},
+        EigenLatexCase{
+            "cubic_approximations",
+            {{"0", "0", "1"}, {"1", "0", "1"}, {"0", "1", "0"}},
+            {"\\lambda &\\approx -0.6624 - 0.5623 i & &\\text{raíz de } \\lambda^{3} - "
+             "\\lambda - 1",
+             "Para $\\lambda \\approx 1.3247$:", "$A$ es diagonalizable en $\\mathbb{C}$"}},
+        EigenLatexCase{"parameter_cases",
+                       {{"1", "a", "0"}, {"0", "1", "0"}, {"0", "0", "2"}},
+                       {"\\lambda = 1\\ (\\text{doble}),\\quad \\lambda = 2",
+                        "Si $a = 0$:\n\\[\n\\begin{aligned}\n\\lambda = 1:\\ &\\text{multiplicidad "
+                        "algebraica } 2,\\ \\operatorname{rango}(A - I) = 1,\\ \\dim V(1) = 3 - 1 "
+                        "= 2 \\\\\n",
+                        "\\text{no diagonalizable} & \\text{si } a \\neq 0 \\\\\n"
+                        "\\text{diagonalizable} & \\text{si } a = 0\n\\end{cases}"}}),
+    kova::test::CaseName());
 
 } // namespace
 } // namespace kova

@@ -399,6 +399,100 @@ INSTANTIATE_TEST_SUITE_P(
                 R"j({"when":"a = 1","at":"1","rank":1}]})j"
                 "\n",
                 ""},
+        // Two simple values: P, D, P⁻¹, and Q, as the matrix is symmetric.
+        RunCase{"det_json_eigen_symmetric",
+                {"det", "--fractions", "--eigen", "--json", "det_eigen_symmetric.tsv"},
+                "",
+                0,
+                R"j({"command":"det","status":"ok","order":2,"determinant":"3","rank":2,)j"
+                R"j("inverse":[["2/3","-1/3"],["-1/3","2/3"]],"characteristic_polynomial":["1",)j"
+                R"j("-4","3"],"characteristic_factored":"(x - 3)*(x - 1)",)j"
+                R"j("eigenvalues":[{"value":"1","approx":"1.0","algebraic":1,"geometric":1,)j"
+                R"j("rank":1,"basis":[["1","-1"]]},{"value":"3","approx":"3.0","algebraic":1,)j"
+                R"j("geometric":1,"rank":1,"basis":[["1","1"]]}],"diagonalizable":true,)j"
+                R"j("diagonalizable_complex":true,"P":[["1","1"],["-1","1"]],"D":[["1","0"],)j"
+                R"j(["0","3"]],"P_inverse":[["1/2","-1/2"],["1/2","1/2"]],"Q":[["1/sqrt(2)",)j"
+                R"j("1/sqrt(2)"],["-1/sqrt(2)","1/sqrt(2)"]]})j"
+                "\n",
+                ""},
+        // A double value with a line of eigenvectors: no P.
+        RunCase{"det_json_eigen_defective",
+                {"det", "--fractions", "--eigen", "--json", "det_eigen_defective.tsv"},
+                "",
+                0,
+                R"j({"command":"det","status":"ok","order":2,"determinant":"1","rank":2,)j"
+                R"j("inverse":[["1","-1"],["0","1"]],"characteristic_polynomial":["1","-2","1"],)j"
+                R"j("characteristic_factored":"(x - 1)^2","eigenvalues":[{"value":"1",)j"
+                R"j("approx":"1.0","algebraic":2,"geometric":1,"rank":1,"basis":[["1","0"]]}],)j"
+                R"j("diagonalizable":false,"diagonalizable_complex":false})j"
+                "\n",
+                ""},
+        // Values ±i: diagonalisable over ℂ only, with complex bases.
+        RunCase{"det_json_eigen_rotation",
+                {"det", "--fractions", "--eigen", "--json", "det_eigen_rotation.tsv"},
+                "",
+                0,
+                R"j({"command":"det","status":"ok","order":2,"determinant":"1","rank":2,)j"
+                R"j("inverse":[["0","1"],["-1","0"]],"characteristic_polynomial":["1","0","1"],)j"
+                R"j("characteristic_factored":"x^2 + 1","eigenvalues":[{"value":"I",)j"
+                R"j("approx":"0.0","approx_imag":"1.0","algebraic":1,"geometric":1,"rank":1,)j"
+                R"j("basis":[["I","1"]]},{"value":"-I","approx":"0.0","approx_imag":"-1.0",)j"
+                R"j("algebraic":1,"geometric":1,"rank":1,"basis":[["I","-1"]]}],)j"
+                R"j("diagonalizable":false,"diagonalizable_complex":true})j"
+                "\n",
+                ""},
+        // −(x³ − x − 1): no value to write, its approximations and factor instead.
+        RunCase{"det_json_eigen_cubic",
+                {"det", "--fractions", "--eigen", "--json", "det_eigen_cubic.tsv"},
+                "",
+                0,
+                R"j({"command":"det","status":"ok","order":3,"determinant":"1","rank":3,)j"
+                R"j("inverse":[["-1","1","0"],["0","0","1"],["1","0","0"]],)j"
+                R"j("characteristic_polynomial":["-1","0","1","1"],)j"
+                R"j("characteristic_factored":"-(x^3 - x - 1)","eigenvalues":[{"value":null,)j"
+                R"j("factor":"x^3 - x - 1","approx":"1.324717957244746","algebraic":1,)j"
+                R"j("geometric":1,"rank":2},{"value":null,"factor":"x^3 - x - 1",)j"
+                R"j("approx":"-0.662358978622373","approx_imag":"0.5622795120623012",)j"
+                R"j("algebraic":1,"geometric":1,"rank":2},{"value":null,"factor":"x^3 - x - 1",)j"
+                R"j("approx":"-0.662358978622373","approx_imag":"-0.5622795120623012",)j"
+                R"j("algebraic":1,"geometric":1,"rank":2}],"diagonalizable":false,)j"
+                R"j("diagonalizable_complex":true})j"
+                "\n",
+                ""},
+        // Diagonalisable only where a = 0.
+        RunCase{"det_json_eigen_parameter",
+                {"det", "--fractions", "--eigen", "--json", "det_eigen_parameter.tsv"},
+                "",
+                0,
+                R"j({"command":"det","status":"parametric","parameter":"a","order":3,)j"
+                R"j("determinant":"2","determinant_factored":"2","critical":[],)j"
+                R"j("critical_polynomials":[],"cases":[{"when":"general","rank":3,)j"
+                R"j("inverse":[["1","-a","0"],["0","1","0"],["0","0","1/2"]]}],)j"
+                R"j("eigen_discussion":{"polynomial":"-x^3 + 4*x^2 - 5*x + 2","splits":true,)j"
+                R"j("factored":"-(x - 1)^2*(x - 2)","cases":[{"when":"general",)j"
+                R"j("eigenvalues":[{"value":"1","algebraic":2,"geometric":1,"rank":2},)j"
+                R"j({"value":"2","algebraic":1,"geometric":1,"rank":2}],"diagonalizable":false},)j"
+                R"j({"when":"a = 0","at":"0","eigenvalues":[{"value":"1","algebraic":2,)j"
+                R"j("geometric":2,"rank":1},{"value":"2","algebraic":1,"geometric":1,"rank":2}],)j"
+                R"j("diagonalizable":true}]}})j"
+                "\n",
+                ""},
+        // λ² − (2·a + 1)·λ … has no linear factors in λ: nothing to discuss.
+        RunCase{
+            "det_json_eigen_parameter_no_split",
+            {"det", "--fractions", "--eigen", "--json", "det_parameter.tsv"},
+            "",
+            0,
+            R"j({"command":"det","status":"parametric","parameter":"a","order":3,)j"
+            R"j("determinant":"a^2 - 2*a + 1","determinant_factored":"(a - 1)^2",)j"
+            R"j("critical":["1"],"critical_polynomials":[],"cases":[{"when":"general",)j"
+            R"j("rank":3,"inverse":[["(a + 1)/(a - 1)","-1/(a - 1)","-1/(a - 1)"],)j"
+            R"j(["-1/(a - 1)","1/(a - 1)","0"],["-1/(a - 1)","0","1/(a - 1)"]]},)j"
+            R"j({"when":"a = 1","at":"1","rank":1}],)j"
+            R"j("eigen_discussion":{"polynomial":"-x^3 + (2*a + 1)*x^2 - (a^2 + 2*a - 3)*x + a^2 - 2*a + 1",)j"
+            R"j("splits":false}})j"
+            "\n",
+            ""},
         RunCase{"gauss_json_two_parameters_refused",
                 {"gauss", "--json", "gauss_two_parameters.tsv"},
                 "",
@@ -507,7 +601,18 @@ INSTANTIATE_TEST_SUITE_P(
                   {"det", "--fractions", "--inverse", "det_parameter.tsv"},
                   8,
                   {"= a^{2} - 2 a + 1 = (a - 1)^{2}", "1 & \\text{si } a = 1",
-                   "\\frac{a + 1}{a - 1} & -\\frac{1}{a - 1}"}}),
+                   "\\frac{a + 1}{a - 1} & -\\frac{1}{a - 1}"}},
+        // The determinant's rows, p(λ)'s roots, three eigenspaces' and four matrices' rows.
+        LatexCase{"eigenvalues_and_diagonalisation",
+                  {"det", "--fractions", "--eigen", "det_eigen_symmetric.tsv"},
+                  18,
+                  {"(\\lambda - 3)(\\lambda - 1)", "V(1) &= \\langle (1, -1) \\rangle",
+                   "Q = \\begin{pmatrix}\n\\frac{1}{\\sqrt{2}} & \\frac{1}{\\sqrt{2}}"}},
+        LatexCase{
+            "eigenvalues_by_cases",
+            {"det", "--fractions", "--eigen", "det_eigen_parameter.tsv"},
+            9,
+            {"-(\\lambda - 1)^{2}(\\lambda - 2)", "\\text{diagonalizable} & \\text{si } a = 0"}}),
     kova::test::CaseName());
 
 TEST(KovaSolveLatexFailure, AFailedCommandCopiesNothing) {
@@ -520,12 +625,15 @@ TEST(KovaSolveLatexFailure, AFailedCommandCopiesNothing) {
 TEST(KovaSolveHelp, HelpGoesToStandardOutput) {
     const ToolRun result = runKovaSolve({"--help"}, "");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out.rfind("Uso: kova-solve det|gauss [--exact] [--decimal-comma] "
-                               "[--fractions] [--steps]\n"
-                               "                  [--inverse] [--json | --latex] [ARCHIVO]\n",
-                               0),
-              0u);
+    EXPECT_EQ(
+        result.out.rfind("Uso: kova-solve det|gauss [--exact] [--decimal-comma] "
+                         "[--fractions] [--steps]\n"
+                         "                  [--inverse] [--eigen] [--json | --latex] [ARCHIVO]\n",
+                         0),
+        0u);
     EXPECT_NE(result.out.find("  --inverse "), std::string::npos);
+    EXPECT_NE(result.out.find("  --eigen "), std::string::npos);
+    EXPECT_NE(result.out.find("\"eigen_discussion\""), std::string::npos);
     EXPECT_NE(result.out.find("  --json "), std::string::npos);
     EXPECT_NE(result.out.find("  --fractions "), std::string::npos);
     EXPECT_NE(result.out.find("  --steps "), std::string::npos);

@@ -2,11 +2,14 @@
 #include "tools/kova-solve/json_report.h"
 
 #include "solvers/commands.h"
+#include "solvers/eigen_report.h"
 #include "solvers/error_text.h"
 #include "solvers/exact_analysis.h"
 #include "solvers/failure.h"
 #include "solvers/grid_providers.h"
+#include "solvers/parametric_eigen.h"
 #include "solvers/parametric_system.h"
+#include "tools/kova-solve/eigen_json.h"
 #include "tools/kova-solve/grid_reader.h"
 
 #include <nlohmann/json.hpp>
@@ -166,6 +169,24 @@ json parametricMatrixObject(const ParametricMatrix& matrix) {
     return object;
 }
 
+// A square matrix's object; with `eigen`, its eigenvalues, or their discussion by cases.
+json squareMatrixObject(const TextMatrix& cells, const NumberFormat& format, bool eigen) {
+    if (hasParameter(cells)) {
+        const ParametricMatrix matrix = discussParametricMatrix(cells, format);
+        json object = parametricMatrixObject(matrix);
+        if (eigen) {
+            object["eigen_discussion"] =
+                eigenDiscussionObject(discussParametricEigen(cells, format), matrix.letter);
+        }
+        return object;
+    }
+    json object = matrixObject(analyseMatrixExactly(cells, format));
+    if (eigen) {
+        addEigenAnalysis(object, analyseEigenExactly(cells, format, false));
+    }
+    return object;
+}
+
 json systemAnswerObject(const char* command, const TextMatrix& cells, const NumberFormat& format) {
     if (hasParameter(cells)) {
         return parametricSystemObject(command, discussParametricSystem(cells, format));
@@ -185,7 +206,7 @@ BatchResult failure(const char* command, const char* status, const std::string& 
 } // namespace
 
 BatchResult solveBatchAsJson(BatchCommand command, std::string_view input,
-                             const NumberFormat& format) {
+                             const NumberFormat& format, ReportModes modes) {
     const GridId grid = command == BatchCommand::Determinant ? GridId::Determinant : GridId::System;
     const char* name = command == BatchCommand::Determinant ? "det" : "gauss";
     const GridReadResult read = readGrid(input, grid);
@@ -224,10 +245,7 @@ BatchResult solveBatchAsJson(BatchCommand command, std::string_view input,
         default: {
             const int order = countFilledDown(providers, grid, 1, 6);
             const TextMatrix cells = readTextBlock(providers, grid, order, order);
-            return finished(hasParameter(cells)
-                                ? parametricMatrixObject(discussParametricMatrix(cells, format))
-                                : matrixObject(analyseMatrixExactly(cells, format)),
-                            exit_code::kSucceeded);
+            return finished(squareMatrixObject(cells, format, modes.eigen), exit_code::kSucceeded);
         }
         }
     } catch (const FractionLimitExceeded&) {

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     }
 
     const kova::BatchResult result =
-        parsed->json ? kova::solveBatchAsJson(parsed->command, input, parsed->format)
+        parsed->json ? kova::solveBatchAsJson(parsed->command, input, parsed->format, parsed->modes)
         : parsed->latex
             ? kova::solveBatchAsLatex(parsed->command, input, parsed->format, parsed->modes)
             : kova::solveBatch(parsed->command, input, parsed->format, parsed->modes);
