@@ -1,5 +1,6 @@
 // Fuzzes the batch solver from its input bytes on: the grid reader, then the command the grid
-// starts. The first byte picks det or gauss, the decimal separator and the report modes.
+// starts. The first byte picks det or gauss, the decimal separator and the report modes (the
+// rank and inverse, and the eigenvalues, from bits 5 and 6).
 #include "fuzz/fuzz_check.h"
 #include "tools/kova-solve/batch_solve.h"
 #include "tools/kova-solve/grid_reader.h"
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kova::NumberFormat format;
     format.decimalSeparator = (data[0] & 2) != 0 ? "," : ".";
     format.exact = (data[0] & 4) != 0;
-    const kova::ReportModes modes{(data[0] & 8) != 0, (data[0] & 16) != 0};
+    const kova::ReportModes modes{(data[0] & 8) != 0, (data[0] & 16) != 0, (data[0] & 32) != 0,
+                                  (data[0] & 64) != 0};
     const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
 
     const kova::GridId grid = gauss ? kova::GridId::System : kova::GridId::Determinant;
