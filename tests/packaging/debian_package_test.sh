@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # `cpack -G DEB` makes one kovaline_<version>_<arch>.deb with the shared-library dependencies
-# worked out, the run-time ones named, and the installed files in it.
+# worked out, the run-time ones named, and the installed files in it; lintian finds no error and
+# no warning in it, and its software-centre metadata validates.
 set -euo pipefail
 build=$1
 if ! command -v dpkg-shlibdeps >/dev/null; then
@@ -22,7 +23,27 @@ done
 grep -q 'álgebra' <<<"$info" && grep -q 'linear algebra' <<<"$info"
 files=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/kovaline ./usr/share/applications/kovaline.desktop \
-    ./usr/share/mime/packages/kovaline.xml ./usr/share/man/man1/kovaline.1.gz; do
+    ./usr/share/mime/packages/kovaline.xml ./usr/share/man/man1/kovaline.1.gz \
+    ./usr/share/doc/kovaline/copyright ./usr/share/doc/kovaline/changelog.gz \
+    ./usr/share/metainfo/org.example.kovaline.metainfo.xml; do
     grep -q " $f\$" <<<"$files" || { echo "package lacks $f"; exit 1; }
 done
+if command -v lintian >/dev/null; then
+    # Root runs lintian in CI; it then refuses to unpack without this.
+    report=$(lintian --allow-root --no-tag-display-limit "$deb" || true)
+    echo "$report"
+    if grep -qE '^[EW]: ' <<<"$report"; then
+        echo "lintian reports errors or warnings"
+        exit 1
+    fi
+else
+    echo "note: lintian not installed, package not checked by it"
+fi
+if command -v appstreamcli >/dev/null; then
+    tree="$out/tree"
+    dpkg-deb -x "$deb" "$tree"
+    appstreamcli validate --no-net "$tree"/usr/share/metainfo/org.example.kovaline.metainfo.xml
+else
+    echo "note: appstream not installed, metadata not validated"
+fi
 echo "package $(basename "$deb") complete"

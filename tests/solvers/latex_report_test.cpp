@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         EigenLatexCase{"symmetric",
                        {{"2", "1"}, {"1", "2"}},
                        {"p(\\lambda) = |A - \\lambda I| = \\lambda^{2} - 4 \\lambda + 3 = "
-                        "(\\lambda - 3)(\\lambda - 1)\n",
+                        "(\\lambda - 1)(\\lambda - 3)\n",
                         "\\lambda &= 1 & &\\text{multiplicidad algebraica } 1 \\\\\n",
                         "\\operatorname{rango}(A - 3 I) &= 1 \\\\\n\\dim V(3) &= 2 - 1 = 1 \\\\\n"
                         "V(3) &= \\langle (1, 1) \\rangle\n",

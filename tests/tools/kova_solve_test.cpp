@@ -406,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 R"j({"command":"det","status":"ok","order":2,"determinant":"3","rank":2,)j"
                 R"j("inverse":[["2/3","-1/3"],["-1/3","2/3"]],"characteristic_polynomial":["1",)j"
-                R"j("-4","3"],"characteristic_factored":"(x - 3)*(x - 1)",)j"
+                R"j("-4","3"],"characteristic_factored":"(x - 1)*(x - 3)",)j"
                 R"j("eigenvalues":[{"value":"1","approx":"1.0","algebraic":1,"geometric":1,)j"
                 R"j("rank":1,"basis":[["1","-1"]]},{"value":"3","approx":"3.0","algebraic":1,)j"
                 R"j("geometric":1,"rank":1,"basis":[["1","1"]]}],"diagonalizable":true,)j"
@@ -606,7 +606,7 @@ INSTANTIATE_TEST_SUITE_P(
         LatexCase{"eigenvalues_and_diagonalisation",
                   {"det", "--fractions", "--eigen", "det_eigen_symmetric.tsv"},
                   18,
-                  {"(\\lambda - 3)(\\lambda - 1)", "V(1) &= \\langle (1, -1) \\rangle",
+                  {"(\\lambda - 1)(\\lambda - 3)", "V(1) &= \\langle (1, -1) \\rangle",
                    "Q = \\begin{pmatrix}\n\\frac{1}{\\sqrt{2}} & \\frac{1}{\\sqrt{2}}"}},
         LatexCase{
             "eigenvalues_by_cases",
