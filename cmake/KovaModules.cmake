@@ -2,7 +2,13 @@
 # ${KOVA_MODULE_BUILD_DIR} and installed into ${KOVA_MODULE_INSTALL_DIR} (relative to the prefix,
 # as the programs' own folder is).
 set(KOVA_MODULE_BUILD_DIR ${PROJECT_BINARY_DIR}/modules)
-set(KOVA_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/kovaline)
+# Debian's folder of a package's private libraries, /usr/lib/<triplet>/kovaline: outside the
+# folders the dynamic linker searches, so the package needs no ldconfig call either.
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    set(KOVA_MODULE_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/kovaline)
+else()
+    set(KOVA_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/kovaline)
+endif()
 
 # kova_add_module(NAME SOURCES...): a module NAME.so.
 function(kova_add_module name)

@@ -18,10 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-translations-l10n, fonts-dejavu-core, fonts-liberation2, fonts-urw-base35")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
-# The first line is the summary; the rest, indented by CPack, the long description.
+# The long description, indented by CPack below the summary it puts first (the summary written
+# here again would be the synopsis twice).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"determinantes y sistemas lineales / determinants and linear systems
-Kovaline es una herramienta en español para un primer curso de álgebra
+"Kovaline es una herramienta en español para un primer curso de álgebra
 lineal: calcula determinantes de orden 2 a 6 y resuelve sistemas de 2 o 3
 ecuaciones por la regla de Cramer y de hasta 29 por Gauss-Jordan. Los
 resultados se añaden a un documento de texto enriquecido que se puede

@@ -15,7 +15,7 @@ KOVA_BUILD_PACKAGES=(
 # reads the windows as a screen reader does (a session bus, AT-SPI and its Python clients) and
 # uses them with real keys and the desktop clipboard.
 KOVA_TEST_PACKAGES=(python3 xvfb xauth libreoffice-writer-nogui pandoc poppler-utils
-    desktop-file-utils shared-mime-info dpkg-dev file
+    desktop-file-utils shared-mime-info dpkg-dev file lintian appstream
     dbus dbus-daemon at-spi2-core python3-dbus python3-gi gir1.2-atspi-2.0 xdotool xclip)
 
 kova_missing_packages() {

@@ -1,5 +1,5 @@
 // The exact algebra module (solvers/algebra/), opened with its first use: from the package's
-// library folder for an installed program (lib/kovaline beside its bin), from the build tree's
+// library folder for an installed program (lib/<triplet>/kovaline beside its bin), from the build tree's
 // module folder for a program run there.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Opens the metafile drawing module: from the package's library folder for an installed program
-// (lib/kovaline beside its bin), from the build tree's module folder for a program run there.
+// (lib/<triplet>/kovaline beside its bin), from the build tree's module folder for a program run there.
 #include "platform/document/metafile_draw.h"
 
 #include <QDir>

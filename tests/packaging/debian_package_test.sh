@@ -30,7 +30,7 @@ for f in ./usr/bin/kovaline ./usr/share/applications/kovaline.desktop \
 done
 if command -v lintian >/dev/null; then
     # Root runs lintian in CI; it then refuses to unpack without this.
-    report=$(lintian --allow-root --no-tag-display-limit "$deb" || true)
+    report=$(lintian --allow-root --tag-display-limit 0 "$deb" || true)
     echo "$report"
     if grep -qE '^[EW]: ' <<<"$report"; then
         echo "lintian reports errors or warnings"

@@ -12,7 +12,8 @@ for f in usr/bin/kovaline usr/bin/kova-solve usr/bin/kova-convert \
     usr/share/kovaline/KOVA.HLP usr/share/applications/kovaline.desktop \
     usr/share/mime/packages/kovaline.xml usr/share/icons/hicolor/scalable/apps/kovaline.svg \
     usr/share/man/man1/kovaline.1.gz usr/share/man/man1/kova-solve.1.gz \
-    usr/share/man/man1/kova-convert.1.gz; do
+    usr/share/man/man1/kova-convert.1.gz usr/share/metainfo/org.example.kovaline.metainfo.xml \
+    usr/share/doc/kovaline/copyright usr/share/doc/kovaline/changelog.gz; do
     [ -e "$root/$f" ] || { echo "missing: /$f"; missing=1; }
 done
 for side in 16 22 24 32 48 64 128 256; do
@@ -44,7 +45,7 @@ printf 'a\t1\n1\ta\n' >"$root/parameter.tsv"
 rm "$root/parameter.tsv"
 
 # Nothing of the tests, benchmarks or build helpers is installed.
-extra=$(cd "$root" && find . -type f | grep -Ev '^\./usr/(bin/(kovaline|kova-solve|kova-convert)|lib/([a-z0-9_-]+/)?kovaline/kova_(metafile_draw|algebra)\.so|share/(kovaline|applications|mime/packages|icons/hicolor|man/man1)/)' || true)
+extra=$(cd "$root" && find . -type f | grep -Ev '^\./usr/(bin/(kovaline|kova-solve|kova-convert)|lib/([a-z0-9_-]+/)?kovaline/kova_(metafile_draw|algebra)\.so|share/(kovaline|applications|mime/packages|icons/hicolor|man/man1|metainfo|doc/kovaline)/)' || true)
 [ -z "$extra" ] || { echo "installed but not ours to install:"; echo "$extra"; exit 1; }
 
 if command -v desktop-file-validate >/dev/null; then
