@@ -92,6 +92,12 @@ std::optional<Fraction> plainDecimalValue(std::string_view plain) {
     if (negative) {
         value = -value;
     }
+    // A short text meets the limit exactly: "1e-60" is past it, "1e59" is not.
+    if (allowed == kMaxFractionDigits &&
+        (mpz_cmpabs(value.get_num_mpz_t(), fractionDigitLimit().get_mpz_t()) >= 0 ||
+         mpz_cmp(value.get_den_mpz_t(), fractionDigitLimit().get_mpz_t()) >= 0)) {
+        return std::nullopt;
+    }
     return value;
 }
 
