@@ -3,6 +3,7 @@
 
 #include "solvers/failure.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -20,8 +21,9 @@ const mpz_class& fractionDigitLimit() {
 
 namespace {
 
-// A plain decimal such as "-12.5e-3" (the form plainNumberText() gives) as a fraction; nullopt
-// where its scale alone would put it past the limit, before any large power is formed.
+// A plain decimal such as "-12.5e-3" (the form plainNumberText() gives) as a fraction, however
+// many digits were typed; nullopt where its exponent alone would put it past both the digit limit
+// and the typed length, before any large power is formed.
 std::optional<Fraction> plainDecimalValue(std::string_view plain) {
     bool negative = false;
     if (!plain.empty() && plain.front() == '-') {
@@ -72,8 +74,9 @@ std::optional<Fraction> plainDecimalValue(std::string_view plain) {
     // denominator keeps at least -e - d digits (2^a 5^b with a or b equal to -e, over a
     // numerator below 10^d). Either past the limit means no large power needs forming.
     const auto significantDigits = static_cast<std::int64_t>(digits.size());
-    if (significantDigits + exponent > kMaxFractionDigits ||
-        -exponent - significantDigits > kMaxFractionDigits) {
+    const std::int64_t allowed =
+        std::max<std::int64_t>(kMaxFractionDigits, static_cast<std::int64_t>(plain.size()));
+    if (significantDigits + exponent > allowed || -exponent - significantDigits > allowed) {
         return std::nullopt;
     }
     Fraction value{mpz_class(digits, 10)};
@@ -89,6 +92,12 @@ std::optional<Fraction> plainDecimalValue(std::string_view plain) {
     if (negative) {
         value = -value;
     }
+    // A short text meets the limit exactly: "1e-60" is past it, "1e59" is not.
+    if (allowed == kMaxFractionDigits &&
+        (mpz_cmpabs(value.get_num_mpz_t(), fractionDigitLimit().get_mpz_t()) >= 0 ||
+         mpz_cmp(value.get_den_mpz_t(), fractionDigitLimit().get_mpz_t()) >= 0)) {
+        return std::nullopt;
+    }
     return value;
 }
 
@@ -103,7 +112,6 @@ const Fraction& checkedFraction(const Fraction& value) {
 }
 
 Fraction exactCellValue(std::string_view text, const NumberFormat& format) {
-    convertCellText(text, format); // the standard failure for a text that is not a number
     const std::optional<PlainNumberText> plain = plainNumberText(text, format);
     if (!plain) {
         throw SolveFailure("not a number");
@@ -122,7 +130,8 @@ Fraction exactCellValue(std::string_view text, const NumberFormat& format) {
         }
         *value /= *denominator;
     }
-    return checkedFraction(*value);
+    // Only results meet the digit limit: a long typed number may still give a short answer.
+    return *value;
 }
 
 std::string fractionText(const Fraction& value) {

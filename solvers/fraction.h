@@ -25,8 +25,10 @@ const mpz_class& fractionDigitLimit();
 // The value itself; raises FractionLimitExceeded where it is past the limit.
 const Fraction& checkedFraction(const Fraction& value);
 
-// The exact value of a cell text. A text that is not a number raises SolveFailure exactly where
-// the standard conversion does; a number past the limit raises FractionLimitExceeded.
+// The exact value of a cell text, whatever its number of digits: a typed number need not fit a
+// double. A text in no number notation, or with a zero denominator, raises SolveFailure; an
+// exponent that would take the value past both the digit limit and the text's own length raises
+// FractionLimitExceeded.
 Fraction exactCellValue(std::string_view text, const NumberFormat& format);
 
 // "p" for an integer, else "p/q" in lowest terms; a negative sign goes on the numerator.

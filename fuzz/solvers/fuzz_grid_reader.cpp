@@ -1,6 +1,7 @@
 // Fuzzes the batch solver from its input bytes on: the grid reader, then the command the grid
-// starts. The first byte picks det or gauss, the decimal separator and the report modes (the
-// rank and inverse, and the eigenvalues, from bits 5 and 6).
+// starts, or the refusal of a text the grid cannot hold whole. The first byte picks det or gauss,
+// the decimal separator and the report modes (the rank and inverse, and the eigenvalues, from bits
+// 5 and 6).
 #include "fuzz/fuzz_check.h"
 #include "tools/kova-solve/batch_solve.h"
 #include "tools/kova-solve/grid_reader.h"
@@ -32,22 +33,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(result.exitCode == kova::exit_code::kMalformedInput && result.output.empty());
         return 0;
     }
+    const auto refusal = [&result] {
+        return result.output.empty() && result.errors.rfind("kova-solve: ", 0) == 0 &&
+               result.errors.find('\n') == result.errors.size() - 1;
+    };
+    // A command only runs on a text that fits its grid, with no row longer than row 1.
+    const kova::WrittenExtent& written = read.written;
+    const bool fits = written.longerRow == 0 && written.rows < read.grid.rowCount() &&
+                      written.firstRowCells < read.grid.columnCount();
     switch (result.exitCode) {
     case kova::exit_code::kSucceeded:
-        check(result.errors.empty() && !result.output.empty());
+        check(fits && result.errors.empty() && !result.output.empty());
         break;
     case kova::exit_code::kCommandFailed:
+        check(fits);
         if (result.errors.empty()) {
             // A parameter the exact mode cannot discuss: its reason is the last line, no dialog.
             check(modes.fractions && !result.output.empty() && result.output.back() == '\n');
             break;
         }
-        check(result.errors.rfind("Error de sintaxis\n", 0) == 0);
+        // A cell to blame is named; otherwise the dialog's text.
+        check(result.errors.rfind("kova-solve: La celda (", 0) == 0 ||
+              result.errors.rfind("Error de sintaxis\n", 0) == 0);
         // Only Gauss-Jordan appends before it can fail: its echo lines.
         check(gauss ? result.output.rfind("[\n", 0) == 0 : result.output.empty());
         break;
+    case kova::exit_code::kMalformedInput:
+        check(!fits && refusal());
+        break;
     case kova::exit_code::kNothingStarted:
-        check(!gauss && result.output.empty());
+        check(fits && refusal());
         break;
     default:
         check(false);

@@ -1,5 +1,5 @@
-// Cell texts read exactly, the 60-digit limit on both sides of its boundary, and fractions
-// written as p/q.
+// Cell texts read exactly whatever their length, the 60-digit limit on both sides of its
+// boundary, and fractions written as p/q.
 #include "solvers/failure.h"
 #include "solvers/fraction.h"
 #include "solvers/report_modes.h"
@@ -82,7 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{"blanks_only", "  ", kPoint, Outcome::NotANumber},
         CellCase{"letters", "x", kPoint, Outcome::NotANumber},
         CellCase{"zero_denominator", "1/0", kPoint, Outcome::NotANumber},
-        CellCase{"beyond_double_range", "1e400", kPoint, Outcome::NotANumber},
+        // Its exponent alone would form a 401-digit value from a 5-character text.
+        CellCase{"exponent_beyond_double_range", "1e400", kPoint, Outcome::PastTheLimit},
+        CellCase{"seventy_typed_digits",
+                 "1234567890123456789012345678901234567890123456789012345678901234567890", kPoint,
+                 Outcome::Value,
+                 "1234567890123456789012345678901234567890123456789012345678901234567890"},
+        CellCase{"seventy_typed_decimals",
+                 "-0.0000000000000000000000000000000000000000000000000000000000000000000001",
+                 kPoint, Outcome::Value,
+                 "-1/10000000000000000000000000000000000000000000000000000000000000000000000"},
+        CellCase{"long_integer_over_long_integer",
+                 "2000000000000000000000000000000000000000000000000000000000000000000000/"
+                 "1000000000000000000000000000000000000000000000000000000000000000000000",
+                 kPoint, Outcome::Value, "2"},
+        CellCase{"long_denominator_zero",
+                 "1/0000000000000000000000000000000000000000000000000000000000000000000000", kPoint,
+                 Outcome::NotANumber},
         CellCase{"sixty_digits", "999999999999999999999999999999999999999999999999999999999999",
                  kPoint, Outcome::Value,
                  "999999999999999999999999999999999999999999999999999999999999"},
@@ -128,13 +144,14 @@ TEST_P(SolversFractionText, IntegerOrReducedFractionWithSignOnNumerator) {
     EXPECT_EQ(fractionText(fraction(GetParam().value)), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Solvers, SolversFractionText,
-    testing::Values(TextCase{"zero", "0", "0"}, TextCase{"integer", "18", "18"},
-                    TextCase{"negative_integer", "-2", "-2"}, TextCase{"third", "1/3", "1/3"},
-                    TextCase{"negative_third", "-1/3", "-1/3"},
-                    TextCase{"whole_after_reduction", "12/4", "3"}),
-    kova::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Solvers, SolversFractionText,
+                         testing::Values(TextCase{"zero", "0", "0"},
+                                         TextCase{"integer", "18", "18"},
+                                         TextCase{"negative_integer", "-2", "-2"},
+                                         TextCase{"third", "1/3", "1/3"},
+                                         TextCase{"negative_third", "-1/3", "-1/3"},
+                                         TextCase{"whole_after_reduction", "12/4", "3"}),
+                         kova::test::CaseName());
 
 } // namespace
 } // namespace kova

@@ -88,6 +88,40 @@ INSTANTIATE_TEST_SUITE_P(
                   {2, 1, "\xF0\x9F\x98\x80"}}}),
     kova::test::CaseName());
 
+struct ExtentCase {
+    const char* name;
+    std::string input;
+    WrittenExtent written;
+};
+
+void PrintTo(const ExtentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KovaSolveWrittenExtent : public testing::TestWithParam<ExtentCase> {};
+
+TEST_P(KovaSolveWrittenExtent, CountsWhatWasWrittenPastTheGridToo) {
+    const WrittenExtent written = readGrid(GetParam().input, GridId::Determinant).written;
+    const WrittenExtent& expected = GetParam().written;
+    EXPECT_EQ(written.rows, expected.rows);
+    EXPECT_EQ(written.firstRowCells, expected.firstRowCells);
+    EXPECT_EQ(written.longerRow, expected.longerRow);
+    EXPECT_EQ(written.longerRowCells, expected.longerRowCells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KovaSolve, KovaSolveWrittenExtent,
+    testing::Values(
+        ExtentCase{"empty", "", {0, 0, 0, 0}},
+        ExtentCase{"final_newline_is_no_row", "1\t2\n3\t4\n", {2, 2, 0, 0}},
+        ExtentCase{"trailing_tabs_and_empty_lines", "1\t2\t\t\n3\t4\t\n\n\t\r\n", {2, 2, 0, 0}},
+        ExtentCase{"blank_cell_is_written", "1\t \n", {1, 2, 0, 0}},
+        ExtentCase{"empty_line_inside_counts", "1\t2\n\n3\t4\n", {3, 2, 0, 0}},
+        ExtentCase{"shorter_row_is_no_longer_row", "1\t2\t3\n4\n", {2, 3, 0, 0}},
+        ExtentCase{"first_longer_row", "1\t2\n3\t4\t5\n6\t7\t8\t9\n", {3, 2, 2, 3}},
+        ExtentCase{"past_the_grid", "1\t2\t3\t4\t5\t6\t7\t8\n1\n1\n1\n1\n1\n1\n1\n", {8, 8, 0, 0}}),
+    kova::test::CaseName());
+
 struct RefusedCase {
     const char* name;
     std::string input;

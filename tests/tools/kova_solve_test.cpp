@@ -135,15 +135,25 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "[1,5 2\n3 4]\nDet A = \n0\n",
                 ""},
-        RunCase{"comma_with_point_locale_fails", {"det", "det_comma.tsv"}, "", 1, "", kErrorText},
-        RunCase{"beyond_grid_ignored",
+        RunCase{"comma_with_point_locale_fails",
+                {"det", "det_comma.tsv"},
+                "",
+                1,
+                "",
+                "kova-solve: La celda (1, 1), «1,5», no es un número.\n"},
+        RunCase{"beyond_grid_refused",
                 {"det", "det_beyond_grid.tsv"},
                 "",
-                0,
-                "[1 0 0 0 0 0\n0 1 0 0 0 0\n0 0 1 0 0 0\n0 0 0 1 0 0\n0 0 0 0 1 0\n"
-                "0 0 0 0 0 1]\nDet A = \n1\n",
-                ""},
-        RunCase{"empty_centre_fails", {"det", "det_empty_centre.tsv"}, "", 1, "", kErrorText},
+                2,
+                "",
+                "kova-solve: La cuadrícula tiene 7 filas y 8 columnas; «det» admite como mucho "
+                "6 × 6.\n"},
+        RunCase{"empty_centre_fails",
+                {"det", "det_empty_centre.tsv"},
+                "",
+                1,
+                "",
+                "kova-solve: La celda (2, 2) está vacía.\n"},
         RunCase{"shape_starts_nothing",
                 {"det", "det_shape_none.tsv"},
                 "",
@@ -197,7 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "[\n1 2 3 \n1 1 1 \n]\n" + kGaussHeading +
                     "[\n1 0 -1 \n-0 1 2 \n]\nx[1] =\n-1\nx[2] =\n2\n",
                 ""},
-        RunCase{"empty_input", {"gauss"}, "", 0, "[\n]\n" + kGaussHeading + "[\n]\n", ""},
+        RunCase{"empty_input_starts_nothing",
+                {"gauss"},
+                "",
+                3,
+                "",
+                "kova-solve: la cuadrícula no tiene un sistema: se necesita al menos una incógnita "
+                "y su término independiente en la fila 1\n"},
         RunCase{"first_pivot_zero_keeps_echo",
                 {"gauss", "gauss_first_pivot_zero.tsv"},
                 "",
@@ -345,9 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"det", "--json", "det_empty_centre.tsv"},
                 "",
                 1,
-                R"({"command":"det","status":"failed","message":"Error de sintaxis: Unicamente )"
-                R"(se pueden usar valores numericos sin dejar ninguna casilla vacia. )"
-                R"(Posiblemente div/0 R = t."})"
+                R"({"command":"det","status":"failed","message":"La celda (2, 2) está vacía."})"
                 "\n",
                 ""},
         RunCase{"det_json_shape_not_started",
@@ -619,7 +633,7 @@ TEST(KovaSolveLatexFailure, AFailedCommandCopiesNothing) {
     const ToolRun result = runKovaSolve({"det", "--latex", kData + "det_empty_centre.tsv"}, "");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, kErrorText);
+    EXPECT_EQ(result.err, "kova-solve: La celda (2, 2) está vacía.\n");
 }
 
 TEST(KovaSolveHelp, HelpGoesToStandardOutput) {

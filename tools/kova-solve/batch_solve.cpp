@@ -6,7 +6,9 @@
 #include "solvers/error_text.h"
 #include "solvers/grid_providers.h"
 #include "solvers/latex_report.h"
+#include "tools/kova-solve/cell_problem.h"
 #include "tools/kova-solve/grid_reader.h"
+#include "tools/kova-solve/written_block.h"
 
 #include <charconv>
 
@@ -77,9 +79,10 @@ BatchResult solveBatch(BatchCommand command, std::string_view input, const Numbe
     BatchResult result;
     const GridId grid = command == BatchCommand::Determinant ? GridId::Determinant : GridId::System;
     const GridReadResult read = readGrid(input, grid);
-    if (read.error != GridReadError::None) {
-        result.exitCode = exit_code::kMalformedInput;
-        result.errors = "kova-solve: " + malformedInputMessage(read.error, read.errorLine) + "\n";
+    const WrittenBlock block = writtenBlock(command, read);
+    if (block.exitCode != exit_code::kSucceeded) {
+        result.exitCode = block.exitCode;
+        result.errors = "kova-solve: " + block.refusal + "\n";
         return result;
     }
     BatchProviders providers(grid, read.grid, modes, result);
@@ -92,6 +95,13 @@ BatchResult solveBatch(BatchCommand command, std::string_view input, const Numbe
         break;
     case CommandOutcome::Failed:
         result.exitCode = exit_code::kCommandFailed;
+        // The dialog's fixed text stands only where no cell is to blame.
+        if (!result.errors.empty()) {
+            if (const auto why = cellProblem(read.grid, block.rows, block.columns, format,
+                                             {.parameters = modes.fractions, .doubles = true})) {
+                result.errors = "kova-solve: " + *why + "\n";
+            }
+        }
         break;
     case CommandOutcome::NotStarted:
         result.exitCode = exit_code::kNothingStarted;
@@ -165,6 +175,21 @@ std::optional<BatchArguments> parseBatchArguments(std::span<const std::string_vi
     return parsed;
 }
 
+std::string argumentWarnings(const BatchArguments& arguments) {
+    // --json computes exactly whatever the modes say.
+    if (arguments.json || arguments.modes.fractions) {
+        return {};
+    }
+    std::string warnings;
+    if (arguments.modes.inverse) {
+        warnings += "kova-solve: Aviso: --inverse solo tiene efecto con --fractions.\n";
+    }
+    if (arguments.modes.eigen) {
+        warnings += "kova-solve: Aviso: --eigen solo tiene efecto con --fractions.\n";
+    }
+    return warnings;
+}
+
 std::string batchUsage() {
     return "Uso: kova-solve det|gauss [--exact] [--decimal-comma] [--fractions] [--steps]\n"
            "                  [--inverse] [--eigen] [--json | --latex] [ARCHIVO]\n"
@@ -172,7 +197,12 @@ std::string batchUsage() {
            "\n"
            "Lee una cuadrícula de ARCHIVO (o de la entrada estándar si falta o es \"-\"):\n"
            "texto UTF-8, una fila por línea empezando por la fila 1, celdas separadas por\n"
-           "tabuladores, cada texto tal como se escribió.\n"
+           "tabuladores, cada texto tal como se escribió. Las celdas vacías al final de una\n"
+           "línea y las líneas vacías al final no cuentan (un salto de línea final no es una\n"
+           "fila); una fila más corta que la fila 1 deja vacías las celdas que le faltan.\n"
+           "Se rechaza (salida 2) una fila más larga que la fila 1 y un texto que no cabe en\n"
+           "la cuadrícula; se rechaza (salida 3) una forma que no inicia ningún cálculo o que\n"
+           "una celda vacía de la fila 1 o de la columna 1 corta antes del final del texto.\n"
            "\n"
            "  det     lo que hace \"OK\" en la cuadrícula de determinantes (6 x 6 datos):\n"
            "          determinante de orden 2 a 6 o regla de Cramer (2 x 3, 3 x 4)\n"
@@ -181,14 +211,16 @@ std::string batchUsage() {
            "  --exact          cada valor como el decimal más corto que da el mismo double\n"
            "  --decimal-comma  la coma como separador decimal (por omisión, el punto)\n"
            "  --fractions      resultados exactos, enteros o fracciones p/q (como \"Resultados\n"
-           "                   en fracciones\"); con valores de más de 60 cifras, en decimales\n"
+           "                   en fracciones\"), con cada número escrito leído exactamente\n"
+           "                   tenga las cifras que tenga; con resultados de más de 60\n"
+           "                   cifras, en decimales\n"
            "  --steps          las operaciones de fila antes del resultado (como \"Mostrar\n"
            "                   pasos\"); en Cramer, los determinantes con sus matrices\n"
            "  --inverse        con --fractions, tras el determinante su rango y su inversa\n"
-           "                   (como \"Inversa y rango\")\n"
+           "                   (como \"Inversa y rango\"); sin él, solo un aviso\n"
            "  --eigen          con --fractions, tras el determinante sus autovalores, sus\n"
            "                   autoespacios y si es diagonalizable, con P, D y P⁻¹ (como\n"
-           "                   \"Autovalores y diagonalización\")\n"
+           "                   \"Autovalores y diagonalización\"); sin él, solo un aviso\n"
            "  --json           un objeto JSON en una línea en lugar de las líneas, con los\n"
            "                   valores exactos: rangos, tipo de sistema y solución general,\n"
            "                   o determinante, rango e inversa; con --eigen, además:\n"
@@ -206,9 +238,12 @@ std::string batchUsage() {
            "                   \"Copiar como LaTeX\"\n"
            "\n"
            "Escribe las líneas que el cálculo añade al documento. Salida: 0 correcto;\n"
-           "1 el cálculo falló (el texto del diálogo de error va a la salida de errores; si\n"
+           "1 el cálculo falló (la salida de errores nombra la celda (fila, columna) y el\n"
+           "  motivo: vacía, no es un número, divide por cero o, en decimales, un número\n"
+           "  demasiado grande; sin celda a la que culpar, el texto del diálogo de error; si\n"
            "  una celda con parámetro no se puede discutir, el motivo es la última línea);\n"
-           "2 entrada o argumentos no válidos; 3 la forma escrita no inicia ningún cálculo.\n";
+           "2 entrada o argumentos no válidos; 3 la forma escrita no inicia ningún cálculo.\n"
+           "Con --json o --latex, el mismo estado de salida.\n";
 }
 
 } // namespace kova

@@ -58,6 +58,8 @@ struct BatchArguments {
 
 // nullopt where the command line is not one of the accepted forms.
 std::optional<BatchArguments> parseBatchArguments(std::span<const std::string_view> arguments);
+// The lines for standard error about options that have no effect as given; empty when none.
+std::string argumentWarnings(const BatchArguments& arguments);
 std::string batchUsage();
 
 } // namespace kova

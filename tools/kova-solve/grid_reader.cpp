@@ -1,6 +1,7 @@
 // The grid reader of the batch solver.
 #include "tools/kova-solve/grid_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -50,7 +51,7 @@ std::size_t validSequenceLength(std::string_view s, std::size_t pos) {
 } // namespace
 
 GridReadResult readGrid(std::string_view input, GridId grid) {
-    GridReadResult result{CellGrid(grid)};
+    GridReadResult result{CellGrid(grid), GridReadError::None, 0, {}};
     int line = 1;
     for (std::size_t pos = 0; pos < input.size();) {
         if (input[pos] == '\0') {
@@ -76,20 +77,39 @@ GridReadResult readGrid(std::string_view input, GridId grid) {
     }
     const int lastRow = result.grid.rowCount() - 1;
     const int lastColumn = result.grid.columnCount() - 1;
-    for (int row = 1; row <= lastRow && !input.empty(); ++row) {
+    WrittenExtent& written = result.written;
+    // Counted on past any grid's size; saturating keeps absurd inputs from overflowing.
+    constexpr int kCountCap = 1 << 30;
+    for (int row = 1; !input.empty(); row = std::min(row + 1, kCountCap)) {
         const std::size_t end = input.find('\n');
         std::string_view text = input.substr(0, end);
         input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 1);
         if (!text.empty() && text.back() == '\r') {
             text.remove_suffix(1);
         }
-        for (int column = 1; column <= lastColumn; ++column) {
+        int cells = 0;
+        for (int column = 1;; column = std::min(column + 1, kCountCap)) {
             const std::size_t tab = text.find('\t');
-            result.grid.setText(column, row, std::string(text.substr(0, tab)));
+            const std::string_view cell = text.substr(0, tab);
+            if (!cell.empty()) {
+                cells = column;
+            }
+            if (row <= lastRow && column <= lastColumn) {
+                result.grid.setText(column, row, std::string(cell));
+            }
             if (tab == std::string_view::npos) {
                 break;
             }
             text.remove_prefix(tab + 1);
+        }
+        if (cells > 0) {
+            written.rows = row;
+        }
+        if (row == 1) {
+            written.firstRowCells = cells;
+        } else if (cells > written.firstRowCells && written.longerRow == 0) {
+            written.longerRow = row;
+            written.longerRowCells = cells;
         }
     }
     return result;

@@ -9,8 +9,10 @@
 #include "solvers/grid_providers.h"
 #include "solvers/parametric_eigen.h"
 #include "solvers/parametric_system.h"
+#include "tools/kova-solve/cell_problem.h"
 #include "tools/kova-solve/eigen_json.h"
 #include "tools/kova-solve/grid_reader.h"
+#include "tools/kova-solve/written_block.h"
 
 #include <nlohmann/json.hpp>
 
@@ -210,52 +212,36 @@ BatchResult solveBatchAsJson(BatchCommand command, std::string_view input,
     const GridId grid = command == BatchCommand::Determinant ? GridId::Determinant : GridId::System;
     const char* name = command == BatchCommand::Determinant ? "det" : "gauss";
     const GridReadResult read = readGrid(input, grid);
-    if (read.error != GridReadError::None) {
-        return failure(name, "failed", malformedInputMessage(read.error, read.errorLine),
-                       exit_code::kMalformedInput);
+    const WrittenBlock block = writtenBlock(command, read);
+    if (block.exitCode != exit_code::kSucceeded) {
+        return failure(name,
+                       block.exitCode == exit_code::kNothingStarted ? "not-started" : "failed",
+                       block.refusal, block.exitCode);
     }
     const GridProviders providers(grid, read.grid);
     try {
+        const TextMatrix cells = readTextBlock(providers, grid, block.rows, block.columns);
         if (command == BatchCommand::GaussJordan) {
-            const SystemSize size = detectSystemSize(providers);
-            if (size.rows == 0 || size.columns < 2) {
-                return failure(name, "not-started",
-                               "la cuadrícula no tiene un sistema: se necesita al menos una "
-                               "incógnita y su término independiente en la fila 1",
-                               exit_code::kNothingStarted);
-            }
-            return finished(
-                systemAnswerObject(name, readTextBlock(providers, grid, size.rows, size.columns),
-                                   format),
-                exit_code::kSucceeded);
+            return finished(systemAnswerObject(name, cells, format), exit_code::kSucceeded);
         }
-        switch (detectDeterminantGridCommand(providers)) {
-        case DeterminantGridCommand::None:
-            return failure(name, "not-started", shapeNotStartedMessage(read.grid),
-                           exit_code::kNothingStarted);
-        case DeterminantGridCommand::Cramer2:
-        case DeterminantGridCommand::Cramer3: {
-            const int unknowns =
-                detectDeterminantGridCommand(providers) == DeterminantGridCommand::Cramer2 ? 2 : 3;
-            return finished(
-                systemAnswerObject("cramer", readTextBlock(providers, grid, unknowns, unknowns + 1),
-                                   format),
-                exit_code::kSucceeded);
+        if (block.rows != block.columns) {
+            return finished(systemAnswerObject("cramer", cells, format), exit_code::kSucceeded);
         }
-        default: {
-            const int order = countFilledDown(providers, grid, 1, 6);
-            const TextMatrix cells = readTextBlock(providers, grid, order, order);
-            return finished(squareMatrixObject(cells, format, modes.eigen), exit_code::kSucceeded);
-        }
-        }
+        return finished(squareMatrixObject(cells, format, modes.eigen), exit_code::kSucceeded);
     } catch (const FractionLimitExceeded&) {
-        return failure(name, "failed",
-                       "una fracción exacta pasaría de 60 cifras: pruebe sin --json",
-                       exit_code::kCommandFailed);
+        // Without --json the decimals would need every cell as a double.
+        const auto tooLarge = cellProblem(read.grid, block.rows, block.columns, format,
+                                          {.parameters = true, .doubles = true});
+        return failure(
+            name, "failed",
+            tooLarge.value_or("una fracción exacta pasaría de 60 cifras: pruebe sin --json"),
+            exit_code::kCommandFailed);
     } catch (const ParameterRefused& refusal) {
         return failure(name, "failed", refusal.what(), exit_code::kCommandFailed);
     } catch (const SolveFailure&) {
-        return failure(name, "failed", errorDialogText(), exit_code::kCommandFailed);
+        const auto why = cellProblem(read.grid, block.rows, block.columns, format,
+                                     {.parameters = true, .doubles = false});
+        return failure(name, "failed", why.value_or(errorDialogText()), exit_code::kCommandFailed);
     }
 }
 

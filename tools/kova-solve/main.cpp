@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
         write(stdout, kova::batchUsage());
         return kova::exit_code::kSucceeded;
     }
+    write(stderr, kova::argumentWarnings(*parsed));
 
     std::string input;
     if (parsed->file) {
