@@ -2,6 +2,7 @@
 // byte for byte, its standard error and its exit code.
 #include "support/case_name.h"
 #include "support/worked_examples.h"
+#include "tools/licence_note.h"
 #include "tools/tool_run.h"
 
 #include <QStringList>
@@ -657,7 +658,8 @@ TEST(KovaSolveHelp, HelpGoesToStandardOutput) {
 TEST(KovaSolveHelp, VersionGoesToStandardOutput) {
     const ToolRun result = runKovaSolve({"--version"}, "");
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.out, "kova-solve " KOVA_VERSION "\n");
+    EXPECT_EQ(result.out, std::string("kova-solve " KOVA_VERSION "\n") + kova::kLicenceNote);
+    EXPECT_NE(result.out.find("GPL-2.0-or-later"), std::string::npos);
     EXPECT_EQ(result.err, "");
 }
 

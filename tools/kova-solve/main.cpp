@@ -1,6 +1,7 @@
 // kova-solve: the solve commands from the command line, for scripting and checking results.
 #include "tools/kova-solve/batch_solve.h"
 #include "tools/kova-solve/json_report.h"
+#include "tools/licence_note.h"
 
 #include <cstdio>
 #include <string>
@@ -28,7 +29,7 @@ void write(std::FILE* stream, const std::string& text) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     if (arguments.size() == 1 && arguments[0] == "--version") {
-        write(stdout, std::string("kova-solve " KOVA_VERSION "\n"));
+        write(stdout, std::string("kova-solve " KOVA_VERSION "\n") + kova::kLicenceNote);
         return kova::exit_code::kSucceeded;
     }
     const auto parsed = kova::parseBatchArguments(arguments);
