@@ -2,6 +2,7 @@
 #include "tools/kova-solve/eigen_json.h"
 
 #include "solvers/parametric_system.h"
+#include "tools/kova-solve/case_json.h"
 
 #include <algorithm>
 #include <charconv>
@@ -97,23 +98,12 @@ json eigenDiscussionObject(const algebra::EigenDiscussion& discussion, const std
     json general = {{"when", "general"}};
     general.update(placeObject(discussion.general));
     object["cases"] = json::array({general});
-    // A root of a factor of degree 3 or more stands for every root of that factor: one case.
-    std::vector<std::string> factors;
+    CaseNames names(letter);
     for (const algebra::EigenCriticalValue& critical : discussion.critical) {
-        const algebra::CriticalValue& value = critical.value;
-        json item = {{"when", criticalValueAscii(letter, value)}};
-        if (value.degree <= 2) {
-            item["at"] = value.value.ascii;
-        } else {
-            if (std::find(factors.begin(), factors.end(), value.factorText.ascii) !=
-                factors.end()) {
-                continue;
-            }
-            factors.push_back(value.factorText.ascii);
-            item["roots_of"] = value.factorText.ascii;
+        if (std::optional<json> item = names.named(critical.value)) {
+            item->update(placeObject(critical.place));
+            object["cases"].push_back(*item);
         }
-        item.update(placeObject(critical.place));
-        object["cases"].push_back(item);
     }
     return object;
 }

@@ -9,6 +9,7 @@
 #include "solvers/grid_providers.h"
 #include "solvers/parametric_eigen.h"
 #include "solvers/parametric_system.h"
+#include "tools/kova-solve/case_json.h"
 #include "tools/kova-solve/cell_problem.h"
 #include "tools/kova-solve/eigen_json.h"
 #include "tools/kova-solve/grid_reader.h"
@@ -107,22 +108,17 @@ void addCases(json& object, const std::string& letter,
     json general = {{"when", "general"}};
     general.update(generalCase);
     object["cases"] = json::array({general});
-    std::vector<std::string> factors;
+    CaseNames names(letter);
     for (const algebra::CriticalValue& value : values) {
-        json item = {{"when", criticalValueAscii(letter, value)}};
-        if (value.degree <= 2) {
-            if (value.ranksChange) {
-                object["critical"].push_back(value.value.ascii);
-            }
-            item["at"] = value.value.ascii;
-        } else {
-            if (std::find(factors.begin(), factors.end(), value.factorText.ascii) !=
-                factors.end()) {
-                continue;
-            }
-            factors.push_back(value.factorText.ascii);
+        std::optional<json> named = names.named(value);
+        if (!named) {
+            continue;
+        }
+        json& item = *named;
+        if (value.degree > 2) {
             object["critical_polynomials"].push_back(value.factorText.ascii);
-            item["roots_of"] = value.factorText.ascii;
+        } else if (value.ranksChange) {
+            object["critical"].push_back(value.value.ascii);
         }
         if (value.classified) {
             item.update(caseAt(value));
