@@ -14,6 +14,7 @@
 #include "support/case_name.h"
 
 #include <QFile>
+#include <QPoint>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -118,6 +119,7 @@ struct PaperCase {
     const char* name;
     std::optional<PageSettings> page; // none: a document that came with none
     QSize points;                     // the PDF's page, rounded to whole points
+    QPoint firstWord; // where the text starts: the left and top margins, in whole points
 };
 KOVA_PRINTS_AS_NAME(PaperCase)
 
@@ -133,7 +135,8 @@ PageSettings a4Landscape() {
 class PdfExport : public ::testing::TestWithParam<PaperCase> {};
 
 // The PDF against printing on a PDF printer set to the same paper: one page loop must give the
-// same pages, more than one here; every word of the document is read back from it.
+// same pages, more than one here; the text starts at the document's margins, and every word of
+// the document is read back from it.
 TEST_P(PdfExport, HasThePagesPrintingGivesAndEveryWord) {
     KOVA_REQUIRE_TOOL(pdftotext, "pdftotext");
     KOVA_REQUIRE_TOOL(pdfinfo, "pdfinfo");
@@ -165,6 +168,16 @@ TEST_P(PdfExport, HasThePagesPrintingGivesAndEveryWord) {
     EXPECT_EQ(ours.points, GetParam().points);
     EXPECT_EQ(ours.title, "Documento KOVA");
 
+    const QString boxes =
+        outputOf(pdftotext, {QStringLiteral("-bbox"), exported, QStringLiteral("-")}, &error);
+    static const QRegularExpression firstWord(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>Informe<)re"));
+    const QRegularExpressionMatch informe = firstWord.match(boxes);
+    ASSERT_TRUE(informe.hasMatch()) << boxes.left(2000).toStdString();
+    EXPECT_EQ(
+        QPoint(qRound(informe.captured(1).toDouble()), qRound(informe.captured(2).toDouble())),
+        GetParam().firstWord);
+
     const QString text = outputOf(pdftotext, {exported, QStringLiteral("-")}, &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     QStringList words = lineWords();
@@ -180,8 +193,9 @@ TEST_P(PdfExport, HasThePagesPrintingGivesAndEveryWord) {
 
 INSTANTIATE_TEST_SUITE_P(
     Papers, PdfExport,
-    ::testing::Values(PaperCase{"DocumentWithoutPaperGetsLetter", std::nullopt, {612, 792}},
-                      PaperCase{"A4LandscapeWithItsMargins", a4Landscape(), {842, 595}}),
+    ::testing::Values(
+        PaperCase{"DocumentWithoutPaperGetsLetter", std::nullopt, {612, 792}, {90, 72}},
+        PaperCase{"A4LandscapeWithItsMargins", a4Landscape(), {842, 595}, {57, 57}}),
     kova::test::CaseName());
 
 // The names of the files inside a zip archive (an ODT is one).
