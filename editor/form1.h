@@ -1,7 +1,8 @@
 // TForm1: the main window. A header with the "KOVA" button and the busy indicator, two tool
 // rows, the document editor RichEdit2, a status bar with a clock, the main menu, the editor's
-// context menu and the actions behind them; the document commands (save, load, print, clear,
-// close confirmation) and the determinant and Cramer commands started from the matrix window.
+// context menu and the actions behind them; the document commands (save, load, print, export,
+// clear, close confirmation) and the determinant and Cramer commands started from the matrix
+// window.
 #pragma once
 
 #include "matrix_window/main_window_link.h"
@@ -59,6 +60,8 @@ struct DocumentDialogs {
     std::function<bool(QPrinter& printer)> askPrinterSetup;  // PrinterSetupDialog1; true on OK
     std::function<void(const QString& message)> reportError; // the default error report
     std::function<QString()> askPictureFileName;             // OpenPictureDialog1; empty: cancel
+    // ExportDialog1 for the proposed name's format (.pdf or .odt); empty when cancelled.
+    std::function<QString(const QString& proposedName)> askExportFileName;
 };
 
 // The dialogs and desktop look-ups of the object commands, replaceable like DocumentDialogs.
@@ -95,6 +98,8 @@ public:
     ObjectDialogs objectDialogs;
     bool unsavedText() const { return unsavedText_; }
     QPrinter& printer(); // the printer the program prints on; made on first use
+    // The file the document was last saved to or loaded from; empty before either.
+    QString documentFileName() const { return documentFileName_; }
     // Lets the keys of the menus work in another window of the program as well (the matrix
     // window): Ctrl+C, Ctrl+V and Ctrl+Z there act on the document, Ctrl+X exits, Ctrl+F finds;
     // except in `ownKeys` (the grids), whose focused widget keeps the keys it handles itself.
@@ -180,6 +185,8 @@ public:
     QAction* LeerArchivo1;
     QAction* N4;
     QAction* Imprimir1;
+    QAction* ExportarPDF1;
+    QAction* ExportarODT1;
     QAction* N2;
     QAction* Salir1;
     QMenu* Edicin1;
@@ -242,6 +249,8 @@ public:
     void Action2Execute(QObject* sender);
     void Action3Execute(QObject* sender);
     void Action6Execute(QObject* sender);
+    void ExportarPDF1Click(QObject* sender);
+    void ExportarODT1Click(QObject* sender);
     void Action18Execute(QObject* sender);
     void FormClose(QObject* sender, TCloseAction& action);
     void RichEdit2Change(QObject* sender);
@@ -318,12 +327,17 @@ private:
     void setDefaultEditDialogs();
     QFileDialog* saveDialog();
     QFileDialog* openDialog();
+    // Asks for a name (proposing the document's with suffix), confirms an overwrite, and writes
+    // the document there; the document, its flags and its file name stay as they are.
+    void exportDocument(const QString& suffix,
+                        const std::function<void(const QTextDocument&, const QString&)>& write);
     void loadDocument(const QString& fileName); // caption "KOVA   " + name on success
     // Runs handler(sender) as a command (errors to the default error report).
     void connectCommand(QAction* action, void (TForm1::*handler)(QObject*));
     void connectCommand(QToolButton* button, void (TForm1::*handler)(QObject*));
 
     bool unsavedText_ = false; // the unsaved-text flag
+    QString documentFileName_;
     QFileDialog* SaveDialog1 = nullptr;
     QFileDialog* OpenDialog1 = nullptr;
     kova::platform::FindDialog* FindDialog1 = nullptr;

@@ -37,6 +37,8 @@ void TForm1::connectHandlers() {
     connectCommand(Action20, &TForm1::Action20Execute);
 
     // Menu entries with handlers of their own (the others run their actions)
+    connectCommand(ExportarPDF1, &TForm1::ExportarPDF1Click);
+    connectCommand(ExportarODT1, &TForm1::ExportarODT1Click);
     connectCommand(SeleccionarTodo1, &TForm1::SeleccionarTodo1Click);
     connectCommand(PropiedadesdelObjeto1, &TForm1::PropiedadesdelObjeto1Click);
     connectCommand(Objeto1, &TForm1::Objeto1Click);

@@ -1,9 +1,10 @@
-// TForm1: the document commands (save, load, print, printer set-up, clear), the close
+// TForm1: the document commands (save, load, print, printer set-up, export, clear), the close
 // confirmation, the change notification, and the real dialogs behind them.
 #include "editor/form1.h"
 
 #include "editor/document_print_dialog.h"
 #include "editor/error_report.h"
+#include "platform/files/document_export.h"
 #include "platform/printing/document_print.h"
 #include "platform/recovery/recovery_keeper.h"
 #include "platform/richedit/rich_edit.h"
@@ -13,6 +14,9 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QTextDocument>
+
+#include <memory>
 
 namespace {
 
@@ -24,12 +28,13 @@ const QStringList DocumentFilters{
     QStringLiteral("Todos lo Archivos (*)"),
 };
 
-QFileDialog* documentDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode) {
+QFileDialog* documentDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
+                            const QStringList& filters) {
     auto* dialog = new QFileDialog(parent);
     dialog->setObjectName(QLatin1String(name));
     dialog->setAcceptMode(mode);
-    dialog->setNameFilters(DocumentFilters);
-    dialog->selectNameFilter(DocumentFilters.first());
+    dialog->setNameFilters(filters);
+    dialog->selectNameFilter(filters.first());
     dialog->setOption(QFileDialog::HideNameFilterDetails);
     return dialog;
 }
@@ -40,6 +45,11 @@ QString askFileName(QFileDialog* dialog) {
     return dialog->selectedFiles().value(0);
 }
 
+// The export dialog's one filter, by the format's suffix.
+QString exportFilter(const QString& suffix) {
+    return QStringLiteral("Documento %1 (*.%2)").arg(suffix.toUpper(), suffix);
+}
+
 constexpr char kPrintJobTitle[] = "Documento KOVA";
 
 } // namespace
@@ -47,7 +57,7 @@ constexpr char kPrintJobTitle[] = "Documento KOVA";
 QFileDialog* TForm1::saveDialog() {
     // Made on first use (it is slow to build) and kept, so it proposes the last name chosen.
     if (!SaveDialog1) {
-        SaveDialog1 = documentDialog(this, "SaveDialog1", QFileDialog::AcceptSave);
+        SaveDialog1 = documentDialog(this, "SaveDialog1", QFileDialog::AcceptSave, DocumentFilters);
         SaveDialog1->setDefaultSuffix(QStringLiteral("KOVA"));
         // The save command asks about an existing file itself.
         SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
@@ -57,7 +67,7 @@ QFileDialog* TForm1::saveDialog() {
 
 QFileDialog* TForm1::openDialog() {
     if (!OpenDialog1) {
-        OpenDialog1 = documentDialog(this, "OpenDialog1", QFileDialog::AcceptOpen);
+        OpenDialog1 = documentDialog(this, "OpenDialog1", QFileDialog::AcceptOpen, DocumentFilters);
         // A typed name of a file that does not exist is accepted; the load then reports it.
         OpenDialog1->setFileMode(QFileDialog::AnyFile);
     }
@@ -66,6 +76,20 @@ QFileDialog* TForm1::openDialog() {
 
 void TForm1::setDefaultDialogs() {
     dialogs.askSaveFileName = [this] { return askFileName(saveDialog()); };
+    dialogs.askExportFileName = [this](const QString& proposedName) {
+        // Built as the save dialog is, anew each time so that it proposes the document's name.
+        const QString suffix = QFileInfo(proposedName).suffix().toLower();
+        std::unique_ptr<QFileDialog> dialog(
+            documentDialog(this, "ExportDialog1", QFileDialog::AcceptSave, {exportFilter(suffix)}));
+        const QString title = QStringLiteral("Exportar como %1").arg(suffix.toUpper());
+        dialog->setWindowTitle(title);
+        dialog->setAccessibleName(title);
+        dialog->setDefaultSuffix(suffix);
+        // The export asks about an existing file itself, as saving does.
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->selectFile(proposedName);
+        return askFileName(dialog.get());
+    };
     dialogs.askOpenFileName = [this] { return askFileName(openDialog()); };
     dialogs.confirm = [this](const QString& question) {
         QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmar"), question,
@@ -105,6 +129,7 @@ void TForm1::Action1Execute(QObject*) {
         return;
     RichEdit2->Lines.SaveToFile(fileName);
     setWindowTitle(QStringLiteral("KOVA   ") + fileName);
+    documentFileName_ = fileName;
     RichEdit2->setModified(false);
     unsavedText_ = false;
     if (recovery_) {
@@ -123,6 +148,7 @@ void TForm1::Action2Execute(QObject*) {
 void TForm1::loadDocument(const QString& fileName) {
     RichEdit2->Lines.LoadFromFile(fileName);
     setWindowTitle(QStringLiteral("KOVA   ") + fileName);
+    documentFileName_ = fileName;
     if (recovery_)
         recovery_->setDocumentName(fileName);
 }
@@ -135,6 +161,28 @@ void TForm1::Action3Execute(QObject*) {
     if (!dialogs.askPrint(printer()))
         return;
     RichEdit2->Print(QLatin1String(kPrintJobTitle), printer());
+}
+
+void TForm1::ExportarPDF1Click(QObject*) {
+    exportDocument(QStringLiteral("pdf"), [](const QTextDocument& document, const QString& file) {
+        kova::platform::exportPdf(document, file, QLatin1String(kPrintJobTitle));
+    });
+}
+
+void TForm1::ExportarODT1Click(QObject*) {
+    exportDocument(QStringLiteral("odt"), &kova::platform::exportOdt);
+}
+
+void TForm1::exportDocument(
+    const QString& suffix, const std::function<void(const QTextDocument&, const QString&)>& write) {
+    const QString fileName =
+        dialogs.askExportFileName(kova::platform::exportFileName(documentFileName_, suffix));
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo::exists(fileName) &&
+        !dialogs.confirm(QStringLiteral("OK para sobreescribir %1").arg(fileName)))
+        return;
+    write(*RichEdit2->document(), fileName);
 }
 
 void TForm1::Action6Execute(QObject*) {

@@ -107,6 +107,9 @@ void TForm1::setupFileMenu() {
     LeerArchivo1 = linkedEntry(Archivo1, "LeerArchivo1", Action2, {}, {}, "open");
     N4 = separator(Archivo1, "N4");
     Imprimir1 = linkedEntry(Archivo1, "Imprimir1", Action3, {}, {}, "print");
+    // No underlined letter: both would want the E; the arrow keys reach them.
+    ExportarPDF1 = entry(Archivo1, "ExportarPDF1", QStringLiteral("Exportar como PDF…"));
+    ExportarODT1 = entry(Archivo1, "ExportarODT1", QStringLiteral("Exportar como ODT…"));
     N2 = separator(Archivo1, "N2");
     Salir1 = linkedEntry(Archivo1, "Salir1", Action4);
     menuBar()->addMenu(Archivo1);

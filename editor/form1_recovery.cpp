@@ -29,6 +29,7 @@ void TForm1::showRecoveredDocument(std::unique_ptr<QTextDocument> document,
     const QString caption =
         fileName.isEmpty() ? QStringLiteral("KOVA") : QStringLiteral("KOVA   ") + fileName;
     setWindowTitle(caption + QStringLiteral(" (recuperado)"));
+    documentFileName_ = fileName;
     if (recovery_)
         recovery_->setDocumentName(fileName);
 }

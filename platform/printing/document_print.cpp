@@ -1,19 +1,12 @@
-// Printing: the document is laid out again on pages of the printable area's size.
+// Printing: the document is laid out again on pages of the printable area's size, by the page
+// loop the PDF export shares.
 #include "platform/printing/document_print.h"
 
 #include "platform/document/document_error.h"
-#include "platform/document/document_model.h"
+#include "platform/document/document_pages.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QGuiApplication>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPrinter>
-#include <QScreen>
-#include <QTextDocument>
-
-#include <algorithm>
-#include <memory>
 
 namespace kova::platform {
 
@@ -49,45 +42,8 @@ void printDocument(const QTextDocument& document, const QString& title, QPrinter
     layout.setMargins(layout.minimumMargins());
     printer.setPageLayout(layout);
 
-    // A clone keeps the editor's own layout (and its view) untouched; it carries the pictures.
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    registerEmbeddedObjectHandler(copy.get());
-    copy->setDocumentMargin(0);
-    // The document's units are screen pixels at its logical resolution; a page is the printable
-    // area in those units, so the layout breaks pages where the paper does.
-    const QPaintDevice* screen = copy->documentLayout()->paintDevice();
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    const qreal sourceDpiX =
-        screen ? screen->logicalDpiX() : (primary ? primary->logicalDotsPerInchX() : 96.0);
-    const qreal sourceDpiY =
-        screen ? screen->logicalDpiY() : (primary ? primary->logicalDotsPerInchY() : 96.0);
-    const qreal scaleX = printer.logicalDpiX() / sourceDpiX;
-    const qreal scaleY = printer.logicalDpiY() / sourceDpiY;
-    const QSizeF page(printer.width() / scaleX, printer.height() / scaleY);
-    copy->setPageSize(page);
-
-    // Our own page loop rather than QTextDocument::print, which gives up without a word when
-    // the print job cannot start (no printer, a printer that refuses the job).
-    QPainter painter;
-    if (!painter.begin(&printer))
+    if (!paintDocumentPages(document, printer))
         throw DocumentError(startFailure(printer));
-    painter.scale(scaleX, scaleY);
-    const int pages = std::max(1, copy->pageCount());
-    for (int index = 0; index < pages; ++index) {
-        if (index > 0 && !printer.newPage())
-            break;
-        const QRectF view(0, index * page.height(), page.width(), page.height());
-        painter.save();
-        painter.translate(0, -view.top());
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        // Black on the white sheet, whatever the desktop's text colour.
-        context.palette.setColor(QPalette::Text, Qt::black);
-        copy->documentLayout()->draw(&painter, context);
-        painter.restore();
-    }
-    painter.end();
     if (printer.printerState() == QPrinter::Error)
         throw DocumentError(QStringLiteral("La impresora no pudo imprimir el documento"));
 }

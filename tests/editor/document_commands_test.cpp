@@ -9,6 +9,7 @@
 #include "support/case_name.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -307,6 +309,144 @@ TEST_F(DocumentCommands, CancelledPrintPrintsNothing) {
     EXPECT_TRUE(errors.isEmpty());
 }
 
+// ---- export as PDF and ODT ----
+
+struct ExportCase {
+    const char* name;
+    QAction* TForm1::*entry;
+    const char* suffix;
+    const char* firstBytes; // of the file format
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Export : public DocumentCommands, public ::testing::WithParamInterface<ExportCase> {
+protected:
+    void SetUp() override {
+        DocumentCommands::SetUp();
+        Form1->dialogs.askExportFileName = [this](const QString& proposedName) {
+            proposals << proposedName;
+            return exportName;
+        };
+    }
+    QString suffix() const { return QLatin1String(GetParam().suffix); }
+    void exportDocument() { (Form1->*GetParam().entry)->trigger(); }
+
+    QString exportName;
+    QStringList proposals;
+};
+
+// The export writes a copy: the document keeps its text, its unsaved state and its file name.
+TEST_P(Export, WritesTheFileAndLeavesTheDocumentItsFlagsAndItsName) {
+    Form1->addReportLine("Det A = ");
+    saveName = path("informe.KOVA");
+    save();
+    type("nota sin guardar");
+    const QString text = Form1->RichEdit2->toPlainText();
+    exportName = path("copia." + suffix());
+    exportDocument();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(proposals, QStringList{path("informe." + suffix())});
+    EXPECT_TRUE(fileBytes(exportName).startsWith(GetParam().firstBytes));
+    EXPECT_EQ(Form1->RichEdit2->toPlainText(), text);
+    EXPECT_TRUE(Form1->unsavedText());
+    EXPECT_TRUE(Form1->RichEdit2->Modified());
+    EXPECT_EQ(Form1->windowTitle(), "KOVA   " + saveName);
+    EXPECT_EQ(Form1->documentFileName(), saveName);
+
+    // Saved and unchanged, it stays so.
+    answerYes = true;
+    save();
+    questions.clear();
+    QFile::remove(exportName);
+    exportDocument();
+    EXPECT_TRUE(QFile::exists(exportName));
+    EXPECT_FALSE(Form1->unsavedText());
+    EXPECT_FALSE(Form1->RichEdit2->Modified());
+    EXPECT_EQ(Form1->documentFileName(), saveName);
+}
+
+TEST_P(Export, AsksBeforeOverwritingAndNoLeavesTheFile) {
+    Form1->addReportLine("Det A = ");
+    exportName = path("viejo." + suffix());
+    {
+        QFile old(exportName);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("contenido anterior");
+    }
+    answerYes = false;
+    exportDocument();
+    EXPECT_EQ(questions, QStringList{"OK para sobreescribir " + exportName});
+    EXPECT_EQ(fileBytes(exportName), "contenido anterior");
+    answerYes = true;
+    exportDocument();
+    EXPECT_TRUE(fileBytes(exportName).startsWith(GetParam().firstBytes));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+}
+
+TEST_P(Export, OfAnUnnamedDocumentProposesDocumentoAndCancelWritesNothing) {
+    Form1->addReportLine("Det A = ");
+    exportName.clear();
+    exportDocument();
+    EXPECT_EQ(proposals, QStringList{"Documento." + suffix()});
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_P(Export, FailureIsReportedInSpanishAndChangesNothing) {
+    Form1->addReportLine("Det A = ");
+    exportName = path("no/existe/informe." + suffix());
+    exportDocument();
+    EXPECT_EQ(errors,
+              QStringList{"No se pudo exportar " + exportName + ": no se puede crear el archivo"});
+    EXPECT_TRUE(Form1->unsavedText());
+    EXPECT_EQ(Form1->windowTitle(), "KOVA");
+}
+
+const ExportCase ExportCases[] = {
+    {"Pdf", &TForm1::ExportarPDF1, "pdf", "%PDF"},
+    {"Odt", &TForm1::ExportarODT1, "odt", "PK"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, Export, ::testing::ValuesIn(ExportCases), kova::test::CaseName());
+
+// Assistive technology finds both entries by their names after "Imprimir" in "Archivo", and the
+// keyboard reaches them: Alt+A opens the menu, the arrow keys go down to them, Enter runs them.
+TEST_F(DocumentCommands, ExportEntriesAreNamedAndReachedByKeys) {
+    showMainWindow();
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Form1->Archivo1);
+    ASSERT_NE(menu, nullptr);
+    QStringList names;
+    for (int i = 0; i < menu->childCount(); ++i)
+        if (menu->child(i)->role() != QAccessible::Separator)
+            names << menu->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(names, (QStringList{"Guardar Archivo", "Leer Archivo", "Imprimir",
+                                  "Exportar como PDF…", "Exportar como ODT…", "Salir"}));
+
+    const std::pair<int, const char*> steps[] = {{3, "Documento.pdf"}, {4, "Documento.odt"}};
+    for (const auto& [downs, proposed] : steps) {
+        QStringList asked;
+        Form1->dialogs.askExportFileName = [&](const QString& proposedName) {
+            asked << proposedName;
+            return QString();
+        };
+        Form1->RichEdit2->setFocus();
+        QTest::keyClick(Form1->RichEdit2, Qt::Key_A, Qt::AltModifier);
+        QApplication::processEvents(); // the menu bar opens its menu from the event loop
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_EQ(open, Form1->Archivo1);
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(open, Qt::Key_Down);
+        QTest::keyClick(open, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(asked, QStringList{QLatin1String(proposed)});
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+}
+
 // ---- the real dialogs, answered as a user would ----
 
 using RealDialogs = WindowsTest;
@@ -357,6 +497,35 @@ TEST_F(RealDialogs, SaveDialogAddsKovaAndConfirmationBoxSaysSpanish) {
     EXPECT_EQ(question, "OK para sobreescribir " + saved);
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{"&No", "&Sí", "Cancelar"}));
+    EXPECT_TRUE(Form1->unsavedText());
+}
+
+// The export dialog is built as the save dialog is: one filter of the format, the document's
+// name proposed with its extension, named for assistive technology.
+TEST_F(RealDialogs, ExportDialogProposesTheDocumentsNameAsPdf) {
+    showMainWindow();
+    QTemporaryDir dir;
+    Form1->addReportLine("Det A = ");
+    QString filters, title, accessible, proposed;
+    whenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters().join("|");
+        title = dialog->windowTitle();
+        accessible = QAccessible::queryAccessibleInterface(dialog)->text(QAccessible::Name);
+        if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+            proposed = name->text();
+        dialog->setDirectory(dir.path());
+        dialog->selectFile("informe");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    Form1->ExportarPDF1->trigger();
+    EXPECT_EQ(filters, "Documento PDF (*.pdf)");
+    EXPECT_EQ(title, "Exportar como PDF");
+    EXPECT_EQ(accessible, "Exportar como PDF");
+    EXPECT_EQ(proposed, "Documento.pdf");
+    EXPECT_TRUE(fileBytes(dir.filePath("informe.pdf")).startsWith("%PDF"));
+    EXPECT_EQ(Form1->windowTitle(), "KOVA");
     EXPECT_TRUE(Form1->unsavedText());
 }
 

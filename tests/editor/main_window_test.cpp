@@ -120,6 +120,8 @@ const MenuEntryCase MainMenuCases[] = {
     {"GuardarArchivo1", "Archivo1", "&Guardar Archivo", "", true},
     {"LeerArchivo1", "Archivo1", "&Leer Archivo", "", true},
     {"Imprimir1", "Archivo1", "&Imprimir", "", true},
+    {"ExportarPDF1", "Archivo1", "Exportar como PDF…", "", false},
+    {"ExportarODT1", "Archivo1", "Exportar como ODT…", "", false},
     {"Salir1", "Archivo1", "&Salir", "Ctrl+X", false},
     {"Buscar1", "Edicin1", "&Buscar", "Ctrl+F", true},
     {"Cortar2", "Edicin1", "&Cortar", "Ctrl+X", true},
@@ -161,7 +163,8 @@ TEST_F(MainWindowStart, MenuBarAndMenusInOrder) {
         return found;
     };
     EXPECT_EQ(names(Form1->Archivo1),
-              (QStringList{"GuardarArchivo1", "LeerArchivo1", "N4", "Imprimir1", "N2", "Salir1"}));
+              (QStringList{"GuardarArchivo1", "LeerArchivo1", "N4", "Imprimir1", "ExportarPDF1",
+                           "ExportarODT1", "N2", "Salir1"}));
     EXPECT_EQ(names(Form1->Edicin1),
               (QStringList{"Buscar1", "Cortar2", "Copiar1", "Pegar2", "Deshacer2",
                            "SeleccionarTodo1", "N6", "PropiedadesdelObjeto1"}));

@@ -1,5 +1,6 @@
 // kova-convert: the editor's reader and writer from the command line, speaking only for itself.
 #include "platform/picture_fixtures.h"
+#include "support/case_name.h"
 #include "tools/tool_run.h"
 
 #include <QFile>
@@ -118,6 +119,64 @@ TEST(KovaConvert, HelpVersionAndWrongArguments) {
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.err.starts_with("Uso: kova-convert ENTRADA SALIDA")) << run.err;
         EXPECT_EQ(run.out, "");
+    }
+}
+
+// ---- PDF and ODT, chosen by the output's extension as the editor's export commands write them
+
+struct ExportCase {
+    const char* name;
+    const char* output;
+    const char* firstBytes;
+    const char* mustHold; // the PDF's page objects, the ODT's picture folder
+    int minimumCount;
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KovaConvertExport : public ::testing::TestWithParam<ExportCase> {};
+
+// A table, a picture, x² and two pages of lines.
+QByteArray reportRtf() {
+    QByteArray rtf = R"({\rtf1\ansi Informe\par\trowd\cellx2000\cellx4000\pard\intbl a\cell b\cell)"
+                     R"(\row\pard x{\super 2}\par {\pict\pngblip )" +
+                     kova::test::readPictureFixture("tiny.png").toHex() + "}\\par ";
+    for (int i = 0; i < 150; ++i)
+        rtf += "renglon " + QByteArray::number(i) + "\\par ";
+    return rtf + "}";
+}
+
+TEST_P(KovaConvertExport, WritesTheFormatOfTheExtension) {
+    const ExportCase& c = GetParam();
+    QTemporaryDir dir;
+    writeFile(dir.filePath("informe.KOVA"), reportRtf());
+    const QString output = dir.filePath(QLatin1String(c.output));
+    const ToolRun run = convert({dir.filePath("informe.KOVA"), output});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const QByteArray bytes = readAll(output);
+    EXPECT_TRUE(bytes.startsWith(c.firstBytes));
+    EXPECT_GE(bytes.count(c.mustHold), c.minimumCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, KovaConvertExport,
+    ::testing::Values(ExportCase{"PdfOfTwoPages", "informe.pdf", "%PDF", "/Type /Page\n", 2},
+                      ExportCase{"OdtWithItsPicture", "informe.ODT", "PK", "Pictures/", 1}),
+    kova::test::CaseName());
+
+TEST(KovaConvert, FailedExportPrintsTheReasonAndLeavesNoFile) {
+    QTemporaryDir dir;
+    writeFile(dir.filePath("in.txt"), "texto");
+    for (const char* name : {"no_hay_carpeta/salida.pdf", "no_hay_carpeta/salida.odt"}) {
+        const QString target = dir.filePath(QLatin1String(name));
+        const ToolRun run = convert({dir.filePath("in.txt"), target});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err,
+                  local("No se pudo exportar " + target + ": no se puede crear el archivo\n"));
+        EXPECT_FALSE(QFile::exists(target));
     }
 }
 

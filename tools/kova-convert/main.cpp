@@ -1,8 +1,10 @@
 // kova-convert IN OUT: loads IN exactly as the editor's load command does and saves OUT as its
 // save command does, the extension of each name choosing the format ("txt" plain text, any
-// other RTF). A failure prints the editor's message and exits with 1. OUT ending in ".html" gets
-// the document as Qt's HTML instead, so that scripts can compare its tables with other programs'.
+// other RTF). A failure prints the editor's message and exits with 1. OUT ending in ".pdf" or
+// ".odt" is exported as the editor's export commands write it; OUT ending in ".html" gets the
+// document as Qt's HTML instead, so that scripts can compare its tables with other programs'.
 #include "platform/document/document_error.h"
+#include "platform/files/document_export.h"
 #include "platform/files/document_file.h"
 
 #include <QFile>
@@ -21,6 +23,7 @@ namespace {
 
 constexpr char kUsage[] = "Uso: kova-convert ENTRADA SALIDA\n"
                           "Lee ENTRADA y la escribe en SALIDA; la extensión .txt es texto plano, "
+                          ".pdf PDF como se imprime, .odt OpenDocument, "
                           ".html el HTML del documento (para compararlo), cualquier otra RTF.\n"
                           "Salida: 0 correcto; 1 la lectura o la escritura falló; "
                           "2 argumentos no válidos.\n";
@@ -75,7 +78,13 @@ int main(int argc, char** argv) {
             }
             return 0;
         }
-        kova::platform::saveDocumentFile(*document, arguments.at(2));
+        const QString& output = arguments.at(2);
+        if (kova::platform::isPdfFileName(output))
+            kova::platform::exportPdf(*document, output, QStringLiteral("Documento KOVA"));
+        else if (kova::platform::isOdtFileName(output))
+            kova::platform::exportOdt(*document, output);
+        else
+            kova::platform::saveDocumentFile(*document, output);
         // The output is written and closed. Ending here skips taking apart the document and
         // what Qt loaded, work nobody waits for (4 % of converting a large document).
         std::fflush(nullptr);
