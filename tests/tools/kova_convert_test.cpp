@@ -1,6 +1,7 @@
 // kova-convert: the editor's reader and writer from the command line, speaking only for itself.
 #include "platform/picture_fixtures.h"
 #include "support/case_name.h"
+#include "tools/licence_note.h"
 #include "tools/tool_run.h"
 
 #include <QFile>
@@ -112,7 +113,7 @@ TEST(KovaConvert, HelpVersionAndWrongArguments) {
 
     const ToolRun version = convert({"--version"});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, "kova-convert " KOVA_VERSION "\n");
+    EXPECT_EQ(version.out, std::string("kova-convert " KOVA_VERSION "\n") + kova::kLicenceNote);
 
     for (const QStringList& arguments : {QStringList{"solo-uno"}, QStringList{}}) {
         const ToolRun run = convert(arguments);

@@ -6,6 +6,7 @@
 #include "platform/document/document_error.h"
 #include "platform/files/document_export.h"
 #include "platform/files/document_file.h"
+#include "tools/licence_note.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     }
     if (argc == 2 && std::string_view(argv[1]) == "--version") {
         std::fputs("kova-convert " KOVA_VERSION "\n", stdout);
+        std::fputs(kova::kLicenceNote, stdout);
         return 0;
     }
     std::FILE* errors = takeStandardError();
