@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The calculator's arithmetic and its typing rules.
 #include "calculator/calculator_engine.h"
 

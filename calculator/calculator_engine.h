@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // CalculatorEngine: the calculator's state machine, without widgets.
 //
 //   key presses -> press(Key) / typeDigit() -> display() text (15 significant digits)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # FLINT (polynomials and their matrices over the integers and rationals) and Arb (real roots),
 # Debian's libflint-dev and libflint-arb-dev, as the imported target Kova::Flint for the exact
 # algebra module, solvers/algebra/.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # GMP's C++ interface (Debian libgmp-dev) for the exact fractions of the solvers, as the imported
 # target Kova::Gmpxx. The headers and libraries are looked up directly, with pkg-config's gmpxx
 # as a hint, so that a system without the .pc files still builds.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Modules: libraries a program opens when first needed rather than at start. They are built into
 # ${KOVA_MODULE_BUILD_DIR} and installed into ${KOVA_MODULE_INSTALL_DIR} (relative to the prefix,
 # as the programs' own folder is).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # `cpack -G DEB` in the build tree makes kovaline_<version>_<arch>.deb; dpkg-shlibdeps (package
 # dpkg-dev) works out the library dependencies from the installed executables and modules.
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Adds each named folder that has a CMakeLists.txt.
 macro(kova_add_subdirs)
     foreach(_kova_dir ${ARGN})

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # kova_add_test(NAME SOURCES a.cpp ... LIBS lib ... [QT])
 # Builds one GoogleTest binary and registers its tests with CTest. QT tests get a main that
 # makes a QApplication on the offscreen platform.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The determinant formulas and the elimination carry intermediates in a 64-bit significand;
 # their last bits depend on it, so refuse a platform whose long double is anything else.
 include(CheckCXXSourceCompiles)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "editor/clock_text.h"
 
 QString longTimeFormatWithoutZone(const QLocale& locale) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The status-bar clock's text: the locale's long time format without its time-zone part,
 // followed by six blanks that keep it off the bar's right end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The print dialog and the printer set-up dialog as the program offers them: Qt's print dialog
 // without the choices the program does not make.
 #pragma once

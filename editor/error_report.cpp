@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "editor/error_report.h"
 
 #include "platform/richedit/rich_edit.h"

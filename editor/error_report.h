@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The application's default error report: what a command does not handle itself is shown in a
 // message box titled "Kovaline" with an error icon and an OK button, and the program goes on.
 #pragma once

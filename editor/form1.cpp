@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TForm1: construction of the window, the header with the busy indicator, the editor, the
 // status bar with its clock, and the main window's own commands.
 #include "editor/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TForm1: the main window. A header with the "KOVA" button and the busy indicator, two tool
 // rows, the document editor RichEdit2, a status bar with a clock, the main menu, the editor's
 // context menu and the actions behind them; the document commands (save, load, print, export,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TForm1: every event connected to its handler, in one place so that each can be found.
 #include "editor/form1.h"
 

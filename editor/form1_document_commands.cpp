@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TForm1: the document commands (save, load, print, printer set-up, export, clear), the close
 // confirmation, the change notification, and the real dialogs behind them.
 #include "editor/form1.h"

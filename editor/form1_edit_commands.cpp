@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TForm1: the editing commands (cut, copy, paste, undo, select all), the find dialog and its
 // find-next, inserting a picture from a file through the clipboard, and word wrap.
 #include "editor/form1.h"

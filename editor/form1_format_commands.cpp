@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TForm1: the character and paragraph formatting commands: the font dialog, the font-name,
 // size and colour boxes, the style, alignment and bullet buttons, and the background colour.
 // None of the controls follows the selection: each shows the last choice made in it.

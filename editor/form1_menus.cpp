@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TForm1: the actions, the main menu, the editor's context menu and their shortcut keys.
 //
 // A menu entry or tool button is its own named object linked to an action, so that each keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TForm1: the calculator and the embedded-object commands: insert an object, its properties,
 // and its entries in the editor's context menu.
 #include "editor/form1.h"

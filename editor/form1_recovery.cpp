@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TForm1: the recovery copy's keeper and the recovered document.
 #include "editor/form1.h"
 

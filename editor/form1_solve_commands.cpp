@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TForm1: the determinant and Cramer commands, which the matrix window starts; each reads the
 // determinant grid, writes its report into the document and shows the error dialog on failure.
 #include "editor/form1.h"

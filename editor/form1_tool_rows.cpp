@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TForm1: the two tool rows (CoolBar1) with the file buttons, the character format boxes and
 // the editing, style and alignment buttons.
 #include "editor/form1.h"

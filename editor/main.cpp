@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Kovaline: determinants and linear systems for a first course in linear algebra.
 #include "editor/startup.h"
 

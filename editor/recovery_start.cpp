@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The recovery question at start-up and the keeper of this run's copy.
 #include "editor/recovery_start.h"
 

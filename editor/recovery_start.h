@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The recovery copy at start-up: the question about a copy that an earlier run left behind when
 // it did not end normally, and this run's own keeper attached to the main window.
 #pragma once

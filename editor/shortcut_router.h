@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // ShortcutRouter: decides which menu entry a shortcut key runs when several entries carry it.
 //
 // The keys of the editor's context menu win while the editor has the focus; otherwise the first

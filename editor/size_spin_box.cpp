@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "editor/size_spin_box.h"
 
 #include <QApplication>

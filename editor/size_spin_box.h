@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // SizeSpinBox: the font-size box. Whole numbers 1 to 99 changed only by its arrows and the Up
 // and Down keys; typed characters, Backspace, Delete, cut and paste are refused with a beep.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up: the application's fixed settings and the five windows of the program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The credits window: its page, its calendar, its bottom bar and its handlers.
 #include "info_windows/creditos.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TCreditos: the credits window, shown modally from the main window: a page of pictures and
 // texts that scrolls slowly by itself while "Movie" is ticked, the mail and web links, a month
 // calendar, and the buttons that open the institution window and close this one.

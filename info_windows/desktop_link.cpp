@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "info_windows/desktop_link.h"
 
 #include <QDesktopServices>

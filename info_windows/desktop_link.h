@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Handing a mail or web address to the desktop, which opens it with the user's default mail
 // program or browser. Windows hold the call as a replaceable function so tests can see exactly
 // what would be handed over without starting a browser.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The institution window: its page and its bottom bar.
 #include "info_windows/obrin.h"
 

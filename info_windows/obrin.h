@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TOBRIN: the institution window, shown modally from the credits window: a page with the
 // institution's logo, its description and the education authority's logo that scrolls slowly
 // by itself while "Movie" is ticked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "info_windows/page_scroll.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The self-scrolling page of the information windows, one step at a time: a pixel down or up,
 // kept within the page, turning up at the bottom and down at the top. Plain data, no widgets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The people and bodies named here are the program's own fiction; the addresses lie in the
 // domains reserved for examples, so a click never reaches a stranger.
 #include "info_windows/page_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The words of the two information pages: who made the program and for whom.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The window both information windows are built on: its frame, its self-scrolling page and the
 // bottom bar they share.
 #include "info_windows/scrolling_page_window.h"

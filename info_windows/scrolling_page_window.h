@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the credits and institution windows are built on: a fixed dialog at its own place on the
 // screen with a lowered panel filling it, a tall page in a scroll box that scrolls slowly by
 // itself while the "Movie" box is ticked, a bottom bar with that box and the flat "Aceptar"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Clipboard text to cell blocks and back.
 #include "matrix_window/cell_block.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Blocks of cell texts as they travel through the clipboard: text from a spreadsheet, a PDF or
 // a plain editor read into rows of cells, and a block of cells written back as text and HTML.
 #pragma once

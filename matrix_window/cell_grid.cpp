@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // CellGrid: string grid over QTableWidget, header sections as the numbered fixed cells.
 #include "matrix_window/cell_grid.h"
 

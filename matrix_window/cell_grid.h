@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // CellGrid: a string grid with a numbered header row and column, in-place editing and
 // movable rows and columns, addressed (column, row) from 0 at the cells' visual positions.
 #pragma once

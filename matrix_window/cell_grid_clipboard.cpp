@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // CellGrid's clipboard: copy, paste and clearing of cells, and the grid's context menu.
 #include "matrix_window/cell_grid.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cell editor delegate that commits each change of the editor's text at once.
 #include "matrix_window/live_edit_delegate.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cell editor delegate that writes the editor's text into the cell at every change, so that a
 // command started while a cell is still being edited reads what the user has typed so far.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the matrix window needs of the main window; TForm1 implements it. Keeps matrix_window
 // free of a dependency on editor/ (which creates the matrix window).
 #pragma once

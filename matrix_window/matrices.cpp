@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TMatrices: the matrix window.
 #include "matrix_window/matrices.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TMatrices: the matrix window, where matrices and systems are typed into two grids and the
 // solve commands are started; the reports go to the main window's document.
 #pragma once

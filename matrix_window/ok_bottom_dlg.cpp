@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TOKBottomDlg: the error dialog of the solve commands.
 #include "matrix_window/ok_bottom_dlg.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // TOKBottomDlg: the error dialog shown when a solve command fails; fixed text, no logic.
 #pragma once
 

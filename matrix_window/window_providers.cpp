@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The solve commands' providers over the matrix window, the main window and the error dialog.
 #include "matrix_window/window_providers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The solve commands' four operations wired to the real windows: the matrix window's grids,
 // the main window's document and busy indicator, and the error dialog. From busy on, the lines
 // a command writes are held and go into the document as one edit before the error dialog or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's embedded pictures and help file (kovaline.qrc and the windows' own .qrc files).
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Configures (once) and builds the tree in build/. Sourced by run.sh and test.sh.
 # KOVA_CMAKE_ARGS adds configuration options (CI sets -DKOVA_WERROR=ON).
 kova_build() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Checks the tree against the README's layout table.
 
 Every `#include` in a folder's sources and every library in its `target_link_libraries` must be

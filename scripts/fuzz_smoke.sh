@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Builds the libFuzzer targets with clang, when it is installed, and runs each one briefly from
 # its seeds, so that the targets keep building and the seeds keep passing. Sourced by test.sh.
 kova_fuzz_smoke() {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages the build and the tests need, once, and only what is missing.
 # Sourced by run.sh and test.sh.
 

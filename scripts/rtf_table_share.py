@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """How many tables of real documents the RTF reader keeps as tables.
 
 The same documents as rtf_word_share.py (templates, manuals, HTML and Markdown pages that ship

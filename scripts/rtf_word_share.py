@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """How much of the text of real documents the RTF reader keeps.
 
 Each source document (templates, manuals, HTML and Markdown pages that ship with Debian

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Takes a picture of every window of the program on a virtual display, at normal and at double
 # scaling and on a dark desktop scheme, into build/screenshots/, build/screenshots/2x/ and
 # build/screenshots/oscuro/. Needs xvfb and xauth (installed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The grids of typed cell texts.
 #include "solvers/cell_grid.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The grids of typed cell texts: addressing, the filled-cell rule and the size detections.
 #pragma once
 

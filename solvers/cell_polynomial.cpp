@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cells with a parameter: a small recursive-descent reader of sums, products, powers and
 // parentheses over numbers and one letter. Our own, as no library reads a student's notation
 // ("2a", "a²", "3a/2", the decimal comma); the numbers inside go through the cell rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A cell that holds a polynomial in one letter, the parameter of an exercise ("2a", "a² − 1",
 // "(a+1)(a−2)", "3a/2"), read exactly for the fractions mode's discussion by cases. Used inside
 // the solvers only (the coefficients are GMP fractions).

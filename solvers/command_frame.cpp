@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The command frame.
 #include "solvers/command_frame.h"
 

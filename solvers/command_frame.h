@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The frame every solve command runs in: busy indicator on; read, compute, append; busy
 // indicator off; on any failure the error report first, then busy indicator off.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The solve commands: each reads cells, computes, and appends its report through Providers.
 // Every command runs in the command frame: busy on; read, compute, append; busy off; on a
 // failure the error report first, then busy off. Failures never leave a command.

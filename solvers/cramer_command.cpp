@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cramer's rule for two or three unknowns on the determinant grid. Every product, sum,
 // difference and quotient is rounded to a double before it is used further; in the fractions
 // mode everything is exact instead, and a system whose Delta is 0 is classified.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The determinant grid's "OK": its shape selects a determinant of order 2 to 6 or Cramer's
 // rule; the determinant commands themselves, with the exact value, the steps of elimination,
 // the rank and the inverse where the user asked for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The determinant formulas of order 2 to 6. The order of every operation and the points where
 // a value is rounded to a double are part of their definition: they decide the last bits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eigenvalue report as LaTeX: the same facts and sentences as its lines, the values in the
 // analysis's own LaTeX texts.
 #include "solvers/eigen_latex.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eigenvalues and the diagonalisation of a matrix of numbers as LaTeX source (amsmath), for
 // "Copiar como LaTeX" and kova-solve --latex with "Autovalores y diagonalización" on.
 #pragma once

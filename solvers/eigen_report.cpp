@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eigenvalue report: the characteristic polynomial, each eigenvalue with its multiplicities
 // and eigenspace, the verdict with its reason, and the matrices that diagonalise.
 #include "solvers/eigen_report.h"

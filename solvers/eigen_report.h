@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eigenvalues and the diagonalisation of a determinant's matrix, as the report gives them
 // after its value when the user asks for them (with fractions): worked out exactly for a matrix
 // of numbers, discussed by cases for a matrix with a parameter.

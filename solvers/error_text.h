@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fixed texts of the error dialog that reports a failed solve command, for every front end
 // that shows it.
 #pragma once

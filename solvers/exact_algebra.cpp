@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Opening the exact algebra module with dlopen: the numeric core has no Qt to do it.
 #include "solvers/exact_algebra.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Ranks, the kind of a system and its general solution, the determinant and the inverse, all
 // read off the reduced row echelon form of exact Gauss-Jordan.
 #include "solvers/exact_analysis.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a first course asks of a system or a square matrix, worked out exactly: the ranks, the
 // kind of system (Rouché–Frobenius) with its general solution, the determinant and the inverse.
 // Cell texts in, value texts out (integers or reduced fractions "p/q"), so that the reports,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Exact Gauss-Jordan. Each row is kept as integers over one common denominator, in lowest terms:
 // a row operation is then integer products and one content division for the row, where rational
 // arithmetic would reduce every element by its own gcd, three times per update. For 29 unknowns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Gauss-Jordan elimination in exact fractions, with row exchanges, to the reduced row echelon
 // form, for the fractions mode. Inside the solvers only (uses GMP).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sentences of an exam answer.
 #include "solvers/exam_text.h"
 

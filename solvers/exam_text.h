@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The sentences with which an exact report answers as an exam does: the Rouché–Frobenius
 // conclusion, the impossible equation of an incompatible system, the general solution as a
 // vector with its parameters' set, and one minus sign (U+2212) throughout; approximate values and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Extended-precision arithmetic of the formulas and the elimination, and the points where a
 // value is rounded to a double.
 #pragma once

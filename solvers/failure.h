@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The solvers' failure signal: one exception type, raised by a conversion or an arithmetic
 // operation and caught by the command frame, which turns it into the error report.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Exact values: the digit limit, exact reading of cell texts, and their text.
 #include "solvers/fraction.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Exact values for the fractions mode: GMP rationals, the size past which a value is no longer
 // shown exactly, cell texts read exactly, and values written as p/q. Used inside the solvers
 // only (GMP is linked privately).

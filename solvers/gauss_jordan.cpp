@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Gauss-Jordan command: echo, convert, eliminate, report; in the fractions mode exactly, for
 // a system of any shape, with its ranks and kind; in the steps mode with the row operations
 // before the result.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Gauss-Jordan elimination without row exchanges on the system typed into the system grid.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The cells of one grid as the solvers see a window's grid (a grid read from text, a copy of a
 // window's cells), with no document, busy indicator or error dialog behind it.
 #pragma once

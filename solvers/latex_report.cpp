@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // LaTeX of a command's result, read off the lines of its report: what the report shows is what
 // is copied, in whichever mode it was computed.
 #include "solvers/latex_report.h"

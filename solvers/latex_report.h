@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A command's input and result as LaTeX source (amsmath), to paste into homework: the typed
 // matrix or system, then what the report says of it, each value written as the report writes it
 // (fractions as \frac{p}{q} with the sign outside, decimals and exponents in LaTeX's notation).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Our own conversion instead of strtod/printf/streams: the GUI calls setlocale(), which would
 // change their decimal separator behind our back; std::from_chars/std::to_chars never look at
 // the C locale and are correctly rounded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Text <-> number conversion of cell texts and report values, in the user's decimal notation.
 //
 // Text to number accepts, with optional blanks (space, tab) around: a sign (+, - or the minus

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The report of a diagonalisation with a parameter.
 #include "solvers/parametric_eigen.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The diagonalisation of a determinants grid's matrix with a parameter, discussed by cases: the
 // lines the report adds after the determinant when the eigenvalues are asked for.
 #pragma once

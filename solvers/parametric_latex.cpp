@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The LaTeX of a discussion by cases: the typed matrix, the determinant, and the cases as one
 // "cases" display, each kind with its solution beside its condition.
 #include "solvers/parametric_latex.h"

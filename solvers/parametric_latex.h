@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A discussion by cases as LaTeX source (amsmath), for "Copiar como LaTeX" and kova-solve --latex.
 #pragma once
 

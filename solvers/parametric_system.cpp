@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The discussion of a system with a parameter: reading the cells, and the report's lines.
 #include "solvers/parametric_system.h"
 

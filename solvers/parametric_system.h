@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A system whose cells hold a parameter, discussed by cases for the fractions mode: the cells
 // read as polynomials, the discussion worked out exactly, and the report an exam answer gives.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The four operations through which the solve commands reach the rest of the program, and the
 // report modes the user chose.
 #pragma once

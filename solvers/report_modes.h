@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The report modes the user can ask for beyond the standard report: exact fractions, the steps
 // of the elimination, a determinant's rank and inverse, and its eigenvalues. All off, every
 // report is the standard one, byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Row elimination shared by the steps and fractions modes, over either number type: the
 // arithmetic of each (doubles as the standard commands compute, exact fractions), and the
 // triangular form a determinant's steps show. Inside the solvers only (uses GMP).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The text of the steps mode.
 #include "solvers/row_steps.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The text of the steps mode: row operations in the usual notation ("F2 → F2 − 1/2·F1",
 // "F1 ↔ F3", "F3 → 1/4·F3"), and the log that groups them with the matrix after them.
 #pragma once

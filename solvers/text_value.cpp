@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The four operations on text values and numbers.
 #include "solvers/text_value.h"
 

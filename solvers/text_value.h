@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Operands that are either a cell text not yet converted or a number, and the arithmetic on
 // them that the 2 x 2 rule and Cramer's rule use.
 #pragma once

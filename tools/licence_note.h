@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The lines after a tool's name and version in its --version: who holds the copyright and the
 // licence, as GNU tools write them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The floor startup.sh measures Kovaline against: a bare Qt main window holding one text editor,
 // shown with a title of its own, so that the ratio leaves out what any Qt program pays.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Inserting a 48-megapixel phone photo (8000 x 6000 JPEG) with the "&Imagen" command of the main
 // window: the time of the command and the peak memory it takes on top of the program's own.
 #include "editor/form1.h"

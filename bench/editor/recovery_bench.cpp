@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The recovery copy on a 2 MB document: what the GUI thread pays for a snapshot, what the
 // keeper's thread pays for the RTF, and the longest keystroke delay while typing with the copy
 // kept (keys posted from another thread at a typist's pace, timed until the editor handled them).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Times the start of Kovaline from launch to its main window shown on an X display (Xvfb), beside
 # a bare Qt window holding one text editor (the floor, BareQtWindow) and a word processor
 # (AbiWord, or LibreOffice Writer with a GUI) measured the same way, with hyperfine; prints for

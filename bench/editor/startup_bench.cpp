@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // In-process cost of start-up: createWindows() and the first paint of the main window, and the
 // four windows made after that paint.
 #include "editor/form1.h"

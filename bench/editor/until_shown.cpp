@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // until_shown [-o FILE] TITLE PROGRAM [ARGS...]: starts the program, waits until the X server
 // maps a window whose title contains TITLE, prints (or appends to FILE) the program's processor
 // time until then in ms, all its threads, and ends the program. It listens for the map event rather

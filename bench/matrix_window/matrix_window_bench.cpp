@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Time from the "Matrices" page's OK click to the last report line of a 29-unknown system
 // typed into the system grid: with a recording main window, and with the real windows; the
 // standard report, and the exact one with its steps.

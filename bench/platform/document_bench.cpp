@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How fast the editor saves and loads a large document, and what one appended report line
 // costs as the document grows.
 #include "platform/document/document_model.h"

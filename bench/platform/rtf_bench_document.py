@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Writes a long RTF document of the kind the editor saves after a working session.
 
     bench/platform/rtf_bench_document.py OUT.rtf [SIZE_IN_BYTES]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Times reading RTF: kova-convert IN.rtf OUT.txt against LibreOffice's text export of the same
 # file, in one hyperfine run, and the peak memory (resident set) of each.
 #   bench/platform/rtf_read.sh [build-dir] [before-kova-convert] [RTF...]

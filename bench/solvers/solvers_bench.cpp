@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Speed of the numeric core: the largest determinant, Cramer's rule, the largest Gauss-Jordan
 // system with its report text, and the text conversions.
 #include "solvers/cell_grid.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Benchmark main for benchmarks that need widgets: a QApplication, offscreen without a display;
 // with KOVA_BENCH_EDITOR, set up as the program sets up its own (style, fonts, resources).
 #ifdef KOVA_BENCH_EDITOR

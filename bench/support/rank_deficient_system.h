@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rank-deficient system the exact-answer benchmarks solve: 29 equations in 29 unknowns with
 // integer entries from -9 to 9, of rank 25 (its last four equations repeat the first four, sign
 // changed), so that the answer is a general solution with four parameters.

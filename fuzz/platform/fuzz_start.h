@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The start of the document fuzz targets: fonts and images need a GUI application, and the
 // offscreen platform needs no display; then the picture mode the environment asks for.
 #pragma once

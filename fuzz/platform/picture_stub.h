@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fuzz targets' picture mode: with KOVA_FUZZ_PICTURES=stub in the environment, metafiles that
 // pass our own checks go to a blank stand-in rather than libemf2svg and libwmf, which under the
 // sanitizers take up to seconds an input, so that the run stays in our code.

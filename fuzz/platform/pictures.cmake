@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # libFuzzer target for the picture decoders and the RTF reader's picture files. Our own picture
 # code is compiled into the target with the sanitizers; Qt's image readers and the metafile
 # module (kova_metafile_draw, with the metafile libraries) stay uninstrumented.

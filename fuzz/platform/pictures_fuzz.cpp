@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzzes the picture decoders: PNG, JPEG, BMP, ICO, EMF and WMF bytes as the document decodes them
 // (for metafiles our header and record checks first, then the library or, with
 // KOVA_FUZZ_PICTURES=stub, a stand-in), and the files the RTF reader makes of \dibitmap, \wbitmap

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # libFuzzer target for the RTF reader. The reader's own sources are compiled into the target with
 # the sanitizers; the rest of the document libraries (pictures, objects) links uninstrumented.
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzzes the RTF reader: any bytes must give a result (a document or a reason) without a crash,
 // a hang or unbounded memory, and an accepted document stays within the character limit.
 // KOVA_FUZZ_PICTURES=stub hands metafiles to a stand-in (picture_stub.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The input of the cell-text fuzz targets: the first byte picks the decimal separator (point,
 // comma or the Arabic one, two bytes long); the rest is the cell text.
 #pragma once

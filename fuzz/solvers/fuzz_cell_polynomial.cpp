@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzzes the reading of a cell with a parameter. The first byte picks the decimal separator; the
 // rest is the cell text. Any text gives a polynomial of degree at most 6 in one letter, with
 // every coefficient within the digit limit, or a refusal that names the cell; a plain number

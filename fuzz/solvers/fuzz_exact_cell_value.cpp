@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzzes the exact reading of cell texts for the fractions mode. The first byte picks the
 // decimal separator; the rest is the cell text. A text in no number notation, or over a zero,
 // fails as the standard conversion does; any other is a fraction, or past the digit limit through

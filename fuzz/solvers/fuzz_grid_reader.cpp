@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzzes the batch solver from its input bytes on: the grid reader, then the command the grid
 // starts, or the refusal of a text the grid cannot hold whole. The first byte picks det or gauss,
 // the decimal separator and the report modes (the rank and inverse, and the eigenvalues, from bits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Fuzzes text -> number and back. The first byte picks the decimal separator; the rest is the
 // cell text. Checks that what is accepted is finite and survives both ways of writing it.
 #include "fuzz/fuzz_check.h"

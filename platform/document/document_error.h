@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The one error the document's file, append and print operations raise.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Forward search over the document's characters, in the positions the editor's selection uses.
 #include "platform/document/document_find.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Searching the document's text forward, as the find dialog's find-next press does.
 #pragma once
 

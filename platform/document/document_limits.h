@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The document's units and limits, in one place so that the reader, the writer, the editor and
 // the file commands cannot disagree about them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How a Kovaline document is held in a QTextDocument: the one model that the editor, the RTF
 // reader and writer, the plain-text codec and the clipboard all share.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One page loop for every paged device, so that paper and PDF cannot lay the document out apart.
 #include "platform/document/document_pages.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The document laid out on pages, as printing and the PDF export both put it on paper.
 #pragma once
 

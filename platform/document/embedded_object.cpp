@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Embedded objects in the document: their format, the image they show and their drawing.
 #include "platform/document/embedded_object.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Embedded objects beyond the shared model: finding, rewriting and resizing them in a document.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A list item's number as the reader saw it: Qt 6.4 counts every list from 1, so the number
 // the file gave the first item (ListStart) is added here for what is written and exported.
 #include "platform/document/document_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Metafiles are checked here before any library reads them: both libraries that draw them
 // (metafile_draw.cpp) trust the lengths inside the file, and a picture in a document may come
 // from anyone.

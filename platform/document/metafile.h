@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Metafile pictures (EMF and WMF) drawn into images at their natural size.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Metafiles reach the screen as SVG: EMF through libemf2svg, WMF through libwmf (metafile_wmf.c);
 // Qt Svg draws the SVG. These libraries and Qt Svg take a few milliseconds to load, and most
 // documents hold no metafile, so they are linked into this module only, not into the programs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The metafile drawing module: what turns a checked metafile into an image, kept in a library of
 // its own (kova_metafile_draw) that is opened the first time a document shows a metafile.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Opens the metafile drawing module: from the package's library folder for an installed program
 // (lib/<triplet>/kovaline beside its bin), from the build tree's module folder for a program run there.
 #include "platform/document/metafile_draw.h"

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-2.0-or-later */
 /* Windows metafile to SVG through libwmf's SVG device, written into libwmf's memory stream. */
 #include "platform/document/metafile_wmf.h"
 

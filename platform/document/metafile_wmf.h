@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-2.0-or-later */
 /* Windows metafile to SVG through libwmf. Plain C: libwmf's headers define U8, U16, ... which
  * clash with Qt, so no Qt header may meet them in one translation unit. */
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A document's page settings ride on the document object itself, so that they go wherever the
 // loaded document goes (the editor takes the loaded document as it is).
 #include "platform/document/document_model.h"

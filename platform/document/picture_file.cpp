@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Picture files: extension table, opening and the readers' own messages.
 #include "platform/document/picture_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading a picture file for insertion: the kind comes from the extension alone.
 #pragma once
 

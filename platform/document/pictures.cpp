@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures in the document: decoding each kind, its natural size, and the image format that
 // carries the picture's own bytes so that saving writes them back unchanged.
 #include "platform/document/document_model.h"

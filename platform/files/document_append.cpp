@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The report-line append rule.
 #include "platform/files/document_append.h"
 

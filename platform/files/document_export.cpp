@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Export: a temporary file renamed over the target, as saving writes, filled by Qt's writers.
 #include "platform/files/document_export.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The document written for other programs: PDF as printing puts it on paper, ODT for word
 // processors. The document itself is left as it is.
 #pragma once

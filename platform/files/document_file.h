@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole document as a file: the writer or reader chosen by the name's extension, with the
 // fallback from one reader to the other.
 #pragma once

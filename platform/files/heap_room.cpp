@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The heap grown in one step for a document, and that memory advised for huge pages.
 #include "platform/files/heap_room.h"
 

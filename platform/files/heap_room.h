@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Room on the heap for a large document, in memory the kernel may back with 2 MiB pages.
 #pragma once
 

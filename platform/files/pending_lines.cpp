@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Held report lines.
 #include "platform/files/pending_lines.h"
 

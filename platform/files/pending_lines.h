@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Report lines held back while a command writes them, to go into the document as one edit.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Plain-text files: UTF-8 out with CR LF between paragraphs; in, UTF-8 when the bytes are valid
 // UTF-8, else Windows-1252. Pictures and embedded objects have no text form and are left out;
 // list items begin with their number or bullet; a table's rows are lines of tab-separated cells;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Memory about to be filled in one go is mapped in one request. Left to fault in a page at a
 // time, fresh memory costs a trap per 4 KiB: reading a 2.8 MB document into its buffer took
 // 8.5 ms that way and 4.7 ms this way.

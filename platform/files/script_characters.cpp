@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Unicode's superscript and subscript forms: digits, signs and brackets in both, and the letters
 // each has (modifier letters above; a few letters below). Spaces stay spaces.
 #include "platform/files/script_characters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Raised and lowered text as the characters Unicode has for it, for plain text that has no
 // formats to carry it (x² rather than x2).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Printing: the document is laid out again on pages of the printable area's size, by the page
 // loop the PDF export shares.
 #include "platform/printing/document_print.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Snapshot of the document for the recovery copy, and the document made from it again.
 #include "platform/recovery/document_snapshot.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A copy of the document taken on the GUI thread cheaply enough not to hold up typing, and
 // turned back into a document on another thread, where the RTF writer reads it.
 //

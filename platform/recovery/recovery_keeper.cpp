@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The recovery copy kept while the document holds unsaved text.
 #include "platform/recovery/recovery_keeper.h"
 

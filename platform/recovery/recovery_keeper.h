@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // RecoveryKeeper: while the document holds unsaved text, keeps this run's recovery copy at most
 // one interval (30 s in the program) behind the last change:
 //   change → timer → snapshot in slices on the GUI thread → RTF, atomic write on its own thread

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Recovery copies on disk, their side files and their locks.
 #include "platform/recovery/recovery_store.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The recovery copies on disk: for each running instance an RTF copy of its unsaved document and
 // a small side file (document name, time), named with the process id, and a lock file that tells
 // a run still alive from one that ended without removing its copy.

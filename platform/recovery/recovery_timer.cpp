@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The event loop's one-shot timer as a RecoveryTimer.
 #include "platform/recovery/recovery_timer.h"
 

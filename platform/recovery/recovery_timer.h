@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // When the next recovery copy is due: a one-shot timer behind an interface, so that tests fire it
 // themselves instead of waiting for the clock.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The document read in slices between events.
 #include "platform/recovery/snapshot_taker.h"
 

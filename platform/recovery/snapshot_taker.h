@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // SnapshotTaker: reads a document into a DocumentSnapshot a few milliseconds at a time between
 // the event loop's other events, so that a keystroke never waits for a whole large document. A
 // change made between slices to a part already read makes that part be read again, so the

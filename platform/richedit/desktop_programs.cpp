@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The desktop's program registry. Qt has no way to ask which program opens a type, so the
 // freedesktop.org association files are read directly: no program is started just to fill a
 // list.

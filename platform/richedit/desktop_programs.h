@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The desktop's registered programs, read to tell which types of file the desktop can open: a
 // new object is offered only in a type some program will open for the user.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The "open" verb of embedded objects and the checks that guard it.
 #include "platform/richedit/embedded_object_opener.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The "open" verb of embedded objects: hands a temporary copy to the desktop's program and takes
 // its changes back; programs and scripts are opened only after the user agrees. A copy whose
 // object leaves the document is no longer watched and is deleted; a program that cannot be

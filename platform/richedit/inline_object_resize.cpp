@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drag handles of inline pictures and embedded objects.
 #include "platform/richedit/inline_object_resize.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Resizing a picture or an embedded object that stands in the text, by drag handles: where the
 // object and its handles are, the size a drag gives, and the undoable size change. Pictures and
 // embedded objects share this one mechanism.

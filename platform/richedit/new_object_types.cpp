@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The types a new embedded object can be made of, with the empty content of each.
 #include "platform/richedit/new_object_types.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The types a new embedded object can be made of: those we can write an empty file of, offered
 // only where the desktop has a program registered for them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The object commands' work on the document.
 #include "platform/richedit/object_commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the editor's object commands do to the document: make an object from a new type or a
 // file, put it in place of the selection, find the one selected object, show and change its
 // view, break its link, and list its verbs. Failures raise DocumentError with a Spanish message.

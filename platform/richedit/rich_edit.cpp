@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editor control: settings, the line and file operations, printing, links and the
 // selection bar.
 #include "platform/richedit/rich_edit.h"

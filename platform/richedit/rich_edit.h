@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // RichEdit: the rich-text editor control of the main window, a QTextEdit that reads and writes
 // RTF and plain text, holds pictures and embedded objects, and appends report lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Clipboard forms of the document, written by our RTF writer and read by our reader.
 #include "platform/richedit/rich_edit_clipboard.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The document on the desktop's clipboard: what a copy offers and how a paste reads it.
 //
 // A copy offers RTF (text/rtf and application/rtf, our writer, pictures included), HTML with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The selection's character and paragraph formats, read and written in the shared model.
 #include "platform/richedit/rich_edit.h"
 

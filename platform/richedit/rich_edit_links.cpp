@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Finding web addresses; QRegularExpression, since Qt's own link detection only covers HTML.
 #include "platform/richedit/rich_edit_links.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Web and mail addresses in the editor's text, found for showing them as links.
 #pragma once
 

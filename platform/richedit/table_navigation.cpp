@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Moving between a table's cells with the keyboard.
 #include "platform/richedit/table_navigation.h"
 

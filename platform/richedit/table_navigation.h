@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tab and Shift+Tab inside a table, as word processors move them: to the next or previous cell,
 // its text selected; Tab in the last cell adds a row and goes to its first cell.
 #pragma once

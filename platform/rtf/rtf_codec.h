@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The document's RTF encoding: a pair of pure functions over a QTextDocument.
 #pragma once
 

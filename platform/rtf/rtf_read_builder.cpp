@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Builds the document from what the reader hands over: decoded text in runs of one format,
 // paragraph marks, cells, pictures and objects.
 #include "platform/rtf/rtf_read_builder.h"

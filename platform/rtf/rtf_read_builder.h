@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The RTF reader's output side: text runs, paragraphs, bullets, table cells, pictures and objects
 // go into the document through one cursor, with the character limit counted as they go.
 #pragma once

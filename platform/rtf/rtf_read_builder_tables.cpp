@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the builder's text goes when it belongs to a table: each table depth has its open table,
 // row and cell, opened when text of that depth comes and closed when text of a lesser depth
 // comes after the row's end. A \pard inside a cell (as some writers put one in every cell) does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Debian's Qt decodes the Windows code pages through ICU, so QStringDecoder covers them all by
 // name; a code page it cannot decode is read as Latin-1, which keeps ASCII intact.
 #include "platform/rtf/rtf_read_codepage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Decoding the 8-bit text of an RTF file: \ansicpg and \fcharset to a code page, bytes to text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Field instructions are a small language of their own: a keyword, then arguments and \switches,
 // arguments with blanks in double quotes.
 #include "platform/rtf/rtf_read_fields.h"

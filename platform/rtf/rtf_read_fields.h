@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What a field's instruction (\fldinst) asks for, as far as the document shows it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Builds a QTextTable from RTF rows: the columns, the cells' spans, borders, shading and padding.
 #include "platform/rtf/rtf_read_grid.h"
 

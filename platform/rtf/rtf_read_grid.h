@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One table of the document as the RTF reader builds it, row by row. RTF gives each row its own
 // cell edges; the table's columns are the union of all rows' edges, so a cell that reaches across
 // other rows' edges spans those columns, as word processors show it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // RTF pictures: hex or \bin data, their display size, and the file form Qt and the metafile
 // renderers read (a device-independent bitmap gets its file header, a bare WMF its placeable
 // header).

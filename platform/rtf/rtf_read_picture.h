@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Collects one RTF \pict group (its data and size words) and turns it into a Picture.
 #pragma once
 

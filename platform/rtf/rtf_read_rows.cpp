@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Row definitions from the table words, with the limits a hostile file cannot pass.
 #include "platform/rtf/rtf_read_rows.h"
 

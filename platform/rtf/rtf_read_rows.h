@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Table rows as RTF defines them: \trowd starts a row's definition, each cell's words come before
 // its \cellx (its right edge), and the definition holds until the next \trowd. A nested table's
 // definition comes at the end of its row, in \nesttableprops, and is kept apart by its depth.

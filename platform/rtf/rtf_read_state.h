@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What an RTF group carries for the text inside it: the character and paragraph properties that
 // '{' copies and '}' restores.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The style sheet as the reader fills it, and styles resolved through their base styles.
 #include "platform/rtf/rtf_read_styles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The RTF reader's style sheet: each style keeps the format words of its definition, and a
 // paragraph or text that names the style gets them replayed (its base style's first), so that
 // direct formats after the style's number still override it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The font and colour tables as the reader fills them, and the character formats made from them.
 #include "platform/rtf/rtf_read_tables.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The RTF reader's font and colour tables and the character formats built from them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The table of control words; anything not here is ignored, as RTF asks of a reader.
 #include "platform/rtf/rtf_read_words.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The RTF control words the reader acts on, looked up once per word by name.
 #pragma once
 

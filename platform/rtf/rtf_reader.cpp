@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The RTF reader: an iterative state machine over the tokenizer's output. Each '{' pushes a copy
 // of the current state and each '}' pops it, so group depth costs a vector entry, never a stack
 // frame; destinations the document does not show are skipped by counting braces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The RTF reader's group-state machine: tokens in, calls on the document builder out (readRtf
 // drives it). Each group's destination decides where its words and text go.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The RTF reader's destinations: which group words open one, and what the words and text inside
 // the font and colour tables, pictures, objects and bullet definitions do.
 #include "platform/rtf/rtf_reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Notes, comments, headers and footers. The document is one flowing text, so what a word
 // processor shows at the foot or top of a page or in the margin is kept as paragraphs of that
 // text: each note where it was gets a mark "[1]" (endnotes "[i]", comments their author's initials

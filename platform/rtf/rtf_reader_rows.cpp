@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The table words: row definitions go to the definitions being read, the ends of nested cells
 // and rows to the builder. Inside \nesttableprops the words define the nested table's row.
 #include "platform/rtf/rtf_reader.h"

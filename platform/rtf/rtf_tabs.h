@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tab stops as RTF writes them, shared by the reader and the writer so that the two agree.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // RTF tokenizer: one pass over the bytes, no recursion and no copies.
 #include "platform/rtf/rtf_tokenizer.h"
 

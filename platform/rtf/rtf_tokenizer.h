@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Splits RTF bytes into groups, control words, control symbols, text runs and \bin data.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes a document as RTF that this program reads back unchanged and that other word
 // processors show with its fonts, styles, colours, alignment, bullets and pictures.
 // Paragraphs are separated by \par, so N paragraphs come back as N, an empty last one too; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The list table of the RTF writer.
 #include "platform/rtf/rtf_writer_lists.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The list table of the RTF writer: numbered lists with their styles, start numbers and levels,
 // which readers of the list table (LibreOffice among them) keep; \pn alone gives them one list.
 #pragma once

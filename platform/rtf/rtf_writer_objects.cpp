@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures and embedded objects as RTF groups. Sizes: \picw/\pich are pixels for rasters and
 // hundredths of a millimetre for metafiles; the *goal sizes and \objw/\objh are twips.
 #include "platform/rtf/rtf_writer_objects.h"

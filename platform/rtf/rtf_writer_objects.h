@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The \pict and \object groups of the RTF writer.
 #pragma once
 

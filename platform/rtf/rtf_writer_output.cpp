@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The RTF byte stream: escaping and delimiting.
 #include "platform/rtf/rtf_writer_output.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The byte stream of an RTF file being written: control words, groups, escaped text and
 // line-wrapped hex data, with the delimiter rules of RTF kept in one place.
 #pragma once

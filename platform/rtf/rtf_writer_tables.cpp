@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Row definitions for the RTF writer's tables.
 #include "platform/rtf/rtf_writer_tables.h"
 

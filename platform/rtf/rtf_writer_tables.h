@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The row definitions of the RTF writer's tables: \trowd, then each cell's merge marks, borders,
 // shading and padding before its right edge \cellx. A cell that spans columns is one RTF cell
 // reaching over them; a cell that spans rows is \clvmgf above and \clvmrg in the rows below.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The Windows-1252 code page, by table: plain text falls back to it and RTF text carries it as
 // the fallback of each \uN. Written out because Qt's codecs for it depend on how Qt was built.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawn by ourselves: the desktop's standard find-file clip does not exist here, and a few
 // painter calls per frame are lighter than shipping a movie file and a decoder plugin.
 #include "platform/widgets/busy_animation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // BusyAnimation: the small looping search picture of the busy indicator, 48 x 50 pixels and
 // 23 frames: a magnifying glass circling over a sheet of paper, drawn with QPainter.
 #pragma once

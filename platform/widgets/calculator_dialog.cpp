@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The calculator dialog: its keypad, its keyboard and the keeping of value and memory.
 #include "platform/widgets/calculator_dialog.h"
 

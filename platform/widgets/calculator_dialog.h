@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // CalculatorDialog: the calculator "Calculadora", a fixed-size modal dialog centred on the screen
 // with a display and a keypad over a CalculatorEngine. It keeps a value and a memory between
 // openings: OK keeps what the opening left, Cancel and the close box keep neither.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cool bar rows: dragging out below, the chevron pop-up and the start arrangement.
 #include "platform/widgets/cool_bar_rows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The rows of a cool bar made of tool bars in a main window's top area: a band dragged down past
 // the bar's lower edge goes to a row of its own, a band too narrow for its controls shows a
 // chevron that opens the whole row, and the start arrangement can be restored.

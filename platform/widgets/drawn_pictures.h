@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The pictures the main window shows from its start, drawn from their SVGs at build time at the
 // size they are shown and at twice that (resources/CMakeLists.txt), so that starting neither
 // parses SVGs nor decodes images.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The find dialog's controls and its show-or-raise behaviour.
 #include "platform/widgets/find_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The find dialog: a modeless window with the text to find, the whole-word and match-case boxes,
 // the direction and the find-next button. It only gathers the choices; each find-next press
 // raises findNext() and the owner searches.

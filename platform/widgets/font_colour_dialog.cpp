@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The font dialog with a colour: Qt's font dialog embedded as a widget without its buttons, the
 // colour list and the dialog's own OK and Cancel below it.
 #include "platform/widgets/font_colour_dialog.h"

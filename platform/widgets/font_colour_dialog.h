@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // FontColourDialog: Qt's font dialog (family, style, size, underline, strike-out) with a colour
 // choice added, because Qt's has none: "Automático" or one of the 16 named text colours. Its
 // families are listed once each, as the font-name box lists them, and its styles by Spanish

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The font-name box: family names without foundry marks, each once, with a mark for fonts that
 // scale to any size (TrueType, OpenType, Type 1).
 #include "platform/widgets/font_name_box.h"

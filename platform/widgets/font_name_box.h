@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // FontNameBox: a drop-down list of the font families installed for the screen, each named once
 // by its family name alone and sorted without regard to case; no typing.
 #pragma once

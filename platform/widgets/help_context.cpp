@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Help context numbers and the application-wide F1 handler.
 #include "platform/widgets/help_context.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // F1 context help: the help context numbers that widgets and menu entries carry, and the topic
 // F1 asks for from the nearest control, window or menu entry that has one (as the desktop's
 // help call did).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help file reader and the lookup of the help file.
 #include "platform/widgets/help_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help file: its format, and where the program finds the file it names at start. Qt Core
 // only, so that it reads and is tested without a window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help window and where it stands.
 #include "platform/widgets/help_viewer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help window, which shows one topic of the help file, and where it stands beside a modal
 // dialog. The windows include this header for all of the help: the file, F1 and the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The insert-object dialog: its two choices and the check that the chosen one can be made.
 #include "platform/widgets/insert_object_dialog.h"
 

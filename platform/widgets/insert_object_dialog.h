@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // InsertObjectDialog: "Insertar objeto". A new object of one of the types offered, or an object
 // made from a file as an embedded copy or as a link; shown as its content or as its icon.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // LinkLabel: a text that opens something when clicked, drawn like a link in a web page (navy,
 // underlined, hand cursor). It is a button underneath, so Tab reaches it, Space, Enter and
 // Return press it, and assistive technology can press it too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // MultiRowTabBar: the strip of tabs below a page control's pages. Qt's tab bar keeps its tabs
 // on one row and, when they do not fit, scrolls them or shortens their captions; this strip
 // puts them on several rows instead, drawn with the style's own tabs, and lights up the tab

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/widgets/multi_row_tab_bar_accessible.h"
 
 #include "platform/widgets/multi_row_tab_bar.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A control named as it is made: the object name tests find it by, and the name a screen
 // reader says.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The object-properties dialog: its three pages.
 #include "platform/widgets/object_properties_dialog.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // ObjectPropertiesDialog: "%s Properties" of one embedded object. A general page (type, size,
 // source), a view page (content or icon, scale) and, for a link, a link page whose buttons act
 // at once (update now, open the source, break the link).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The frame and the places of the pages and the tabs come from the style's tab widget
 // elements, so the pages sit in the frame the style draws for Qt's own tab widget.
 #include "platform/widgets/page_control.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // PageControl: pages with their tabs below them. Where Qt's tab widget would scroll its tabs
 // or shorten their captions, this one puts the tabs on several rows (MultiRowTabBar), the row
 // of the page shown next to the page. Its functions are named as the tab widget's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The picture dialog and its preview pane.
 #include "platform/widgets/picture_file_dialog.h"
 

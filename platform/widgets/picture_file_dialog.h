@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The picture dialog: the desktop's open dialog (Qt's own, so it can hold the preview) with a
 // preview pane of the chosen picture and the picture filters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Readable colours: contrast, adjusted brand colours, the branded palette and tinted pictures.
 #include "platform/widgets/readable_colours.h"
 

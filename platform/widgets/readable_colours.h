@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Colours that stay readable on light and dark desktops: the contrast of two colours as the
 // accessibility guidelines measure it, a brand colour moved until it reads on a background, the
 // light palette of the branded areas, and pictures drawn in the palette's text colour.

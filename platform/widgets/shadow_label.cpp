@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drawn by ourselves rather than with QGraphicsDropShadowEffect: the effect renders the label
 // into an offscreen pixmap first, which blurs the text at fractional and 2x scaling.
 #include "platform/widgets/shadow_label.h"

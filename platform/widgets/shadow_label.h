@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // ShadowLabel: a label whose text carries a sharp one-pixel shadow up and to the left, in the
 // highlight colour, so it looks pressed into the window like an engraved caption.
 #pragma once

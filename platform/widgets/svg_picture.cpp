@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The SVG is drawn by Qt's SVG image plugin, which loads Qt Svg when a picture is first painted,
 // not when the program starts.
 #include "platform/widgets/svg_picture.h"

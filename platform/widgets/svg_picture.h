@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // SvgPicture: a picture stretched to fill the widget, drawn from its SVG at the widget's size so
 // it stays sharp at any screen scaling (a pixmap made once would be blurred at 2x).
 #pragma once

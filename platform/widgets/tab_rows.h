@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Where the tabs of a strip below a page go when they wrap onto several rows, as a multi-row
 // tab control lays them out: plain geometry, so it is tested without a widget.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The swatch drawn beside each named colour.
 #include "platform/widgets/text_colours.h"
 

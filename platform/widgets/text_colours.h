@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The 16 named text colours, in the order the text-colour box and the font dialog list them.
 #pragma once
 

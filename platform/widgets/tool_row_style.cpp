@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The tool rows' arrow, read as PNG from Qt's own pictures.
 #include "platform/widgets/tool_row_style.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The application's style, with the arrow a tool row shows when its buttons do not fit read as
 // the PNG picture it is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The wheel guard: an event filter owned by the box it guards.
 #include "platform/widgets/wheel_guard.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A box that changes its value with the mouse wheel only while it has the keyboard focus, so a
 // wheel turned over it on the way to the document scrolls the window instead.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What assistive technology sees of the program's own windows and controls, where Qt's defaults
 // hide them: a top-level window built on a plain QWidget (the matrix window) is a window with its
 // title, not a nameless "filler"; a named drop-down list keeps its name instead of being named

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // WindowInstance: the one instance of a program window (Matrices, Creditos, ...) as a pointer
 // that makes the windows start-up put off the first time anything reaches for one of them.
 #pragma once

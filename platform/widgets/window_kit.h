@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The small pieces every window of the program builds with: the stand-in for the windows'
 // "MS Sans Serif", framed panels, and texts written with "\r\n" line breaks.
 #pragma once

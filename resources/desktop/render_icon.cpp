@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Renders an SVG picture at the given size: as a PNG, the icon theme's fixed sizes of the
 // program's icon (desktops that draw small icons prefer a bitmap made for that size); as bare
 // pixels (OUT.argb32), the pictures the main window shows at start, so that the program neither

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The module's one exported symbol: the table of the room's entry points.
 #include "solvers/algebra/algebra_module.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The exact algebra room as a module: FLINT and Arb (with NTL under them) take milliseconds to
 // load, so a program opens them with the first exact solve or discussion rather than at start.
 // The module hands over its entry points in one table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The texts of exact algebraic values, in the report's notation and in ASCII.
 #include "solvers/algebra/algebra_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Polynomials, rational functions and quadratic surds written as a report shows them
 // ("−2·a² + a + 10", "(a + 1)/(2·a − 5)", "(5 + √33)/2") and in plain ASCII for JSON
 // ("-2*a^2 + a + 10", "(a + 1)/(2*a - 5)", "(5 + sqrt(33))/2") and as LaTeX for "Copiar como

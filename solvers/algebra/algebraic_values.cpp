@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Shared number and polynomial helpers of the exact algebra room.
 #include "solvers/algebra/algebraic_values.h"
 

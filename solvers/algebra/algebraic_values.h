@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the room's analyses share about numbers and polynomials: texts in and out, the
 // square-free part of a discriminant, and the approximate roots of a factor that has no roots
 // in radicals to write. Inside solvers/algebra/ only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The characteristic polynomial with a parameter, worked out in FLINT's polynomials in two
 // variables and factored there, so that a split shows as factors of degree 1 in λ.
 #include "solvers/algebra/characteristic_split.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // |A − λ·I| for a matrix of polynomials in a parameter, as a polynomial in λ and the parameter,
 // and its split into factors of degree 1 in λ: the eigenvalues as polynomials in the parameter.
 // Inside solvers/algebra/ only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How a determinant with a parameter is worked out on paper: the formula of order 2, Sarrus's
 // rule for order 3, and for higher orders the expansion along the row or column with the most
 // zeros, each minor's value given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The steps of a determinant with a parameter, as report lines (inside the algebra module).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Eigenvalues from the characteristic polynomial's irreducible factors over the rationals: a
 // linear factor gives a rational value, a quadratic one two values with square roots (real or
 // complex), a higher one values that Arb approximates. One exact elimination of A − x·I in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eigenvalues of a rational square matrix, exactly, with what an exam asks of them: the
 // characteristic polynomial expanded and factored, each eigenvalue with its multiplicities and
 // eigenspace, whether the matrix diagonalises, and P, D and P⁻¹ (with an orthogonal Q for a

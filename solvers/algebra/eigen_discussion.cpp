@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The cases of a diagonalisation with a parameter. The eigenvalues λᵢ(a) come from the split of
 // |A − λ·I|; the ranks of each A − λᵢ(a)·I, and the values where they drop, from discussMatrix().
 // A case is a real root of an irreducible factor of some λᵢ − λⱼ or of such a drop; the ranks

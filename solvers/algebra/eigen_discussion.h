@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The diagonalisation of a square matrix with a parameter, discussed by cases as an exam asks:
 // where |A − λ·I| splits into factors of degree 1 in λ, each eigenvalue is a polynomial in the
 // parameter, and the cases are the real values where two of them coincide or where the rank of

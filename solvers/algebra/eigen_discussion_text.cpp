@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Polynomials in λ whose coefficients are polynomials in the parameter, which the texts of
 // algebra_text.h (one letter, rational coefficients) do not write.
 #include "solvers/algebra/eigen_discussion_text.h"

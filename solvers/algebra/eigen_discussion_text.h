@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The texts of a characteristic polynomial with a parameter and of A − λ·I, in the report's
 // notation (λ), in ASCII (x) and in LaTeX (\lambda). Inside solvers/algebra/ only.
 #pragma once

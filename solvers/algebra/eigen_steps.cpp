@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The root-finding steps of a characteristic polynomial, as a student writes them.
 #include "solvers/algebra/eigen_steps.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How the roots of a characteristic polynomial are found on paper: Ruffini's rule for each
 // rational root, the quadratic formula for each quadratic factor (report lines). Inside
 // solvers/algebra/ only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Elimination in Q[x]/(f). Our own loop over FLINT's polynomial arithmetic: FLINT 2.9 has no
 // number-field matrices (they came later, with FLINT 3), and a first-year matrix is small.
 #include "solvers/algebra/field_elimination.h"

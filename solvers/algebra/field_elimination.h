@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Gauss-Jordan elimination over the field of an irreducible polynomial's roots, Q[x]/(f): the
 // ranks and the reduced form that a system takes at any root of f, exactly. For f of degree 1
 // that field is the rationals and x is the root. Inside solvers/algebra/ only.

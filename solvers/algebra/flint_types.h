@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Owners of the FLINT values this room works with, so that each is cleared on every path out,
 // exceptions included. Inside solvers/algebra/ only.
 #pragma once

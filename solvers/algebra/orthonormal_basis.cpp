@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Gram-Schmidt and the lengths of eigenvectors. A length is √N with N = A + B·√d; where N is the
 // square of an element of the field (A² − d·B² a square that makes (A + √(A² − d·B²))/2 a
 // rational square) the root is that element and no nested root is written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // An orthonormal basis of an eigenspace of a symmetric matrix, exactly: Gram-Schmidt in the
 // eigenvalue's field, then each vector divided by its length, written with square roots
 // ("1/√2", "(1 + √5)/√(10 + 2·√5)"). Inside solvers/algebra/ only.

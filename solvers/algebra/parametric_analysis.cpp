@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The discussion by cases. The general answer comes from FLINT's reduced form over the rational
 // functions of the parameter. A rank can only drop where the last pivot of a fraction-free
 // reduction vanishes (that pivot is a minor of the rank's order), so the values to examine are

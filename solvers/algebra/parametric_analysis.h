@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A linear system whose cells are polynomials in one parameter, discussed as an exam asks: its
 // ranks and solution for almost every value of the parameter (over the rational functions of
 // it), and each value where a rank changes, classified exactly. Coefficient texts in, report and

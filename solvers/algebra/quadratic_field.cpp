@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Q(√d): (u + w·√d)·(u' + w'·√d) = u·u' + d·w·w' + (u·w' + w·u')·√d, and a quotient through the
 // conjugate of its divisor.
 #include "solvers/algebra/quadratic_field.h"

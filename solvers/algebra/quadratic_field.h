@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Arithmetic and texts in Q(√d), for eigenvalues that are roots of a quadratic factor and the
 // vectors that belong to them. d = 1 is the rationals themselves; d < 0 is the complex field,
 // √d = √|d|·i. Our own small class: FLINT 2.9 has no number fields (they came with FLINT 3), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Rank minors. The rows come from reducing the chosen columns' transpose, whose pivots are the
 // first independent rows; the value is the minor's determinant over the integer polynomials,
 // which the caller writes at its place.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The minor that shows a rank as an exam answer does ("rango(A) = 2: el menor de las filas 1, 2
 // y columnas 1, 2 vale −3 ≠ 0"): of the rank's order, on the pivot columns of the reduced form
 // and the first rows that are independent there. Inside solvers/algebra/ only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // FLINT's fraction-free reduction: about four times as fast as our textbook elimination on 29
 // unknowns, whose operations the steps mode still shows.
 #include "solvers/algebra/rational_rref.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The reduced row echelon form of a matrix of rational numbers, by FLINT, for the exact solve
 // without steps. Texts in and out: integers or reduced fractions "p/q".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The calculator's key sequences and what the display shows after them.
 #include "calculator/calculator_engine.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The character formats through the tool rows and the font dialog: what each control writes on
 // the selection, what it leaves alone, where the focus goes, and the values the controls keep.
 #include "editor_test_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The status bar clock's text: the locale's long time without its zone, then six blanks.
 #include "editor/clock_text.h"
 

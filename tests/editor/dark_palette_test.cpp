@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Under a dark desktop scheme every text and picture the issue of dark desktops named stays
 // readable: the contrast of each, measured on its drawn pixels against its background, is at
 // least 4.5:1 for text, 4:1 for links and 3:1 for pictures.

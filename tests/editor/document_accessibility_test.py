@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Black-box check of the document's editing and formatting paths through the desktop's
 accessibility tree, with real mouse clicks and keys on a virtual display.
 

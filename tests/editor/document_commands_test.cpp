@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The document commands through the window: the unsaved-text flag and the caption after save,
 // load, clear and close, the questions asked, the default error report and printing.
 #include "editor_test_support.h"

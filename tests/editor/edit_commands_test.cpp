@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editing commands through the window: select all, copy, cut, paste and undo from their
 // menu entries; the find dialog; inserting pictures through the clipboard with the failures and
 // what stays; word wrap and its check mark.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "editor_test_support.h"
 
 #include "editor/form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The five windows made for one test, the Spanish start-up settings, and a recorder of Qt's
 // warnings so that a test can say none was printed.
 #pragma once

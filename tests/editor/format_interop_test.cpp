@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A document formatted with the main window's controls and saved opens in LibreOffice with the
 // same formats. Skipped, with a note, where LibreOffice is not installed.
 #include "editor_test_support.h"

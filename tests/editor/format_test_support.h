@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Driving the formatting controls of the main window as a user does: selecting text, picking an
 // entry in a drop-down list, pressing a size arrow, and reading the document's formats.
 #pragma once

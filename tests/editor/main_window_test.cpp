@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The main window as the user meets it: the five windows, the menus and their keys, the tool
 // buttons, the busy indicator, the tool rows, the clock and what a screen reader finds.
 #include "editor_test_support.h"

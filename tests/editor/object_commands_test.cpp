@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The object commands and the calculator through the main window: insertion, opening and taking
 // changes back, links, properties, the context-menu entries, failures, and the calculator shared
 // with the matrix window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Paragraph formats, the background colour, Undo and the unsaved-text flag after a format
 // command, and what assistive technology reads of the formats.
 #include "editor_test_support.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Black-box check that the grids' corner "OK" button and the document's context menu are found
 by their names in the desktop's accessibility tree and work with real clicks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program as the recovery tests run it: the same start-up as kovaline, plus an autopilot
 // that answers the recovery question, types keys and appends report lines into the document,
 // and says on standard output what it did, so a test can kill it at any moment and check what

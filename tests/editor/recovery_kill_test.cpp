@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The recovery copy seen from outside: the program (its start-up, with an autopilot typing and
 // appending reports) is killed with SIGKILL at random moments and started again, and what it
 // recovers must be the document exactly as one of its copies held it, never less than the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The recovery copy through the main window: a report line makes a copy due; save, clear and a
 // normal end remove it; an unwritable directory says so once in the status bar; and the start-up
 // question offers the newest copy of a run no longer alive, loads it on Sí, deletes it on No,

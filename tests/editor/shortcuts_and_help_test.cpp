@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Keys as the user presses them: which entry a shared shortcut runs where the focus is, and
 // which help topic F1 shows.
 #include "editor_test_support.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """The information windows from outside, as a screen reader meets them.
 
 Starts Kovaline on the virtual display it is given, opens the credits window through the

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs accessibility_test.py on a virtual display with its own session bus, so a screen
 # reader's view of the program is checked from outside. Skips (77) without the tools.
 # Usage: accessibility_test.sh KOVALINE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The two information windows as start-up makes them (the globals Creditos and OBRIN), with the
 // credits window's links recorded instead of handed to the desktop.
 #pragma once

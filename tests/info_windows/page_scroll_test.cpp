@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One step of the self-scrolling page: the move, the ends of the page and the turns.
 #include "info_windows/page_scroll.h"
 

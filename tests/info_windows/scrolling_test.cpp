@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The self-scrolling pages driven by their own timers, with a clock the test moves by hand:
 // the run to the bottom and the turn, the restart at the top on every activation, the "Movie"
 // box, the scroll bar in the user's hand, and the timers' pace before and after activation.

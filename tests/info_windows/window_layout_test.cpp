@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the two information windows show: sizes, places and captions, every control of the
 // pages at its place, the pages' heights, texts that fit their labels, the calendar, the links
 // handed to the desktop and pictures that are sharp at double scaling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // From the grid to the document with the windows start-up creates: typed cells, Enter or OK,
 // and the report lines in the main window's document; the error dialog and the busy indicator
 // on failure.

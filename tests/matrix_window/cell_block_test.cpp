@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Clipboard texts read into cells as spreadsheets, PDF viewers and plain editors copy them, and
 // a block of cells written back as text and HTML.
 #include "matrix_window/cell_block.h"

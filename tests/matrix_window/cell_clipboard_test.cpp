@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Copy, paste and clearing of cells as a user does them: keys on the grid and in its cell
 // editor, the grid's context menu from the keyboard, and the message of a refused paste.
 #include "matrix_window/matrix_window_fixture.h"

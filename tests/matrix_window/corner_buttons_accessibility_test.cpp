@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The grids' corner "OK" buttons as assistive technology finds them: a table lists only its
 // cells and headers, so each page lists its button, which presses like any button.
 #include "matrix_window/matrix_window_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The error dialog on its own: its fixed texts, and which keys and buttons close it.
 #include "matrix_window/ok_bottom_dlg.h"
 #include "matrix_window/window_driver.h"

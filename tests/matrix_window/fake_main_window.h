@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A main window stand-in that records the busy indicator and the document's lines, and runs
 // the determinant grid's commands the way the main window does.
 #pragma once

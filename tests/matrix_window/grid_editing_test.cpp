@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Typing into the grids as a user does, the keys that open, leave and cancel a cell editor,
 // moving rows and columns, clearing, and hiding the window.
 #include "matrix_window/matrix_window_fixture.h"

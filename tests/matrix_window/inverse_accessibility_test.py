@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Black-box check of "Inversa y rango" through the accessibility tree.
 
 Run inside a virtual display and a private session bus (tests/support/atspi_session.sh):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A shown matrix window with its error dialog, wired to a recording main window.
 #pragma once
 

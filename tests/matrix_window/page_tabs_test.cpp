@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The page tabs below the grids: whole captions on one row, or on two rows when the window is
 // too narrow for both, picked by mouse, keys and assistive technology, lit under the mouse.
 #include "matrix_window/matrix_window_fixture.h"

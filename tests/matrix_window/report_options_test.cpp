@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The report options of the matrix window: three checkable entries in the tool bar's "Opciones"
 // menu, off at start, reached by the keyboard, kept while the window is hidden, and passed to
 // the commands of both grids; the rank and inverse entry only while fractions are on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The solve commands started from the matrix window: typed cells in, document lines out, the
 // error dialog on failure and the busy indicator around both.
 #include "matrix_window/matrix_window_fixture.h"

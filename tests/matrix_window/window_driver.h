@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drives the matrix window as a user does: opens a cell's editor with Enter, types, leaves with
 // Tab or presses Enter; answers modal dialogs from inside their event loop.
 #pragma once

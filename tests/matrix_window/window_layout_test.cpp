@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the matrix window shows before anything is typed: captions, hints, header numbers,
 // the tool bar's state and the names a screen reader announces.
 #include "matrix_window/matrix_window_fixture.h"

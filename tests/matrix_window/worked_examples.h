@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The shared worked examples (support/worked_examples.h) as the windows' tests type and read
 // them: QString cells and lines, in the decimal-point or the decimal-comma form.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # `cpack -G DEB` makes one kovaline_<version>_<arch>.deb with the shared-library dependencies
 # worked out, the run-time ones named, and the installed files in it; lintian finds no error and
 # no warning in it, and its software-centre metadata validates.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # `cmake --install` into a scratch root: every file lands in its standard place, the desktop
 # entry validates, and the document type maps *.KOVA and *.kova to our RTF subtype.
 set -euo pipefail

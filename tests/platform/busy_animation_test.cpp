@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The busy indicator's animation on its own: its size, and where start and stop leave it.
 #include "platform/widgets/busy_animation.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The calculator dialog: its keyboard, its keypad and what an opening keeps.
 #include "platform/widgets/calculator_dialog.h"
 

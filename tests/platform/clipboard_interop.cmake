@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The clipboard with LibreOffice Writer: what a copy offers read by LibreOffice, and what
 # LibreOffice offers pasted here (its timeout is in interop_timeout.ctest).
 kova_add_test(ClipboardInteropTest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The clipboard with LibreOffice Writer, whose window is not needed: a copy here is converted
 // by LibreOffice from the RTF the copy offers (the form Writer takes first), and RTF that
 // LibreOffice wrote is offered to a paste here under the names Writer offers it on the desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The desktop's program registry read from a made-up XDG tree: which types some program opens.
 #include "platform/richedit/desktop_programs.h"
 

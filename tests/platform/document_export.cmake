@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Export to PDF and ODT, checked with poppler's tools and LibreOffice (its timeout is in
 # interop_timeout.ctest); the PDF is compared with printing on a PDF printer.
 kova_add_test(DocumentExportTest

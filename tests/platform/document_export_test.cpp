@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Export: the PDF has the pages printing gives on the document's paper, with every word; the ODT,
 // read by LibreOffice, keeps the table, the superscript and the pictures. Skipped, with a note,
 // where poppler's tools or LibreOffice are not installed.

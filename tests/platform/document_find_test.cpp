@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The find-next rule over a document with a report line and running text: the whole-word box
 // alone decides case and word rules, the search starts after the selection or at the top, and
 // it never wraps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A document holding one embedded object between two short texts, unmodified: where the tests
 // of the object model, its opener and its commands start.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The embedded-object model: its format, image, resizing, type checks and the "open" verb.
 #include "platform/document/embedded_object.h"
 #include "platform/richedit/embedded_object_opener.h"

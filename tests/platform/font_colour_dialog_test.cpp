@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The font dialog as the user reads it: each family once and without foundry marks, the styles
 // by their Spanish names choosing the font's own styles, and no size grip in its middle.
 #include "platform/widgets/font_colour_dialog.h"

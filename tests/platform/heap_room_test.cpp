@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Room for a large document: the heap grows in one step into memory advised for huge pages, even
 // in a process whose heap already holds free memory, and the memory is usable.
 #include "platform/files/heap_room.h"

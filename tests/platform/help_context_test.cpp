@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which topic F1 asks for: the nearest number outwards from what has the keyboard, within its
 // own window, or from a menu's highlighted entry outwards through the entries that lead to it.
 #include "platform/widgets/help_context.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help file's format, read without a window.
 #include "platform/widgets/help_file.h"
 

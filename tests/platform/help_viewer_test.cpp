@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The help file and its window: the shipped text's topics, the topics F1 asks
 // for, and the window placed beside a dialog.
 #include "platform/widgets/help_viewer.h"

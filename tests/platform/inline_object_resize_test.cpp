@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Drag handles of pictures and embedded objects: the size a drag gives, the undoable size
 // change that saving keeps, and a real mouse drag over the editor.
 #include "platform/document/embedded_object.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Interop with LibreOffice and pandoc, each run of which takes seconds (the first start of
 # LibreOffice far longer): the tests get minutes, not CTest's default.
 kova_add_test(InteropTest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What documents of other word processors carry (raised and lowered text, tab stops, capitals,
 // lists, shading, links, spacing, page size, text boxes, styles, notes, headers) survives the trip
 // through LibreOffice both ways: each fixture under tests/data/rtf/fidelity, written back by us, is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tables given to LibreOffice: each table fixture under tests/data/rtf/fidelity, read here and
 // written back, is converted by LibreOffice to HTML, whose tables must have the rows, cells and
 // spans of ours; LibreOffice's HTML of the fixture itself is the reference for our reading. One

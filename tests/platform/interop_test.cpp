@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Interop with the word processors teachers use: our RTF read by LibreOffice and pandoc keeps
 // text, styles, colours, alignment, bullets and pictures; RTF they write loads here with its
 // text and formats. Skipped, with a note, where a program is not installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Running LibreOffice and pandoc from tests, and reading what LibreOffice writes as flat ODF.
 #pragma once
 

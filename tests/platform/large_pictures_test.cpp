@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Large photos: a 36-megapixel JPEG is read, inserted and saved with its own bytes while its
 // pixels are held scaled down; one whose header asks for more than a picture may have is
 // refused as too large, not as invalid.

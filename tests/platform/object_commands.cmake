@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 kova_add_test(ObjectCommandsTest
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/object_commands_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/desktop_programs_test.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The object commands' work on the document: new types, objects from files, insertion, the
 // selected object, the view page, breaking a link, and the saved form.
 #include "platform/document/document_error.h"

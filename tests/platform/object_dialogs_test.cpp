@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The insert-object and object-properties dialogs: their choices and what they return.
 #include "platform/widgets/insert_object_dialog.h"
 #include "platform/widgets/object_properties_dialog.h"

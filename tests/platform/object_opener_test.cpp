@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The opener's failures reach the user, a deleted object's copy is dropped, and a link is drawn
 // anew when its file changes.
 #include "platform/richedit/embedded_object_opener.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Report lines held and put into the document together: the same document as one line at a
 // time, the limit checked line by line, outside the undo history.
 #include "platform/files/pending_lines.h"

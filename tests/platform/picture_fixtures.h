@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The picture files under tests/data/pictures, one of each kind the document holds.
 #pragma once
 

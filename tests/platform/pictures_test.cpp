@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures: each kind decodes at its natural size, keeps its bytes in the document, and bad
 // bytes are refused without touching the document.
 #include "platform/document/document_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Plain text: line ends of every convention, UTF-8 with or without BOM, the Windows-1252
 // fallback, and what a picture or an object leaves behind when written.
 #include "platform/document/document_model.h"

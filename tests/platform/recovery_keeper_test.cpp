@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The keeper of the recovery copy, driven by a timer the test fires: a copy only once the
 // interval has passed after a change, none without a change, removal that a write still in
 // flight cannot undo, and one failure report for a directory that cannot be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The snapshot a recovery copy is written from: rebuilt, it writes the same RTF as the document
 // it was taken of, also when the document changed between the slices it was read in.
 #include "platform/recovery/document_snapshot.h"

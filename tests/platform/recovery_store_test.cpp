@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Which copies a start may offer: only those of runs that are no longer alive (their process is
 // gone, or its id now belongs to another program), never this run's own nor one of a run still
 // going; newest first; with a side file that is missing or damaged, still offered.

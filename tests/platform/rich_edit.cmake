@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 kova_add_test(RichEditTests
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/rich_edit_append_test.cpp
             ${CMAKE_CURRENT_LIST_DIR}/rich_edit_file_test.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The report-line append rule, the undo history around it and the modified state.
 #include "platform/richedit/rich_edit.h"
 

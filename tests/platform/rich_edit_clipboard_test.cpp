@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The editor on the clipboard: the forms a copy offers, the form a paste prefers, the limits a
 // paste keeps, and the picture command's clipboard content.
 #include "platform/document/document_error.h"

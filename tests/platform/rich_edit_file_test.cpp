@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Saving and loading the editor's document: the extension rule, the fallback between readers,
 // and that failures leave files and documents as they were, with the user's messages.
 #include "platform/richedit/rich_edit.h"

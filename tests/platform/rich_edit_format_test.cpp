@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The selection's character and paragraph members: each write changes its member only.
 #include "platform/richedit/rich_edit.h"
 

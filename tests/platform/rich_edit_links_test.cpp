@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Web addresses shown as links, the selection bar and the object verb: the mouse wiring.
 #include "platform/document/embedded_object.h"
 #include "platform/richedit/embedded_object_opener.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Printing: one job with the title, pages of the printable area, a blank page when empty.
 #include "platform/richedit/rich_edit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tables in the editor: their borders are drawn, a table wider than the page fits in it when
 // printed, Tab moves between cells, and report lines go after a table that ends the document.
 #include "platform/richedit/rich_edit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Readable GoogleTest output for Qt strings and for table cases that carry a name.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What documents of other word processors carry beyond plain formatting (raised and lowered text,
 // tab stops, capitals, fields, links, text boxes, shape pictures, spacing, pages, lists, shading,
 // styles, notes, tables): each fixture under

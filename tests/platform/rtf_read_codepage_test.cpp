@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Decoding the 8-bit text of RTF by code page: single-byte pages go through a table of the
 // decoder's own results, pages of two-byte characters through the decoder; both give what the
 // code page says, however often a page is used.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Character and paragraph formats the reader gives the document: fonts, sizes, styles, colours
 // (explicit and automatic), alignment, indents and bullets.
 #include "rtf_reader_support.h"

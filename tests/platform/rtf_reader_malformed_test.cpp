@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Damaged and hostile RTF: each case must return (accepted with what could be read, or refused
 // with a reason) without crashing, hanging or taking memory beyond a multiple of the input.
 #include "rtf_reader_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Pictures and embedded objects read from RTF: every picture format, hex and \bin data, the
 // display size words, the picture pairs for old and new readers, our own objects and others'.
 #include "rtf_reader_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Files in the styles that other word processors write (samples under tests/data/rtf, written by
 // hand in each style) load with their text, formats, bullets, tables and pictures.
 #include "rtf_reader_support.h"

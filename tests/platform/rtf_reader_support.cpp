@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Loading RTF for the reader tests.
 #include "rtf_reader_support.h"
 

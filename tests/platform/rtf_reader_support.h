@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Loading RTF into a fresh document and reading back what the tests compare.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tables of RTF read as tables: rows and cells, cells merged across and down (by merge marks and
 // by rows whose cell edges differ), nested tables, the formats of cells and rows, and malformed
 // tables, which keep their text and the paragraphs after them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What text the reader makes of RTF: escapes, special characters, code pages, Unicode with its
 // skip count, paragraph marks, cells outside tables, fields and destinations that are not text.
 #include "rtf_reader_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Written and read back: the document's text, formats, paragraphs, bullets, pictures (their
 // own bytes where RTF carries them) and embedded objects come back as they were.
 #include "platform/document/document_model.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the RTF writer puts in the file: the words other readers rely on, escaping, the code-page
 // fallback, pictures with their own bytes and the embedded-object group.
 #include "platform/document/document_model.h"

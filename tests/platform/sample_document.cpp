@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "platform/sample_document.h"
 
 #include "platform/picture_fixtures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A document holding every character and paragraph format, a picture of each kind and an
 // embedded object, and a readable description of a document to compare two of them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The shadowed label draws its shadow one pixel up and left of the text, inside the label; the
 // link label is pressed by mouse and keys; the SVG picture fills its area at any scaling.
 #include "platform/widgets/link_label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tabs below a page wrap onto rows of the strip's width; the row of the selected tab comes next
 // to the page and the other rows keep their order after it.
 #include "platform/widgets/tab_rows.h"

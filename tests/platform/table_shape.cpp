@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Tables as text for comparing them in tests.
 #include "table_shape.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A document's tables as short text, for tests to compare: "[a|b{2x1}/c|d]" is a table of two
 // rows whose second cell spans two columns; paragraphs are separated by "\n" inside a cell and
 // outside tables alike, and a nested table stands in its cell.

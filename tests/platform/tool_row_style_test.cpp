@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The tool rows' style gives the extension arrows Qt's own styles give, picture for picture.
 #include "platform/widgets/tool_row_style.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """scripts/check_layout.py passes on the tree as it is and names each use the README's layout
 table forbids, planted into a copy of the tree."""
 import os

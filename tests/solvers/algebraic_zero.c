@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-2.0-or-later */
 /* A recursive-descent reader of the ASCII notation into qqbar values. */
 #include "algebraic_zero.h"
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-2.0-or-later */
 /* Whether an exact algebraic expression in the batch solver's ASCII notation is 0, decided by
    Calcium's algebraic numbers (qqbar), apart from the program's own arithmetic so that tests can
    check its answers by substitution. C: Calcium's headers are not C++-clean. */

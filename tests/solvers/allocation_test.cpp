@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The arithmetic allocates nothing: a determinant, an elimination, a conversion and the
 // operations on text values run without touching the heap. Counted by replacing the global
 // operator new in this test binary.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A recursive descent over sums, products, powers and atoms.
 #include "ascii_value.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // An evaluator of the ASCII texts at a rational value of the parameter, written apart from the
 // program's own texts so that it checks them: numbers, the letter, + - * / ^ and parentheses.
 #pragma once

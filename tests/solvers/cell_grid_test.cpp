@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading a cell never fails: never written, cleared and out-of-range cells read as the empty
 // text; a text of blanks is filled.
 #include "solvers/cell_grid.h"

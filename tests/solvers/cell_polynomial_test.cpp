@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cells with a parameter: the notations a student types, read as exact polynomials, and the
 // refusals that name the cell and say why.
 #include "solvers/cell_polynomial.h"

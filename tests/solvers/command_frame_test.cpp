@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The command frame: the order of the provider calls on success and on each kind of failure.
 #include "solvers/command_frame.h"
 #include "solvers/commands.h"

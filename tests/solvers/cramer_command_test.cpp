@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cramer's rule on the determinant grid: the exact report of both sizes, and failures that
 // append nothing.
 #include "solvers/commands.h"

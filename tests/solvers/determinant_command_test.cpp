@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The determinant grid's "OK": which shape starts what, and the exact report of each order.
 #include "solvers/commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The determinant formulas: exact values where every step is exact, the last bits where the
 // rounding points decide them, and failures only where a stored value leaves the double range.
 #include "solvers/determinants.h"

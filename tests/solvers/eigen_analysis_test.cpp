@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eigenvalue analysis checked by substitution: matrices made as P·D·P⁻¹ (and with a Jordan
 // or a rotation block) whose eigenvalues are known, every answer's value, multiplicities and
 // basis vectors put back into (A − λ·I)·v = 0, and P·D·P⁻¹ = A, Qᵗ·Q = I decided exactly by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eigenvalue report after a determinant, line by line: a symmetric matrix with its
 // orthogonal Q, a Jordan block with the reason it does not diagonalise, complex values with the
 // quadratic formula, a cubic factor's roots in the user's decimals, and the standard report

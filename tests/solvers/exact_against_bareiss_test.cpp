@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fractions mode against an independent exact computation: random integer matrices and
 // systems (dense, sparse, with a zero in the first pivot's place, singular) whose determinants
 // and solutions are worked out here by fraction-free (Bareiss) elimination and Cramer's rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Ranks, the kind of system, the general solution and the inverse against an independent exact
 // computation: random integer systems of every kind and shape up to 12 equations in 12
 // unknowns (full rank, rank-deficient, inconsistent, wide, tall, with a zero where the first

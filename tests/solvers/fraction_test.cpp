@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Cell texts read exactly whatever their length, the 60-digit limit on both sides of its
 // boundary, and fractions written as p/q.
 #include "solvers/failure.h"

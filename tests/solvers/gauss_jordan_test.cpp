@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Gauss-Jordan on the system grid: the exact report, the size detection, and failures that
 // keep the echo lines.
 #include "solvers/commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The last bits of each command on inputs where the rounding points matter. The expected values
 // were computed apart from this code, with exact rational arithmetic rounded to a 64-bit
 // significand after every extended operation and to a double where a value is stored; each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The LaTeX a command's result is copied as: values in LaTeX's notation, and whole reports of
 // the worked examples, an inverse and a general solution, text for text. (That pandoc reads
 // each as the formulas meant is checked end to end with kova-solve --latex.)

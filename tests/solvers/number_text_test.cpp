@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The conversions between cell texts and numbers, on both sides of each boundary.
 #include "solvers/number_text.h"
 

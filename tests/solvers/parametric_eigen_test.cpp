@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The diagonalisation of a matrix with a parameter: the report of the exam's usual shapes, the
 // sentence where p(λ) does not split, and every case checked at rational values of the parameter
 // against the matrix itself, with ranks worked out here by plain elimination.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Systems with a parameter discussed by cases: the worked exercise's report, the classroom traps,
 // and random systems checked against the exact solver at each value by substitution.
 #include "ascii_value.h"

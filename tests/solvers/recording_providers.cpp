@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A stand-in for the windows that records what a command does.
 #include "recording_providers.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A stand-in for the windows: two grids filled by the test, and a log of every call the
 // command makes on its providers, in order.
 #pragma once

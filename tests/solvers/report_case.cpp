@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Runs one report-table row against the recording providers.
 #include "report_case.h"
 

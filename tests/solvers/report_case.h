@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // One row of a report table: the grid as typed, and the exact lines a command appends.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The fractions and steps modes, report by report: the worked examples and edge cases of the
 // three commands computed exactly, the steps written out, failures, and the fallback to the
 // standard report past the digit limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The text of the steps: row operations in the usual notation, both matrix layouts, and the
 // grouping of operations with the matrix after them.
 #include "solvers/row_steps.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Driving Kovaline from outside, as a screen reader user does: the program's windows and
 controls are found in the desktop's accessibility tree by their names and roles, and used with
 synthesized mouse clicks and keys (never with accessible actions, whose calls would wait for a

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Runs a black-box script (Python, over AT-SPI) on a virtual display with a private session bus,
 # where the accessibility bus starts on demand; with Debian's own Python, where python3-gi lives.
 # Usage: atspi_session.sh SCRIPT ARGS...   Exit 77 (skipped) when a tool is missing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Names each case of a table test after its `name` member, so test lists and failures say the
 // input ("3x3 with empty centre cell") instead of a running number.
 #pragma once

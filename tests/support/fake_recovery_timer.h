@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The recovery copy's timer, fired by the test instead of by the clock.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A clock the test moves by hand. It takes a window's timer over: Qt's real clock for that
 // timer is stopped, and advance(ms) fires the timer once for every whole interval that passes,
 // reading the interval anew at each tick (the windows change it when they become active).

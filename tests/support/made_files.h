@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Files the tests make on the spot: a PNG picture of a given size, and bytes written to a path.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Test main for tests that need widgets: a QApplication on the offscreen platform.
 #include <QApplication>
 #include <gtest/gtest.h>

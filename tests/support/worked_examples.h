@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The worked examples every layer's tests run, from the solvers to the windows and the batch
 // solver: the cells a user types and the report lines the program appends, written with a
 // decimal point. withDecimalComma() gives the same example as a comma-decimal user types and

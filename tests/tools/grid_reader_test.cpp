@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The batch solver's grid reader: where each typed text lands, and which inputs are refused.
 #include "tools/kova-solve/grid_reader.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // kova-convert: the editor's reader and writer from the command line, speaking only for itself.
 #include "platform/picture_fixtures.h"
 #include "support/case_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // kova-solve end to end: the built program on the fixtures in tests/data/solve, its output
 // byte for byte, its standard error and its exit code.
 #include "support/case_name.h"

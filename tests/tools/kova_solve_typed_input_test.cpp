@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // kova-solve answers the grid that was typed or says why not: each input run in text, JSON and
 // LaTeX output, with the same exit code in all three.
 #include "support/case_name.h"

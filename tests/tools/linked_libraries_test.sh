@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # The command-line tools run where no desktop is installed: kova-convert loads Qt Gui but neither
 # Qt Widgets nor Qt PrintSupport, kova-solve no Qt at all. ldd follows the libraries they load in
 # turn, so a library that brings Widgets along counts too.

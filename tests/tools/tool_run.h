@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Running one of the program's tools as a shell would, for the tests that check a tool end to end.
 #pragma once
 

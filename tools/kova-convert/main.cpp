@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // kova-convert IN OUT: loads IN exactly as the editor's load command does and saves OUT as its
 // save command does, the extension of each name choosing the format ("txt" plain text, any
 // other RTF). A failure prints the editor's message and exits with 1. OUT ending in ".pdf" or

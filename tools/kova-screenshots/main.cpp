@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // kova-screenshots DIR [oscuro]: a picture of every window of the program, one PNG each, into
 // DIR; with "oscuro", as a dark desktop scheme draws them (Fusion with a dark palette).
 // Meant for a virtual display (scripts/screenshots.sh); the pictures come from the display

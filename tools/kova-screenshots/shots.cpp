@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // New windows and dialogs join the list here, one entry each, so that anyone can look at all of
 // them after a change.
 #include "shots.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The windows kova-screenshots photographs, each as a name and the steps that bring it up.
 #pragma once
 

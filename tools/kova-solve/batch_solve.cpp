@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The batch solver.
 #include "tools/kova-solve/batch_solve.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The batch solver: runs what a grid's "OK" runs on a grid read from text and gives back the
 // lines the command appends, the error text, and the exit code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/kova-solve/case_json.h"
 
 #include "solvers/parametric_system.h"

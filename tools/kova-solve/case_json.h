@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How the batch solver's JSON names a case of a discussion by cases: {"when": "a = 2", "at": "2"},
 // or {"when": "a^3 - a - 1 = 0", "roots_of": "a^3 - a - 1"} for the roots of a factor of degree 3
 // or more, which one case stands for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The cell diagnosis of the batch solver.
 #include "tools/kova-solve/cell_problem.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Why a failed command could not read one of its cells, named by the cell, for the batch
 // solver's messages; the window's error dialog keeps its fixed text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eigenvalue keys of the JSON answer.
 #include "tools/kova-solve/eigen_json.h"
 

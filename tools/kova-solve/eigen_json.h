@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The eigenvalues in the batch solver's JSON: what "Autovalores y diagonalización" writes, as
 // keys a grading script reads, every exact value in ASCII ("(5 + sqrt(33))/2", "1 + 2*I").
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The grid reader of the batch solver.
 #include "tools/kova-solve/grid_reader.h"
 

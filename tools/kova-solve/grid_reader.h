@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reads a typed grid from text: UTF-8, one grid row a line (row 1 first), cells separated by
 // TAB, each cell's text exactly as typed.
 #pragma once

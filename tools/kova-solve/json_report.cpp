@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The batch solver's JSON answer. nlohmann/json writes it: correct escaping and UTF-8 for free.
 #include "tools/kova-solve/json_report.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The batch solver's --json: the exact answer of what a grid's "OK" starts, as one JSON object
 // on one line, for scripts that check or grade results.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // kova-solve: the solve commands from the command line, for scripting and checking results.
 #include "tools/kova-solve/batch_solve.h"
 #include "tools/kova-solve/json_report.h"

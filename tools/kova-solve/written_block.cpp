@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The written block's checks.
 #include "tools/kova-solve/written_block.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The block a command reads, checked against the grid as it was written: a text the command
 // would read only in part is refused instead of answering another matrix than the one typed.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-2.0-or-later
 """Writes the small picture fixtures of the picture and RTF tests, record by record, so that
 every byte in them is known: run it in this folder to make them again.
 
