@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 """Every source, script and build file names the project's licence in its first lines.
 
-Usage: check_licence.py [ROOT]. Lists the files git tracks under ROOT whose first three lines
-hold no "SPDX-License-Identifier:" line, and exits 1 if there are any.
+Usage: check_licence.py [ROOT]. Lists the code files under ROOT (hidden folders and the build
+folders at its top left out: the tree may come without git) whose first three lines hold no
+"SPDX-License-Identifier:" line, and exits 1 if there are any.
 """
+import os
 import pathlib
-import subprocess
 import sys
 
 CODE_SUFFIXES = {".c", ".cpp", ".h", ".py", ".sh", ".cmake"}
@@ -17,15 +18,24 @@ def is_code(path: pathlib.Path) -> bool:
     return path.suffix in CODE_SUFFIXES or path.name in CODE_NAMES
 
 
+def code_files(root: pathlib.Path):
+    for folder, subfolders, names in os.walk(root):
+        at_top = pathlib.Path(folder) == root
+        subfolders[:] = sorted(d for d in subfolders
+                               if not d.startswith(".") or (at_top and d == ".ci"))
+        if at_top:
+            subfolders[:] = [d for d in subfolders if not d.startswith("build")]
+        for name in sorted(names):
+            path = pathlib.Path(folder) / name
+            if is_code(path) and path.is_file():
+                yield path
+
+
 def main() -> int:
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
-    tracked = subprocess.run(["git", "-C", str(root), "ls-files"], check=True,
-                             capture_output=True, text=True).stdout.splitlines()
     missing = []
-    for name in tracked:
-        path = root / name
-        if not is_code(path) or not path.is_file():
-            continue
+    for path in code_files(root):
+        name = str(path.relative_to(root))
         with path.open(encoding="utf-8", errors="replace") as f:
             head = [f.readline() for _ in range(3)]
         if not any("SPDX-License-Identifier:" in line for line in head):

@@ -21,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!input) {
         return 0;
     }
-    const auto& [format, text] = *input;
+    // Named copies: clang 14 does not let a lambda capture a structured binding.
+    const kova::NumberFormat format = input->format;
+    const std::string_view text = input->text;
 
     const std::optional<double> standard = kova::textToNumber(text, format);
     const std::optional<kova::PlainNumberText> plain = kova::plainNumberText(text, format);
