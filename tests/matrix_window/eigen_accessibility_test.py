@@ -10,12 +10,11 @@ determinants grid with Ctrl+V, presses Enter (it opens the cell's editor; Enter 
 "OK"), and reads both eigenvalues and the verdict back from the document.
 """
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from atspi_kit import (BUTTONS, DOCUMENT, GRIDS, check_options, click,  # noqa: E402
-                       find_shown, grid_cell, press_keys, run, text_of, wait_for)
+                       find_shown, paste_rows, press_keys, run, text_of, wait_for)
 
 
 MATRIX = [["2", "1"], ["1", "2"]]
@@ -28,14 +27,7 @@ def eigenvalues(app):
     grid = find_shown(app, "Cuadrícula de determinantes", GRIDS, "the determinants grid")
     check_options(app, ("Resultados en fracciones", "Autovalores y diagonalización"))
 
-    subprocess.run(["xclip", "-selection", "clipboard", "-i"],
-                   input="".join("\t".join(row) + "\r\n" for row in MATRIX).encode(),
-                   stdout=subprocess.DEVNULL, check=True)
-    click(grid_cell(grid, 1, 1))
-    press_keys("ctrl+v")
-    wait_for("the pasted 2 x 2 matrix in the grid", lambda: True if [
-        [grid_cell(grid, r, c).get_name() for c in range(1, 3)] for r in range(1, 3)
-    ] == MATRIX else None)
+    paste_rows(grid, MATRIX, "the pasted 2 x 2 matrix in the grid")
     # Enter on a closed cell opens its editor; Enter again runs the page's "OK".
     press_keys("Return", "Return")
 

@@ -11,12 +11,11 @@ cases back from the document: the general one compatible determinado, a = −2 i
 a = 1 compatible indeterminado.
 """
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
 from atspi_kit import (BUTTONS, DOCUMENT, GRIDS, check_options, click, find_shown,  # noqa: E402
-                       grid_cell, press_keys, run, text_of, wait_for)
+                       paste_rows, press_keys, run, text_of, wait_for)
 
 import gi  # noqa: E402
 gi.require_version("Atspi", "2.0")
@@ -48,14 +47,7 @@ def discuss(app):
     check_options(app, ("Resultados en fracciones",))
     click(find_shown(app, "Matrices", (Atspi.Role.PAGE_TAB,), 'the "Matrices" page'))
     grid = find_shown(app, "Cuadrícula de matrices", GRIDS, "the systems grid")
-    subprocess.run(["xclip", "-selection", "clipboard", "-i"],
-                   input="".join("\t".join(row) + "\r\n" for row in SYSTEM).encode(),
-                   stdout=subprocess.DEVNULL, check=True)
-    click(grid_cell(grid, 1, 1))
-    press_keys("ctrl+v")
-    wait_for("the pasted system in the grid", lambda: True if [
-        [grid_cell(grid, r, c).get_name() for c in range(1, 5)] for r in range(1, 4)
-    ] == SYSTEM else None)
+    paste_rows(grid, SYSTEM, "the pasted system in the grid")
     # Enter on a closed cell opens its editor; Enter again runs the page's "OK".
     press_keys("Return", "Return")
 

@@ -159,6 +159,21 @@ def type_rows(grid, rows):
             type_text(value)
 
 
+def paste_rows(grid, rows, what):
+    """Puts the rows on the desktop's clipboard as a spreadsheet copies them (tabs, CR LF), pastes
+    them at the grid's cell (1, 1) with Ctrl+V and waits until the grid shows them."""
+    # xclip stays in the background and serves the text until another program takes it.
+    subprocess.run(["xclip", "-selection", "clipboard", "-i"],
+                   input="".join("\t".join(row) + "\r\n" for row in rows).encode(),
+                   stdout=subprocess.DEVNULL, check=True)
+    click(grid_cell(grid, 1, 1))
+    press_keys("ctrl+v")
+    wait_for(what, lambda: True if [
+        [grid_cell(grid, r, c).get_name() for c in range(1, len(rows[0]) + 1)]
+        for r in range(1, len(rows) + 1)
+    ] == rows else None)
+
+
 def wait_for_report(document, ending, what):
     """Waits until the document's text ends with `ending`, the report a command appends."""
     wait_for(what, lambda: True if text_of(document).rstrip("\n").endswith(ending) else None,
