@@ -3,6 +3,8 @@
 // analysis's own LaTeX texts.
 #include "solvers/eigen_latex.h"
 
+#include "solvers/eigen_report.h"
+
 #include "solvers/exam_text.h"
 #include "solvers/latex_report.h"
 
@@ -103,38 +105,15 @@ std::string eigenspace(const Eigenvalue& value, int order, const NumberFormat& f
                     space + " &= \\langle " + basis + " \\rangle"});
 }
 
-std::string firstMismatch(const std::vector<Eigenvalue>& values, bool realOnly,
-                          const NumberFormat& format) {
-    for (const Eigenvalue& value : values) {
-        if ((value.real || !realOnly) && value.algebraic != value.geometric) {
-            return "para $\\lambda " + valueLatex(value, format) +
-                   "$ la multiplicidad algebraica es " + integerText(value.algebraic) +
-                   " y la geométrica " + integerText(value.geometric);
-        }
-    }
-    return {};
-}
-
 std::string verdict(const algebra::EigenAnalysis& analysis, const NumberFormat& format) {
-    const std::string matching = "en cada autovalor coinciden algebraica y geométrica";
-    if (analysis.diagonalizable) {
-        return "$A$ es diagonalizable: la suma de las multiplicidades algebraicas es " +
-               integerText(analysis.order) + " y " + matching + ".\n";
+    const VerdictNotation notation{
+        "$A$", "$\\mathbb{R}$", "$\\mathbb{C}$",
+        [&](const Eigenvalue& value) { return "$\\lambda " + valueLatex(value, format) + "$"; }};
+    std::string text;
+    for (const std::string& sentence : verdictSentences(analysis, notation)) {
+        text += (text.empty() ? "" : "\n\n") + sentence + ".";
     }
-    bool real = true;
-    for (const Eigenvalue& value : analysis.eigenvalues) {
-        real = real && value.real;
-    }
-    if (real) {
-        return "$A$ no es diagonalizable: " + firstMismatch(analysis.eigenvalues, true, format) +
-               ".\n";
-    }
-    return "$A$ no es diagonalizable en $\\mathbb{R}$: tiene autovalores complejos.\n\n" +
-           (analysis.diagonalizableComplex
-                ? "$A$ es diagonalizable en $\\mathbb{C}$: " + matching
-                : "$A$ tampoco es diagonalizable en $\\mathbb{C}$: " +
-                      firstMismatch(analysis.eigenvalues, false, format)) +
-           ".\n";
+    return text + "\n";
 }
 
 std::string diagonalisation(const algebra::EigenAnalysis& analysis) {

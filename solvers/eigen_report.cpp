@@ -8,6 +8,8 @@
 #include "solvers/parametric_eigen.h"
 #include "solvers/parametric_system.h"
 
+#include <algorithm>
+
 namespace kova {
 
 namespace {
@@ -72,41 +74,6 @@ std::vector<std::string> eigenspaceLines(const Eigenvalue& value, int order, boo
     return lines;
 }
 
-// "para λ = 2 la multiplicidad algebraica es 2 y la geométrica 1", for the first value where they
-// differ among `values` (real ones only where `realOnly`).
-std::string firstMismatch(const std::vector<Eigenvalue>& values, bool realOnly,
-                          const NumberFormat& format) {
-    for (const Eigenvalue& value : values) {
-        if ((value.real || !realOnly) && value.algebraic != value.geometric) {
-            return "para " + valueText(value, format) + " la multiplicidad algebraica es " +
-                   integerText(value.algebraic) + " y la geométrica " +
-                   integerText(value.geometric);
-        }
-    }
-    return {};
-}
-
-std::vector<std::string> verdictLines(const algebra::EigenAnalysis& analysis,
-                                      const NumberFormat& format) {
-    const std::string matching = "en cada autovalor coinciden algebraica y geométrica";
-    if (analysis.diagonalizable) {
-        return {"A es diagonalizable: la suma de las multiplicidades algebraicas es " +
-                integerText(analysis.order) + " y " + matching};
-    }
-    bool real = true;
-    for (const Eigenvalue& value : analysis.eigenvalues) {
-        real = real && value.real;
-    }
-    if (real) {
-        return {"A no es diagonalizable: " + firstMismatch(analysis.eigenvalues, true, format)};
-    }
-    return {"A no es diagonalizable en ℝ: tiene autovalores complejos",
-            analysis.diagonalizableComplex
-                ? "A es diagonalizable en ℂ: " + matching
-                : "A tampoco es diagonalizable en ℂ: " +
-                      firstMismatch(analysis.eigenvalues, false, format)};
-}
-
 void appendMatrix(std::vector<std::string>& lines, const std::string& name,
                   const algebra::ExpressionRows& rows) {
     lines.push_back(name + " =");
@@ -143,6 +110,34 @@ std::vector<std::string> diagonalisationLines(const algebra::EigenAnalysis& anal
 
 } // namespace
 
+std::vector<std::string> verdictSentences(const algebra::EigenAnalysis& analysis,
+                                          const VerdictNotation& notation) {
+    const std::string& a = notation.matrix;
+    if (analysis.diagonalizable) {
+        return {diagonalizableSentence(a, analysis.order)};
+    }
+    // The first value, real ones only where `realOnly`, whose multiplicities differ.
+    const auto mismatch = [&](bool realOnly) {
+        for (const Eigenvalue& value : analysis.eigenvalues) {
+            if ((value.real || !realOnly) && value.algebraic != value.geometric) {
+                return multiplicitiesDifferClause(notation.value(value), value.algebraic,
+                                                  value.geometric);
+            }
+        }
+        return std::string();
+    };
+    const bool real = std::all_of(analysis.eigenvalues.begin(), analysis.eigenvalues.end(),
+                                  [](const Eigenvalue& value) { return value.real; });
+    if (real) {
+        return {a + " no es diagonalizable: " + mismatch(true)};
+    }
+    return {a + " no es diagonalizable en " + notation.reals + ": tiene autovalores complejos",
+            analysis.diagonalizableComplex ? a + " es diagonalizable en " + notation.complexes +
+                                                 ": " + std::string(kMultiplicitiesMatch)
+                                           : a + " tampoco es diagonalizable en " +
+                                                 notation.complexes + ": " + mismatch(false)};
+}
+
 algebra::EigenAnalysis analyseEigenExactly(const TextMatrix& cells, const NumberFormat& format,
                                            bool withSteps) {
     const TextMatrix values = exactValueTexts(cells, format);
@@ -168,7 +163,9 @@ std::vector<std::string> eigenReportLines(const algebra::EigenAnalysis& analysis
             }
         }
     }
-    for (std::string& line : verdictLines(analysis, format)) {
+    const VerdictNotation notation{
+        "A", "ℝ", "ℂ", [&](const Eigenvalue& value) { return valueText(value, format); }};
+    for (std::string& line : verdictSentences(analysis, notation)) {
         lines.push_back(std::move(line));
     }
     for (std::string& line : diagonalisationLines(analysis)) {

@@ -8,6 +8,7 @@
 #include "solvers/exact_analysis.h"
 #include "solvers/number_text.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,20 @@ algebra::EigenAnalysis analyseEigenExactly(const TextMatrix& cells, const Number
 // how p(λ) and its roots were found and each A − λ·I reduced.
 std::vector<std::string> eigenReportLines(const algebra::EigenAnalysis& analysis,
                                           const NumberFormat& format);
+
+// How a verdict writes its names: the matrix ("A", "$A$"), the reals and the complex numbers
+// ("ℝ", "$\\mathbb{R}$") and an eigenvalue ("λ = 2", "$\\lambda = 2$").
+struct VerdictNotation {
+    std::string matrix;
+    std::string reals;
+    std::string complexes;
+    std::function<std::string(const algebra::Eigenvalue&)> value;
+};
+
+// The verdict's sentences: diagonalisable with its reason, or the first value where the
+// multiplicities differ, over ℝ and, with complex values, over ℂ.
+std::vector<std::string> verdictSentences(const algebra::EigenAnalysis& analysis,
+                                          const VerdictNotation& notation);
 
 // The lines after a determinant's value: those above for number cells, the discussion by cases
 // for cells with a parameter. Raises as analyseEigenExactly().

@@ -70,6 +70,16 @@ std::string roucheFrobeniusLine(int rank, int rankAugmented, int unknowns) {
            (freedom == 1 ? " grado de libertad" : " grados de libertad");
 }
 
+std::string diagonalizableSentence(const std::string& matrix, int order) {
+    return matrix + " es diagonalizable: la suma de las multiplicidades algebraicas es " +
+           integerText(order) + " y " + std::string(kMultiplicitiesMatch);
+}
+
+std::string multiplicitiesDifferClause(const std::string& value, int algebraic, int geometric) {
+    return "para " + value + " la multiplicidad algebraica es " + integerText(algebraic) +
+           " y la geométrica " + integerText(geometric);
+}
+
 std::string impossibleEquationLine(int row, const std::vector<std::string>& unknowns) {
     std::string equation;
     for (const std::string& unknown : unknowns) {

@@ -31,6 +31,16 @@ inline constexpr std::string_view kReducedFormHeading = "Matriz escalonada reduc
 // 1 grado de libertad", "rango(A) = 2 < rango(A|b) = 3: Sistema incompatible".
 std::string roucheFrobeniusLine(int rank, int rankAugmented, int unknowns);
 
+// "A es diagonalizable: la suma de las multiplicidades algebraicas es 3 y en cada autovalor
+// coinciden algebraica y geométrica"; `matrix` as the text writes A ("A", "$A$" in LaTeX).
+std::string diagonalizableSentence(const std::string& matrix, int order);
+// "para λ = 2 la multiplicidad algebraica es 2 y la geométrica 1"; `value` as the text names the
+// eigenvalue ("λ = 2", "$\\lambda = 2$").
+std::string multiplicitiesDifferClause(const std::string& value, int algebraic, int geometric);
+// What every diagonalisable case has: "en cada autovalor coinciden algebraica y geométrica".
+inline constexpr std::string_view kMultiplicitiesMatch =
+    "en cada autovalor coinciden algebraica y geométrica";
+
 // "La fila 3 equivale a 0·x[1] + 0·x[2] = 1: ecuación imposible"; `unknowns` are their names.
 std::string impossibleEquationLine(int row, const std::vector<std::string>& unknowns);
 

@@ -3,6 +3,7 @@
 #include "solvers/parametric_eigen.h"
 
 #include "solvers/exact_algebra.h"
+#include "solvers/exam_text.h"
 #include "solvers/parametric_system.h"
 
 namespace kova {
@@ -46,13 +47,12 @@ std::string eigenvalueLine(const PlaceEigenvalue& eigenvalue, int order) {
 
 std::string verdictLine(const EigenPlace& place, int order) {
     if (place.diagonalizable) {
-        return "A es diagonalizable: la suma de las multiplicidades algebraicas es " +
-               integerText(order) + " y en cada autovalor coinciden algebraica y geométrica";
+        return diagonalizableSentence("A", order);
     }
     const PlaceEigenvalue& defective = place.eigenvalues[static_cast<std::size_t>(place.defective)];
-    return "A no es diagonalizable: para λ = " + defective.value.report +
-           " la multiplicidad algebraica es " + integerText(defective.algebraic) +
-           " y la geométrica " + integerText(defective.geometric);
+    return "A no es diagonalizable: " + multiplicitiesDifferClause("λ = " + defective.value.report,
+                                                                   defective.algebraic,
+                                                                   defective.geometric);
 }
 
 void appendPlace(std::vector<std::string>& lines, const std::string& heading,

@@ -3,6 +3,8 @@
 // "cases" display, each kind with its solution beside its condition.
 #include "solvers/parametric_latex.h"
 
+#include "solvers/exam_text.h"
+
 #include <algorithm>
 
 namespace kova {
@@ -119,14 +121,14 @@ std::string eigenPlaceLatex(const algebra::EigenPlace& place, int order) {
     }
     std::string text = display(rows + "\\end{aligned}");
     if (place.diagonalizable) {
-        return text + "$A$ es diagonalizable: la suma de las multiplicidades algebraicas es " +
-               std::to_string(order) + " y en cada autovalor coinciden algebraica y geométrica.\n";
+        return text + diagonalizableSentence("$A$", order) + ".\n";
     }
     const algebra::PlaceEigenvalue& defective =
         place.eigenvalues[static_cast<std::size_t>(place.defective)];
-    return text + "$A$ no es diagonalizable: para $\\lambda = " + defective.value.latex +
-           "$ la multiplicidad algebraica es " + std::to_string(defective.algebraic) +
-           " y la geométrica " + std::to_string(defective.geometric) + ".\n";
+    return text + "$A$ no es diagonalizable: " +
+           multiplicitiesDifferClause("$\\lambda = " + defective.value.latex + "$",
+                                      defective.algebraic, defective.geometric) +
+           ".\n";
 }
 
 std::string diagonalizableText(bool diagonalizable) {
