@@ -9,17 +9,24 @@
 
 namespace kova {
 
-namespace {
-
-std::string joined(const std::vector<std::string>& items) {
+std::string joinedText(const std::vector<std::string>& items, std::string_view separator) {
     std::string text;
-    for (const std::string& item : items) {
-        text += (text.empty() ? "" : ", ") + item;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        text += (i == 0 ? std::string() : std::string(separator)) + items[i];
     }
     return text;
 }
 
-} // namespace
+std::string listText(const std::vector<std::string>& items, std::string_view last) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == items.size() ? last : std::string_view(", ");
+        }
+        text += items[i];
+    }
+    return text;
+}
 
 // to_chars: the locale must not decide the separator.
 std::string approximationText(double value, const NumberFormat& format) {
@@ -92,13 +99,14 @@ std::vector<std::string>
 vectorSolutionLines(const std::vector<std::string>& unknowns,
                     const std::vector<std::string>& particular,
                     const std::vector<std::vector<std::string>>& directions) {
-    std::string vector = "(" + joined(unknowns) + ") = (" + joined(particular) + ")";
+    std::string vector =
+        "(" + joinedText(unknowns, ", ") + ") = (" + joinedText(particular, ", ") + ")";
     std::vector<std::string> names;
     for (std::size_t k = 0; k < directions.size(); ++k) {
         names.push_back("t" + integerText(static_cast<long long>(k) + 1));
-        vector += " + " + names.back() + "·(" + joined(directions[k]) + ")";
+        vector += " + " + names.back() + "·(" + joinedText(directions[k], ", ") + ")";
     }
-    return {withMinusSign(vector), joined(names) + " ∈ ℝ"};
+    return {withMinusSign(vector), joinedText(names, ", ") + " ∈ ℝ"};
 }
 
 std::string unknownOfLabel(std::string_view label) {

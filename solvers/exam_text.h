@@ -15,6 +15,11 @@
 
 namespace kova {
 
+// The items one after another with `separator` between them.
+std::string joinedText(const std::vector<std::string>& items, std::string_view separator);
+// "a, b y c" for `last` " y ": commas between the items, `last` before the last one.
+std::string listText(const std::vector<std::string>& items, std::string_view last);
+
 // Four decimals with the user's separator: "1,3247", "−0,7321"; below 1E-04 and from 1E+15 on,
 // as the reports write such numbers: "1,2296E+39".
 std::string approximationText(double value, const NumberFormat& format);

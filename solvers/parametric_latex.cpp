@@ -32,20 +32,12 @@ std::string body(const ExpressionRows& rows) {
     return text;
 }
 
-std::string joined(const std::vector<std::string>& items, const std::string& separator) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        text += (i == 0 ? "" : separator) + items[i];
-    }
-    return text;
-}
-
 std::string tuple(const std::vector<Expression>& values) {
     std::vector<std::string> texts;
     for (const Expression& value : values) {
         texts.push_back(value.latex);
     }
-    return "\\left(" + joined(texts, ", ") + "\\right)";
+    return "\\left(" + joinedText(texts, ", ") + "\\right)";
 }
 
 // "a = -2", "a = 1 + \sqrt{3}", "a^{3} - a - 1 = 0"
@@ -63,7 +55,7 @@ std::string generalCondition(const std::string& a, const std::vector<CriticalVal
             parts.push_back(part);
         }
     }
-    return parts.empty() ? "\\text{para todo } " + a : joined(parts, ",\\ ");
+    return parts.empty() ? "\\text{para todo } " + a : joinedText(parts, ",\\ ");
 }
 
 // "\text{compatible determinado: } x_{1} = …, x_{2} = …"
@@ -80,12 +72,12 @@ std::string kindAndSolution(const CriticalValue* value, const PlaceAnswer& answe
         for (std::size_t j = 0; j < answer.values.size() && j < names.size(); ++j) {
             values.push_back(names[j] + " = " + answer.values[j].latex);
         }
-        return "\\text{compatible determinado: } " + joined(values, ",\\ ");
+        return "\\text{compatible determinado: } " + joinedText(values, ",\\ ");
     }
     case Kind::Infinite:
         break;
     }
-    std::string text = "\\text{compatible indeterminado: } \\left(" + joined(names, ", ") +
+    std::string text = "\\text{compatible indeterminado: } \\left(" + joinedText(names, ", ") +
                        "\\right) = " + tuple(answer.values);
     for (std::size_t k = 0; k < answer.directions.size(); ++k) {
         text += " + t_{" + std::to_string(k + 1) + "}" + tuple(answer.directions[k]);
@@ -202,7 +194,7 @@ std::string parametricEigenLatex(const algebra::EigenDiscussion& discussion,
                          multiplicityLatex(eigenvalue.algebraic));
     }
     std::string text = display(polynomial + (factors ? " = " + discussion.factored.latex : "")) +
-                       display(joined(values, ",\\quad "));
+                       display(joinedText(values, ",\\quad "));
     std::vector<CriticalValue> critical;
     for (const algebra::EigenCriticalValue& value : discussion.critical) {
         critical.push_back(value.value);

@@ -27,18 +27,6 @@ constexpr std::string_view kMinus = "\u2212";
 const std::string kUnclassified = "No se clasifica: el cálculo exacto en el cuerpo de ese "
                                   "polinomio sería demasiado largo para un sistema de este tamaño";
 
-// "a, b y c"
-std::string joined(const std::vector<std::string>& items, std::string_view last) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == items.size() ? std::string(last) : std::string(", ");
-        }
-        text += items[i];
-    }
-    return text;
-}
-
 bool isPlainNumber(const std::string& text) {
     return text.find_first_not_of("0123456789/\u2212") == std::string::npos;
 }
@@ -77,7 +65,7 @@ std::string minorPlace(const algebra::Minor& minor) {
         for (const int i : indices) {
             texts.push_back(integerText(i));
         }
-        return joined(texts, ", ");
+        return listText(texts, ", ");
     };
     if (minor.rows.size() == 1) {
         return "la fila " + numbers(minor.rows) + " y la columna " + numbers(minor.columns);
@@ -207,7 +195,7 @@ std::string valuesSentence(const std::string& a, const std::vector<CriticalValue
             }
         }
         items.push_back(roots.size() == 1 ? criticalValueText(a, value, format)
-                                          : joined(roots, " y para ") + " (raíces de " +
+                                          : listText(roots, " y para ") + " (raíces de " +
                                                 value.factorText.report + ")");
     }
     // "a = −1, para a = 0 y para a = 1"
@@ -247,10 +235,6 @@ std::vector<std::string> exclusionsOf(const std::string& a,
         }
     }
     return exclusions;
-}
-
-std::string listText(const std::vector<std::string>& items, std::string_view last) {
-    return joined(items, last);
 }
 
 bool hasParameter(const std::vector<std::vector<std::string>>& cells) {
@@ -337,14 +321,14 @@ std::vector<std::string> parametricMatrixLines(const ParametricMatrix& matrix, b
     }
     const std::vector<std::string> exclusions = exclusionsOf(a, discussion.critical);
     lines.push_back(exclusions.empty() ? "Para todo valor de " + a + ":"
-                                       : "Si " + joined(exclusions, " y ") + ":");
+                                       : "Si " + listText(exclusions, " y ") + ":");
     lines.push_back("rango(A) = " + integerText(discussion.rank));
     if (discussion.inverse.empty()) {
         lines.emplace_back("A no tiene inversa (Det A = 0)");
     } else {
         lines.push_back(exclusions.empty()
                             ? "A es invertible para todo valor de " + a
-                            : "A es invertible si y solo si " + joined(exclusions, " y "));
+                            : "A es invertible si y solo si " + listText(exclusions, " y "));
         lines.emplace_back("A\u207B\u00B9 =");
         for (std::string& line :
              expressionMatrixLines(discussion.inverse, MatrixLayout::Determinant)) {
@@ -410,7 +394,7 @@ std::vector<std::string> parametricReportLines(const ParametricSystem& system,
                         ": se estudia aparte");
     }
     lines.push_back(exclusions.empty() ? "Para todo valor de " + a + ":"
-                                       : "Si " + joined(exclusions, " y ") + ":");
+                                       : "Si " + listText(exclusions, " y ") + ":");
     if (system.withSteps) {
         appendRankMinors(lines, discussion.general, system.equations);
     }

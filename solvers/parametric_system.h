@@ -36,9 +36,6 @@ ReadRows readRows(const std::vector<std::vector<std::string>>& cells, const Numb
 std::vector<std::string> exclusionsOf(const std::string& a,
                                       const std::vector<algebra::CriticalValue>& critical);
 
-// "a, b y c" for `last` " y ".
-std::string listText(const std::vector<std::string>& items, std::string_view last);
-
 // True where some cell of the rows holds a letter that may be a parameter.
 bool hasParameter(const std::vector<std::vector<std::string>>& cells);
 
